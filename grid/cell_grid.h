@@ -1,0 +1,33 @@
+// The 9 x 9 table of cell texts that holds every store of the board.
+#pragma once
+
+#include <array>
+#include <string>
+
+// Cells are addressed (column, row), each 0 to 8; column 0 is the leftmost column ("1"),
+// row 0 the top row ("A"). They are stored column first: index = column * 9 + row.
+class CellGrid {
+public:
+    static constexpr int kSide = 9;
+    static constexpr int kCells = 81;
+
+    const std::string& cell(int column, int row) const { return cells_[index(column, row)]; }
+    void setCell(int column, int row, std::string text) { cells_[index(column, row)] = std::move(text); }
+
+    const std::string& at(int index) const { return cells_[index]; }
+    void setAt(int index, std::string text) { cells_[index] = std::move(text); }
+
+    static constexpr int index(int column, int row) { return column * kSide + row; }
+
+    bool operator==(const CellGrid&) const = default;
+
+private:
+    std::array<std::string, kCells> cells_{};
+};
+
+// The solution field's and fill grid's view of the work field: candidate strings (two or more
+// characters) become "", everything else ("", " ", one character) passes unchanged.
+void copyWithoutCandidates(const CellGrid& from, CellGrid& to);
+
+// The label of a cell as the board's margin and the riddle list name it: "A1" for (0, 0), "I9" for (8, 8).
+std::string cellLabel(int column, int row);

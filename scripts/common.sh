@@ -1,0 +1,27 @@
+# Shared set-up for ./run and ./test: installs the missing Debian packages and builds.
+# shellcheck shell=bash
+
+QUADRELO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+QUADRELO_BUILD=${QUADRELO_BUILD:-$QUADRELO_ROOT/build}
+
+BUILD_PACKAGES="cmake g++ ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libcli11-dev libutfcpp-dev fonts-dejavu-core"
+
+# Installs every named package that is not installed yet (needs root, or sudo without a password).
+install_missing() {
+    local missing=()
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build_all() {
+    cmake -S "$QUADRELO_ROOT" -B "$QUADRELO_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
+    cmake --build "$QUADRELO_BUILD" --parallel "$(nproc)"
+}

@@ -1,0 +1,19 @@
+// What the search needs from whoever runs it: the window, the command-line tool, tests, benchmarks.
+#pragma once
+
+#include <string_view>
+
+class SearchHost {
+public:
+    virtual ~SearchHost() = default;
+
+    // The status line under the board: progress reports and results.
+    virtual void showStatus(std::string_view text) = 0;
+    // A modal error box with an OK button; returns when it has been closed.
+    virtual void showError(std::string_view text) = 0;
+    // Lets the host handle what is waiting (repaints, clicks), nested commands included.
+    virtual void processPendingEvents() = 0;
+    // The abort flag that "Abbruch" sets; the search reads it once per step and clears it at its start.
+    virtual bool abortRequested() const = 0;
+    virtual void clearAbort() = 0;
+};

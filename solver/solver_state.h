@@ -1,0 +1,37 @@
+// The solver's working state: the digit grid, the digits present in every row, column and box,
+// and the candidates of every cell derived from them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "solver/digit_set.h"
+
+// Cells are indexed column first, index = column * 9 + row, with column and row 0 to 8;
+// a digit of 0 marks an open cell.
+using DigitGrid = std::array<std::uint8_t, 81>;
+
+// Boxes are numbered 0 to 8, left to right within a band and band by band from the top.
+constexpr int boxOf(int column, int row) { return column / 3 + 3 * (row / 3); }
+
+class SolverState {
+public:
+    DigitGrid digits{};
+    std::array<DigitSet, 9> rowSets{};
+    std::array<DigitSet, 9> columnSets{};
+    std::array<DigitSet, 9> boxSets{};
+    std::array<DigitSet, 81> candidates{};
+
+    // Rebuilds all 27 unit sets from the digit grid.
+    void recomputeAllSets();
+
+    // The digits that the cell's column, row and box all lack, from the unit sets as they stand.
+    DigitSet cellCandidates(int column, int row) const {
+        return DigitSet::fromBits(DigitSet::kAllDigits & static_cast<std::uint16_t>(~(
+                                                             columnSets[column].bits() | rowSets[row].bits() |
+                                                             boxSets[boxOf(column, row)].bits())));
+    }
+
+    // Rebuilds the unit sets and returns whether some digit occurs twice in a row, column or box.
+    bool hasDuplicate();
+};

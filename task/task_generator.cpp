@@ -1,0 +1,120 @@
+#include "task/task_generator.h"
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <utility>
+
+#include "task/catalogue.h"
+
+namespace {
+
+constexpr int kSide = CellGrid::kSide;
+constexpr int kDisguisePasses = 100;
+
+// The disguise works on digits (0 for an empty cell), column first like the grids.
+using Digits = std::array<std::uint8_t, CellGrid::kCells>;
+
+int drawOtherThan(Lcg& rng, int base, int first) {
+    int second = base + static_cast<int>(rng.below(3));
+    while (second == first) second = base + static_cast<int>(rng.below(3));
+    return second;
+}
+
+void swapRows(Digits& digits, int a, int b) {
+    for (int column = 0; column < kSide; ++column)
+        std::swap(digits[CellGrid::index(column, a)], digits[CellGrid::index(column, b)]);
+}
+
+void swapColumns(Digits& digits, int a, int b) {
+    for (int row = 0; row < kSide; ++row)
+        std::swap(digits[CellGrid::index(a, row)], digits[CellGrid::index(b, row)]);
+}
+
+// One pass of row, column, band and stack swaps; each keeps a Sudoku a Sudoku.
+void disguisePass(Digits& digits, Lcg& rng) {
+    for (int k = 0; k < 3; ++k) {
+        int a = 3 * k + static_cast<int>(rng.below(3));
+        swapRows(digits, a, drawOtherThan(rng, 3 * k, a));
+        a = 3 * k + static_cast<int>(rng.below(3));
+        swapColumns(digits, a, drawOtherThan(rng, 3 * k, a));
+    }
+    int p = static_cast<int>(rng.below(3));
+    int q = drawOtherThan(rng, 0, p);
+    for (int i = 0; i < 3; ++i) swapRows(digits, 3 * p + i, 3 * q + i);
+    p = static_cast<int>(rng.below(3));
+    q = drawOtherThan(rng, 0, p);
+    for (int i = 0; i < 3; ++i) swapColumns(digits, 3 * p + i, 3 * q + i);
+}
+
+// The riddle that hides `digit`; `number` picks its kind: catalogue riddles below r,
+// then the difference, quotient and fraction riddles.
+std::string riddleFor(int digit, int number, int r, const CatalogueLines& riddles, Lcg& rng) {
+    if (number < r) return riddleText(riddles, r, digit, number);
+    if (number == r) {
+        const int h = static_cast<int>(rng.below(500)) + 100;
+        return std::to_string(h) + " - " + std::to_string(h - digit);
+    }
+    if (number == r + 1) {
+        const int h = static_cast<int>(rng.below(100)) + 50;
+        return std::to_string(digit * h) + " : " + std::to_string(h);
+    }
+    int m = static_cast<int>(rng.below(10)) + 1;
+    while (greatestCommonDivisor(m, digit) != 1) m = static_cast<int>(rng.below(10)) + 1;
+    const int h = static_cast<int>(rng.below(100)) + 2;
+    if (rng.real() >= 0.5)
+        return "Zähler des vollständig gekürzten Bruchs " + std::to_string(digit * h) + " / " +
+               std::to_string(m * h);
+    return "Nenner des vollständig gekürzten Bruchs " + std::to_string(m * h) + " / " +
+           std::to_string(digit * h);
+}
+
+std::vector<std::string> riddleList(const Digits& digits, Lcg& rng) {
+    const CatalogueLines& riddles = riddleCatalogue();
+    const int r = riddlesPerDigit(riddles);
+    std::array<std::array<bool, 101>, 10> used{};
+    std::vector<std::string> lines{"Aufgaben"};
+    for (int row = 0; row < kSide; ++row) {
+        for (int column = 0; column < kSide; ++column) {
+            const int digit = digits[CellGrid::index(column, row)];
+            if (digit == 0) continue;
+            const auto drawNumber = [&] { return static_cast<int>(rng.below(static_cast<std::uint32_t>(r + 3))); };
+            int number = drawNumber();
+            while (used[digit][number]) number = drawNumber();
+            used[digit][number] = true;
+            lines.push_back(cellLabel(column, row) + " : " + riddleFor(digit, number, r, riddles, rng));
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+int greatestCommonDivisor(int a, int b) {
+    if (a == 0 || b == 0) return 0;
+    for (int t = a % b; t != 0; t = a % b) {
+        a = b;
+        b = t;
+    }
+    return b;
+}
+
+Task generateTask(Lcg& rng) {
+    Task task;
+    [[maybe_unused]] const PuzzleLoad load = loadPuzzle(puzzleCatalogue(), rng, task.givens);
+    assert(load.error == PuzzleLoadError::none && "the shipped catalogue loads");
+
+    Digits digits{};
+    for (int i = 0; i < CellGrid::kCells; ++i)
+        if (!task.givens.at(i).empty()) digits[i] = static_cast<std::uint8_t>(task.givens.at(i)[0] - '0');
+    for (int pass = 0; pass < kDisguisePasses; ++pass) disguisePass(digits, rng);
+
+    const int shift = static_cast<int>(rng.below(8)) + 1;
+    for (auto& digit : digits)
+        if (digit != 0) digit = static_cast<std::uint8_t>(digit + shift <= 9 ? digit + shift : digit + shift - 9);
+
+    for (int i = 0; i < CellGrid::kCells; ++i)
+        task.givens.setAt(i, digits[i] == 0 ? std::string() : std::string(1, static_cast<char>('0' + digits[i])));
+    task.riddleLines = riddleList(digits, rng);
+    return task;
+}
