@@ -1,1 +1,139 @@
+#include "task/task_generator.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <numeric>
+#include <set>
+
+#include "grid/grid_line.h"
+#include "task/catalogue.h"
+
+namespace {
+
+// Seed 1: puzzle 4, the first pass's swaps, a digit shift of 7 and these riddles.
+const char* const kSeedOneGivens =
+    "16.45..3."
+    "5...86..9"
+    ".82....4."
+    "7.4..8..1"
+    "...761..."
+    "6...2.9.3"
+    "2...97..6"
+    ".5.6.2.87"
+    ".7....19.";
+
+const std::vector<std::string> kSeedOneRiddles = {
+    "Aufgaben",
+    "A1 : Polstelle von y = 1 / (2x - 2)",
+    "A2 : 377 - 371",
+    "A4 : Anzahl der Himmelsrichtungen",
+    "A5 : 1² + 2²",
+    "A8 : auf englisch \"three\"",
+    "B1 : ggT von 15 und 35",
+    "B5 : Anzahl der Oktanten eines Vollkreises",
+    "B6 : auf englisch \"six\"",
+    "B9 : als Dualzahl 1001",
+    "C2 : Anzahl der Beine einer Spinne",
+    "C3 : Planetenzahl innerhalb der Erdbahn",
+    "C8 : Anzahl regelmäßiger Sternpolyeder",
+    "D1 : Anzahl der Todsünden",
+    "D3 : Seitenflächen eines Tetraeders",
+    "D6 : 2³",
+    "D9 : Zweite Dezimalstelle der Eulerschen Zahl",
+    "E4 : 4² - 3²",
+    "E5 : Kleinste vollkommene Zahl",
+    "E6 : auf schwedisch \"ett\"",
+    "F1 : Eckenzahl eines Hexagramms",
+    "F5 : Summe der Nullstellen von y = x (x - 2)",
+    "F7 : 1³ + 2³",
+    "F9 : Basis der Ternärsystems",
+    "G1 : Maximale Nullstellenanzahl einer quadratischen Funktion",
+    "G5 : auf französisch \"neuf\"",
+    "G6 : Anzahl der Arme der Menorah",
+    "G9 : Nullstelle von 0 = 3x - y - 18",
+    "H2 : (1 + 2 + 3 + ... + 10) : 11",
+    "H4 : \"... kommen durch die Welt\"",
+    "H6 : Kleinste Primzahl",
+    "H8 : auf englisch \"eight\"",
+    "H9 : |5 + (-3) · 4|",
+    "I2 : (7 über 6)",
+    "I7 : 2 cos 60°",
+    "I8 : Höhe in cm von Altenburger Spielkarten",
+};
+
+TEST(TaskGenerator, ReproducesTheSeedOneTask) {
+    Lcg rng(1);
+    const Task task = generateTask(rng);
+    EXPECT_EQ(gridLine(task.givens), kSeedOneGivens);
+    EXPECT_EQ(task.riddleLines, kSeedOneRiddles);
+
+    Lcg counted(1);
+    for (int draw = 0; draw < 2019; ++draw) counted.below(2);
+    EXPECT_EQ(rng.seed(), counted.seed()) << "the seed-1 task takes exactly 2019 draws";
+}
+
+// A riddle worked out from its text: its answer and its riddle number (catalogue riddles 0 to 29,
+// then 30 for a difference, 31 for a quotient and 32 for a fraction). Catalogue riddles answer with
+// the digit of their group, arithmetic ones are computed.
+struct Solved {
+    int answer = -1;
+    int number = -1;
+};
+
+Solved solveRiddle(const std::string& riddle) {
+    const CatalogueLines& riddles = riddleCatalogue();
+    for (int digit = 1; digit <= 9; ++digit)
+        for (int number = 0; number < 30; ++number)
+            if (riddleText(riddles, 30, digit, number) == riddle) return {digit, number};
+    long a = 0, b = 0;
+    char op = 0;
+    const auto fraction = [&](const char* prefix) {
+        return riddle.rfind(prefix, 0) == 0 &&
+               std::sscanf(riddle.c_str() + std::strlen(prefix), "%ld / %ld", &a, &b) == 2;
+    };
+    if (fraction("Zähler des vollständig gekürzten Bruchs ")) return {static_cast<int>(a / std::gcd(a, b)), 32};
+    if (fraction("Nenner des vollständig gekürzten Bruchs ")) return {static_cast<int>(b / std::gcd(a, b)), 32};
+    if (std::sscanf(riddle.c_str(), "%ld %c %ld", &a, &op, &b) == 3) {
+        if (op == '-') return {static_cast<int>(a - b), 30};
+        if (op == ':' && b != 0 && a % b == 0) return {static_cast<int>(a / b), 31};
+    }
+    return {};
+}
+
+TEST(TaskGenerator, EveryRiddleAnswersItsGivenAndNoDigitRepeatsARiddle) {
+    for (std::uint32_t seed : {0u, 2u, 77u, 4096u, 123456789u, 4294967295u}) {
+        SCOPED_TRACE(seed);
+        Lcg rng(seed);
+        for (int press = 0; press < 40; ++press) {
+            const Task task = generateTask(rng);
+            std::set<std::pair<int, int>> used;  // (digit, riddle number)
+            std::size_t line = 1;
+            for (int row = 0; row < 9; ++row) {
+                for (int column = 0; column < 9; ++column) {
+                    const std::string& given = task.givens.cell(column, row);
+                    if (given.empty()) continue;
+                    ASSERT_EQ(given.size(), 1u);
+                    ASSERT_LT(line, task.riddleLines.size());
+                    const std::string prefix = cellLabel(column, row) + " : ";
+                    const std::string& riddleLine = task.riddleLines[line++];
+                    ASSERT_EQ(riddleLine.rfind(prefix, 0), 0u) << riddleLine;
+                    const Solved solved = solveRiddle(riddleLine.substr(prefix.size()));
+                    EXPECT_EQ(solved.answer, given[0] - '0') << riddleLine;
+                    EXPECT_TRUE(used.insert({solved.answer, solved.number}).second) << "repeated: " << riddleLine;
+                }
+            }
+            EXPECT_EQ(line, task.riddleLines.size()) << "one line per given";
+        }
+    }
+}
+
+TEST(GreatestCommonDivisor, FollowsEuclid) {
+    struct Case {
+        int a, b, expected;
+    } const cases[] = {{0, 5, 0}, {5, 0, 0}, {4, 6, 2}, {6, 4, 2}, {1, 9, 1}, {10, 5, 5}, {7, 7, 7}, {9, 6, 3}};
+    for (const auto& c : cases) EXPECT_EQ(greatestCommonDivisor(c.a, c.b), c.expected) << c.a << "," << c.b;
+}
+
+}  // namespace

@@ -1,1 +1,195 @@
-int main() { return 0; }
+// quadrelo-tool: makes tasks as "Neue Aufgabe" does and solves grids as "Problem lösen" does, from the
+// command line, so scripts and tests can reproduce both without a window.
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdint>
+#include <iostream>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "grid/grid_line.h"
+#include "solver/search.h"
+#include "task/lcg.h"
+#include "task/task_generator.h"
+
+namespace {
+
+constexpr int kMalformedInput = 1;
+constexpr int kUsageError = 2;
+constexpr std::uint32_t kLargestNumber = std::numeric_limits<std::uint32_t>::max();
+
+struct TaskOptions {
+    std::uint32_t seed = 0;
+    std::uint32_t count = 1;
+};
+
+struct SolveOptions {
+    std::uint32_t interval = SearchParams::solveProblem().progressInterval;
+    std::uint32_t abortAt = 0;
+    bool abortRequested = false;
+    bool verbose = false;
+};
+
+// Accepts plain decimal numbers from `min` to `max` and hands them on without leading zeros:
+// CLI11 itself would read "010" as octal, "0x10" as hexadecimal and " 5" as 5.
+CLI::Validator decimalNumber(std::uint32_t min, std::uint32_t max) {
+    const std::string range = std::to_string(min) + " to " + std::to_string(max);
+    return CLI::Validator(
+        [min, max, range](std::string& text) -> std::string {
+            std::uint32_t value = 0;
+            const char* end = text.data() + text.size();
+            const auto [stop, error] = std::from_chars(text.data(), end, value);
+            if (stop != end || error != std::errc() || value < min || value > max)
+                return "'" + text + "' is not a whole number from " + range;
+            text = std::to_string(value);
+            return {};
+        },
+        "whole number from " + range);
+}
+
+void addTaskCommand(CLI::App& app, TaskOptions& options) {
+    CLI::App* task = app.add_subcommand("task", "Make tasks as presses of \"Neue Aufgabe\" do");
+    task->add_option("--seed", options.seed, "Seed of the random generator")
+        ->required()
+        ->transform(decimalNumber(0, kLargestNumber));
+    task->add_option("--count", options.count, "Number of tasks made in a row from the one generator")
+        ->capture_default_str()
+        ->transform(decimalNumber(1, kLargestNumber));
+}
+
+void addSolveCommand(CLI::App& app, SolveOptions& options) {
+    CLI::App* solve = app.add_subcommand(
+        "solve",
+        "Solve each line of standard input as \"Problem lösen\" does. A line holds 81 characters, row A "
+        "first and column 1 first: '.' for an empty cell, any other character is that cell's text.");
+    solve->add_option("--interval", options.interval, "Steps between two progress reports")
+        ->capture_default_str()
+        ->transform(decimalNumber(1, kLargestNumber));
+    solve
+        ->add_option_function<std::uint32_t>(
+            "--abort-at",
+            [&options](std::uint32_t steps) {
+                options.abortAt = steps;
+                options.abortRequested = true;
+            },
+            "Press \"Abbruch\" during the progress report of this step count")
+        ->transform(decimalNumber(0, kLargestNumber));
+    solve->add_flag("--verbose", options.verbose, "Write every status text and error box to standard error");
+}
+
+// Nine lines of nine characters, row A first: the digit, or '.' for an empty cell.
+void printGivens(const CellGrid& givens, std::ostream& out) {
+    // Givens are single digits, so the line has one byte per cell.
+    const std::string line = gridLine(givens);
+    for (int row = 0; row < CellGrid::kSide; ++row)
+        out.write(line.data() + row * CellGrid::kSide, CellGrid::kSide).put('\n');
+}
+
+int runTask(const TaskOptions& options, std::ostream& out) {
+    Lcg rng(options.seed);
+    for (std::uint32_t k = 0; k < options.count; ++k) {
+        if (k > 0) out.put('\n');
+        const Task task = generateTask(rng);
+        printGivens(task.givens, out);
+        for (const std::string& line : task.riddleLines) out << line << '\n';
+    }
+    return 0;
+}
+
+// The window's part in a search, played on the command line: texts go to the log when there is one,
+// and "Abbruch" is pressed while the progress report with the chosen status text is handled.
+class ToolHost final : public SearchHost {
+public:
+    ToolHost(std::ostream* log, std::optional<std::string_view> abortStatus)
+        : log_(log), abortStatus_(abortStatus) {}
+
+    void showStatus(std::string_view text) override {
+        write(text);
+        atAbortReport_ = abortStatus_ && text == *abortStatus_;
+    }
+    void showError(std::string_view text) override { write(text); }
+    void processPendingEvents() override {
+        if (atAbortReport_) abort_ = true;
+    }
+    bool abortRequested() const override { return abort_; }
+    void clearAbort() override { abort_ = false; }
+
+private:
+    void write(std::string_view text) {
+        if (log_) *log_ << text << '\n';
+    }
+
+    std::ostream* log_;
+    std::optional<std::string_view> abortStatus_;
+    bool atAbortReport_ = false;
+    bool abort_ = false;
+};
+
+std::string_view outcomeName(SearchOutcome outcome) {
+    switch (outcome) {
+        case SearchOutcome::noPuzzle:
+            return "no-puzzle";
+        case SearchOutcome::notANumber:
+            return "not-a-number";
+        case SearchOutcome::faulty:
+            return "faulty";
+        case SearchOutcome::noSolution:
+            return "no-solution";
+        case SearchOutcome::finished:
+            return "finished";
+        case SearchOutcome::aborted:
+            return "aborted";
+    }
+    return "unknown";
+}
+
+int runSolve(const SolveOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
+    SearchParams params = SearchParams::solveProblem();
+    params.progressInterval = options.interval;
+    std::optional<std::string> abortStatus;
+    if (options.abortRequested) abortStatus = withStepCount(params.progressText, options.abortAt);
+
+    bool anyMalformed = false;
+    std::string line;
+    for (std::uint64_t lineNumber = 1; std::getline(in, line); ++lineNumber) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        std::optional<CellGrid> grid = parseGridLine(line);
+        if (!grid) {
+            err << "quadrelo-tool: line " << lineNumber << ": expected 81 characters of valid UTF-8\n";
+            anyMalformed = true;
+            continue;
+        }
+        // A fresh host per line: every line starts as a new command with the abort flag clear.
+        ToolHost host(options.verbose ? &err : nullptr, abortStatus);
+        const SearchResult result = search(*grid, params, host);
+        out << outcomeName(result.outcome) << ' ' << result.steps << ' ' << gridLine(*grid) << '\n';
+    }
+    return anyMalformed ? kMalformedInput : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
+
+    CLI::App app{"Quadrelo on the command line: make tasks and solve grids."};
+    app.require_subcommand(1);
+    TaskOptions taskOptions;
+    SolveOptions solveOptions;
+    addTaskCommand(app, taskOptions);
+    addSolveCommand(app, solveOptions);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // --help is the one "error" that succeeds; every other one is a usage error.
+        return app.exit(error) == 0 ? 0 : kUsageError;
+    }
+
+    if (app.got_subcommand("task")) return runTask(taskOptions, std::cout);
+    return runSolve(solveOptions, std::cin, std::cout, std::cerr);
+}
