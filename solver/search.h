@@ -9,7 +9,7 @@
 
 // What distinguishes the two solver commands. In both texts "{}" stands for the step counter.
 struct SearchParams {
-    std::uint32_t progressInterval;
+    std::uint32_t progressInterval;  // at least 1
     std::string progressText;
     std::string finishText;
 

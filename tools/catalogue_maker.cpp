@@ -100,7 +100,7 @@ public:
             if (digits_[cell] != 0) place(cell, digits_[cell]);
     }
 
-    // Solutions up to `limit`, trying the digits of each cell in ascending order.
+    // The number of solutions, counted up to `limit`.
     int countSolutions(int limit) {
         int found = 0;
         count(limit, found);
