@@ -61,10 +61,12 @@ void addTaskCommand(CLI::App& app, TaskOptions& options) {
 }
 
 void addSolveCommand(CLI::App& app, SolveOptions& options) {
-    CLI::App* solve = app.add_subcommand(
-        "solve",
-        "Solve each line of standard input as \"Problem lösen\" does. A line holds 81 characters, row A "
-        "first and column 1 first: '.' for an empty cell, any other character is that cell's text.");
+    CLI::App* solve =
+        app.add_subcommand("solve", "Solve each line of standard input as \"Problem lösen\" does");
+    solve->footer(
+        "Each line holds 81 characters, row A first and column 1 first: '.' for an empty cell, any other\n"
+        "character is that cell's text. Each line gets one line: outcome, steps and the grid after the "
+        "search.");
     solve->add_option("--interval", options.interval, "Steps between two progress reports")
         ->capture_default_str()
         ->transform(decimalNumber(1, kLargestNumber));
@@ -94,7 +96,8 @@ int runTask(const TaskOptions& options, std::ostream& out) {
         if (k > 0) out.put('\n');
         const Task task = generateTask(rng);
         printGivens(task.givens, out);
-        for (const std::string& line : task.riddleLines) out << line << '\n';
+        for (const std::string& line : task.riddleLines)
+            out << line << '\n';
     }
     return 0;
 }
@@ -178,7 +181,8 @@ int main(int argc, char** argv) {
     std::cin.tie(nullptr);
 
     CLI::App app{"Quadrelo on the command line: make tasks and solve grids."};
-    app.require_subcommand(1);
+    // At most one command here; a missing one is reported below, after CLI11 has named any unknown word.
+    app.require_subcommand(0, 1);
     TaskOptions taskOptions;
     SolveOptions solveOptions;
     addTaskCommand(app, taskOptions);
@@ -191,5 +195,7 @@ int main(int argc, char** argv) {
     }
 
     if (app.got_subcommand("task")) return runTask(taskOptions, std::cout);
-    return runSolve(solveOptions, std::cin, std::cout, std::cerr);
+    if (app.got_subcommand("solve")) return runSolve(solveOptions, std::cin, std::cout, std::cerr);
+    std::cerr << "A command is required: task or solve\nRun with --help for more information.\n";
+    return kUsageError;
 }

@@ -1,2 +1,271 @@
-#!/bin/sh
-exit 0
+#!/bin/bash
+# Checks quadrelo-tool through the real binary against hand-built expectations.
+# Usage: run_tool_tests.sh <path of quadrelo-tool>
+set -euo pipefail
+
+tool=$1
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+check_equal() { # name expected actual
+    [[ "$2" == "$3" ]] || fail "$1: expected [$2], got [$3]"
+}
+
+# Runs the tool with standard input from $work/in; leaves $work/out, $work/err and $status.
+run() {
+    status=0
+    "$tool" "$@" <"$work/in" >"$work/out" 2>"$work/err" || status=$?
+}
+
+input() { printf '%s\n' "$@" >"$work/in"; }
+
+# Good input writes nothing to standard error and exits 0.
+check_clean_run() { # name
+    check_equal "$1: exit status" 0 "$status"
+    [[ ! -s "$work/err" ]] || fail "$1: unexpected standard error: $(cat "$work/err")"
+}
+
+# grid FILL [ROW=NINE_CHARACTERS | CELL=TEXT ...]: an input line of 81 FILL characters with whole rows
+# ("A=12345678.") or single cells ("E5=ä") set.
+grid() {
+    local fill=$1 assignment label value row column i
+    shift
+    local -a cells
+    for ((i = 0; i < 81; i++)); do cells[i]=$fill; done
+    for assignment in "$@"; do
+        label=${assignment%%=*}
+        value=${assignment#*=}
+        row=$(($(printf '%d' "'${label:0:1}") - 65))
+        if ((${#label} == 1)); then
+            for ((column = 0; column < 9; column++)); do cells[row * 9 + column]=${value:column:1}; done
+        else
+            cells[row * 9 + ${label:1:1} - 1]=$value
+        fi
+    done
+    local IFS=
+    printf '%s' "${cells[*]}"
+}
+
+# Characters of a grid line (ASCII only) at the given positions.
+row_of() { printf '%s' "${2:$((9 * $1)):9}"; }
+column_of() { local i text=; for ((i = 0; i < 9; i++)); do text+=${2:$((9 * i + $1)):1}; done; printf '%s' "$text"; }
+
+# A line of digits in which every row, column and box holds 1 to 9 once.
+is_complete_sudoku() {
+    awk '{
+        for (i = 0; i < 81; i++) { d = substr($0, i + 1, 1); r = int(i / 9); c = i % 9
+            b = int(r / 3) * 3 + int(c / 3)
+            if (d !~ /[1-9]/ || seen["r" r d]++ || seen["c" c d]++ || seen["b" b d]++) exit 1 }
+        exit length($0) != 81 }' <<<"$1"
+}
+
+# The labels of the non-empty cells of nine grid lines, row-major, one per line.
+labels_of_givens() {
+    awk '{ for (c = 1; c <= 9; c++) if (substr($0, c, 1) != ".") print substr("ABCDEFGHI", NR, 1) c }'
+}
+
+# A task block is nine grid lines of digits and dots, "Aufgaben", and one riddle line per given.
+check_task_block() { # name file
+    local block=$2
+    [[ $(head -n 9 "$block" | grep -cE '^[1-9.]{9}$') == 9 ]] || fail "$1: grid lines malformed"
+    check_equal "$1: header" Aufgaben "$(sed -n 10p "$block")"
+    check_equal "$1: riddle labels" "$(head -n 9 "$block" | labels_of_givens)" \
+        "$(tail -n +11 "$block" | sed 's/ : .*//')"
+}
+
+complete=$(grid . A=123456789 B=456789123 C=789123456 D=234567891 E=567891234 F=891234567 \
+    G=345678912 H=678912345 I=912345678)
+only_a1=$(grid . A1=1)
+only_e5=$(grid . E5=5)
+blank=$(grid .)
+
+# --- task ------------------------------------------------------------------------------------------
+
+input
+run task --seed 1
+check_clean_run "task --seed 1"
+diff -u "$here/task_seed1.txt" "$work/out" >&2 || fail "task --seed 1 differs from the worked example"
+
+run task --seed 1 --count 2
+check_clean_run "task --count 2"
+head -n 45 "$work/out" | diff -u "$here/task_seed1.txt" - >&2 || fail "task --count 2: first task is not seed 1's"
+check_equal "task --count 2: separator" "" "$(sed -n 46p "$work/out")"
+tail -n +47 "$work/out" >"$work/second"
+check_task_block "task --count 2: second task" "$work/second"
+[[ $(grep -c '^$' "$work/second" || true) == 0 ]] || fail "task --count 2: more than one empty line"
+cmp -s <(head -n 9 "$work/second") <(head -n 9 "$here/task_seed1.txt") &&
+    fail "task --count 2: the second task repeats the first"
+
+# Numbers are decimal: a leading zero does not make them octal.
+run task --seed 01 --count 010
+check_clean_run "task --seed 01 --count 010"
+head -n 45 "$work/out" | diff -u "$here/task_seed1.txt" - >&2 || fail "task --seed 01 is not task --seed 1"
+check_equal "task --count 010: tasks" 10 "$(grep -c '^Aufgaben$' "$work/out")"
+
+for seed in 0 4294967295; do
+    run task --seed "$seed"
+    check_clean_run "task --seed $seed"
+    check_task_block "task --seed $seed" "$work/out"
+done
+
+# --- solve: outcomes ----------------------------------------------------------------------------------
+
+# Grid in, expected line out; grids that the search never touches come back as given.
+# A no-solution search keeps the write-back of its last progress report: the first step's sweep
+# fills A8 with 8, the second step finds A9 without candidates.
+solve_cases=(
+    "$complete" "finished 1 $complete"
+    "$(grid . A=12345678. B9=9)" "no-solution 0 $(grid . A=12345678. B9=9)"
+    "$(grid . A=1234567.. D8=9 G9=9)" "no-solution 1 $(grid . A=12345678. D8=9 G9=9)"
+    "$(grid . A1=1 B2=1)" "faulty 0 $(grid . A1=1 B2=1)"
+    "$(grid . A1=7 I1=7)" "faulty 0 $(grid . A1=7 I1=7)"
+    "$blank" "no-puzzle 0 $blank"
+    "$(grid 0)" "no-puzzle 0 $(grid 0)"
+    "$(grid ' ' A1=0 E5=0 I9=.)" "no-puzzle 0 $(grid ' ' A1=0 E5=0 I9=.)"
+    "$(grid . A1=1 A2=x)" "not-a-number 0 $(grid . A1=1 A2=x)"
+    "$(grid . E5=ä)" "not-a-number 0 $(grid . E5=ä)"
+)
+: >"$work/in"
+: >"$work/expected"
+for ((i = 0; i < ${#solve_cases[@]}; i += 2)); do
+    printf '%s\n' "${solve_cases[i]}" >>"$work/in"
+    printf '%s\n' "${solve_cases[i + 1]}" >>"$work/expected"
+done
+run solve
+check_clean_run "solve table"
+diff -u "$work/expected" "$work/out" >&2 || fail "solve table"
+
+# Known searches: only the rows and columns documented for them are checked, and that the result is
+# a Sudoku. Blanks and "0"s are open cells just as '.' is.
+input "$only_a1" "$(grid ' ' A1=1)" "$(grid 0 A1=1)" "$only_e5"
+run solve
+check_clean_run "known searches"
+mapfile -t results <"$work/out"
+check_equal "known searches: line count" 4 "${#results[@]}"
+for ((i = 0; i < 3; i++)); do
+    read -r outcome steps solved <<<"${results[i]}"
+    check_equal "A1 search $i: result" "finished 66" "$outcome $steps"
+    check_equal "A1 search $i: row A" 147286359 "$(row_of 0 "$solved")"
+    check_equal "A1 search $i: column 1" 123456789 "$(column_of 0 "$solved")"
+    is_complete_sudoku "$solved" || fail "A1 search $i: not a complete Sudoku: $solved"
+done
+read -r outcome steps solved <<<"${results[3]}"
+check_equal "E5 search: result" "finished 75" "$outcome $steps"
+check_equal "E5 search: row E" 123456789 "$(row_of 4 "$solved")"
+check_equal "E5 search: row A" 251794638 "$(row_of 0 "$solved")"
+is_complete_sudoku "$solved" || fail "E5 search: not a complete Sudoku: $solved"
+
+# --- solve: status texts and error boxes, in order --------------------------------------------------
+
+input "$only_a1" "$(grid . A1=1 B2=1)" "$(grid . A=12345678. B9=9)" "$(grid . A2=x B1=y)" "$(grid . E5=ä)" "$blank"
+run solve --verbose
+check_equal "verbose: exit status" 0 "$status"
+cat >"$work/expected" <<'EOF'
+ Computerlösung nach 0 Schritten
+ Lösung gefunden (66 Schritte)
+ Fehlerhaftes Problem!
+Das Problem enthält Fehler!
+ Keine Lösung gefunden!
+Konnte keine Lösung finden!
+'y' ist kein gültiger Integerwert
+'ä' ist kein gültiger Integerwert
+EOF
+diff -u "$work/expected" "$work/err" >&2 || fail "verbose: standard error"
+
+# --- solve: --abort-at ----------------------------------------------------------------------------
+
+# interval, abort step, grid, expected outcome and steps. The step after the report still sweeps;
+# a grid already complete at the report ends right after it.
+abort_cases=(
+    10 20 "$only_a1" "aborted 22"
+    1000 0 "$only_a1" "aborted 2"
+    1000 0 "$complete" "aborted 1"
+    10 25 "$only_a1" "finished 66"
+    10 70 "$only_a1" "finished 66"
+)
+for ((i = 0; i < ${#abort_cases[@]}; i += 4)); do
+    name="abort at ${abort_cases[i + 1]} every ${abort_cases[i]}"
+    input "${abort_cases[i + 2]}"
+    run solve --interval "${abort_cases[i]}" --abort-at "${abort_cases[i + 1]}"
+    check_clean_run "$name"
+    check_equal "$name" "${abort_cases[i + 3]}" "$(cut -d' ' -f1,2 "$work/out")"
+done
+
+input "$only_a1"
+run solve --interval 10 --abort-at 20 --verbose
+printf '%s\n' " Computerlösung nach 0 Schritten" " Computerlösung nach 10 Schritten" \
+    " Computerlösung nach 20 Schritten" " Berechnung abgebrochen!" >"$work/expected"
+diff -u "$work/expected" "$work/err" >&2 || fail "abort: status texts"
+aborted=$(cut -d' ' -f3 "$work/out")
+# The partial grid is written back: the given stays, cells are still open after 22 of 66 steps.
+check_equal "abort: partial grid keeps A1" 1 "${aborted:0:1}"
+[[ $aborted == *.* && $aborted != "$only_a1" ]] || fail "abort: not a partial grid: $aborted"
+
+# --- solve: line handling ---------------------------------------------------------------------------
+
+printf '%s\r\n\r\n\n%s\r\n\n' "$complete" "$blank" >"$work/in"
+run solve
+check_clean_run "CRLF and empty lines"
+printf '%s\n' "finished 1 $complete" "no-puzzle 0 $blank" >"$work/expected"
+diff -u "$work/expected" "$work/out" >&2 || fail "CRLF and empty lines"
+
+# Lines 2 to 5 are malformed: 80 characters, 82 characters, 81 bytes that are 80 characters, and
+# 81 bytes with one invalid UTF-8 byte. The good lines around them are still solved.
+{
+    printf '%s\n' "$complete" "${blank:1}" "$blank." "${blank:2}ä"
+    printf '%s\xff\n' "${blank:1}"
+    printf '%s\n' "$only_a1"
+} >"$work/in"
+run solve
+check_equal "malformed: exit status" 1 "$status"
+check_equal "malformed: solved lines" "finished 1|finished 66" "$(cut -d' ' -f1,2 "$work/out" | paste -sd'|')"
+check_equal "malformed: message count" 4 "$(wc -l <"$work/err")"
+for line_number in 2 3 4 5; do
+    grep -q "line $line_number\b" "$work/err" || fail "malformed: no message naming line $line_number"
+done
+
+# --- usage ------------------------------------------------------------------------------------------
+
+: >"$work/in"
+usage_errors=(
+    ""
+    "frobnicate"
+    "task"
+    "task --seed 4294967296"
+    "task --seed -1"
+    "task --seed 0x10"
+    "task --seed abc"
+    "task --seed 1 --count 0"
+    "task --seed 1 extra"
+    "solve --interval 0"
+    "solve --interval ten"
+    "solve --abort-at -1"
+    "solve --bogus"
+)
+for arguments in "${usage_errors[@]}"; do
+    read -ra words <<<"$arguments"
+    run "${words[@]}"
+    check_equal "usage [$arguments]: exit status" 2 "$status"
+    [[ -s "$work/err" ]] || fail "usage [$arguments]: no message"
+    [[ ! -s "$work/out" ]] || fail "usage [$arguments]: wrote to standard output"
+done
+
+for arguments in "--help" "task --help" "solve --help"; do
+    read -ra words <<<"$arguments"
+    run "${words[@]}"
+    check_clean_run "$arguments"
+    grep -q '^Usage:' "$work/out" || fail "$arguments: no usage"
+done
+
+if ((failures > 0)); then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "all quadrelo-tool checks passed"
