@@ -20,13 +20,16 @@ using UnitSets = std::array<std::uint16_t, 27>;
 constexpr int kRowUnits = 9;
 constexpr int kBoxUnits = 18;
 
-constexpr int boxUnit(int cell) { return kBoxUnits + cell / 27 + 3 * (cell % 9 / 3); }
+constexpr int boxUnit(int cell) {
+    return kBoxUnits + cell / 27 + 3 * (cell % 9 / 3);
+}
 
 // Member counts of the sets of the digits 1 to 9, indexed by the bits shifted down by one: the
 // portable build has no popcount instruction.
 constexpr std::array<std::uint8_t, 512> kCounts = [] {
     std::array<std::uint8_t, 512> counts{};
-    for (unsigned i = 0; i < 512; ++i) counts[i] = static_cast<std::uint8_t>(std::popcount(i));
+    for (unsigned i = 0; i < 512; ++i)
+        counts[i] = static_cast<std::uint8_t>(std::popcount(i));
     return counts;
 }();
 
@@ -66,29 +69,37 @@ PlainResult plainBitmaskSearch(const PlainGrid& problem) {
     if (duplicate) return {PlainOutcome::faulty, 0, digits};
 
     std::array<BranchPoint, kBranchPoints + 1> branchPoints;  // numbered 1 to 81
-    int depth = 1;                                             // the next free branch point
+    int depth = 1;                                            // the next free branch point
     std::array<std::uint16_t, kCells> candidates;
     for (std::uint32_t& step = result.steps;; ++step) {
         bool changed = false;
         std::uint16_t anyCandidate = 0;
-        for (int column = 0, cell = 0; column < 9; ++column) {
-            for (int band = 0; band < 3; ++band) {
-                const int box = kBoxUnits + column / 3 + 3 * band;
-                for (int row = 3 * band; row < 3 * band + 3; ++row, ++cell) {
-                    auto open = static_cast<std::uint16_t>(kAllDigits &
-                                                           ~(units[column] | units[kRowUnits + row] | units[box]));
+        for (int stack = 0, cell = 0; stack < 3; ++stack) {
+            // Held in locals, so a filled cell's update does not force the sets of every later cell
+            // to be read again from memory.
+            std::array<std::uint16_t, 3> boxes = {units[kBoxUnits + stack], units[kBoxUnits + 3 + stack],
+                                                  units[kBoxUnits + 6 + stack]};
+            for (int column = 3 * stack; column < 3 * stack + 3; ++column) {
+                std::uint16_t columnSet = units[column];
+                for (int row = 0; row < 9; ++row, ++cell) {
+                    std::uint16_t& rowSet = units[kRowUnits + row];
+                    std::uint16_t& boxSet = boxes[row / 3];
+                    auto open = static_cast<std::uint16_t>(kAllDigits & ~(columnSet | rowSet | boxSet));
                     if (digits[cell] == 0 && open != 0 && (open & (open - 1)) == 0) {
                         digits[cell] = static_cast<std::uint8_t>(std::countr_zero(open));
-                        units[column] |= open;
-                        units[kRowUnits + row] |= open;
-                        units[box] |= open;
+                        columnSet |= open;
+                        rowSet |= open;
+                        boxSet |= open;
                         open = 0;
                         changed = true;
                     }
                     candidates[cell] = open;
                     anyCandidate |= open;
                 }
+                units[column] = columnSet;
             }
+            for (int band = 0; band < 3; ++band)
+                units[kBoxUnits + 3 * band + stack] = boxes[band];
         }
         if (anyCandidate == 0) {
             ++step;

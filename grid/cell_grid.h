@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 // Cells are addressed (column, row), each 0 to 8; column 0 is the leftmost column ("1"),
 // row 0 the top row ("A"). They are stored column first: index = column * 9 + row.
@@ -12,10 +13,10 @@ public:
     static constexpr int kCells = 81;
 
     const std::string& cell(int column, int row) const { return cells_[index(column, row)]; }
-    void setCell(int column, int row, std::string text) { cells_[index(column, row)] = std::move(text); }
+    void setCell(int column, int row, std::string_view text) { cells_[index(column, row)].assign(text); }
 
     const std::string& at(int index) const { return cells_[index]; }
-    void setAt(int index, std::string text) { cells_[index] = std::move(text); }
+    void setAt(int index, std::string_view text) { cells_[index].assign(text); }
 
     static constexpr int index(int column, int row) { return column * kSide + row; }
 

@@ -1,6 +1,8 @@
 #include "solver/search.h"
 
 #include <array>
+#include <bit>
+#include <string_view>
 #include <optional>
 
 #include "grid/text.h"
@@ -8,8 +10,8 @@
 
 // How the search works.
 //
-// Each step rebuilds the row, column and box sets from the digit grid and sweeps the cells column
-// by column, storing every cell's candidates; an open cell with a single candidate is filled at
+// Each step sweeps the cells column by column against the row, column and box sets of the digit
+// grid, storing every cell's candidates; an open cell with a single candidate is filled at
 // once and its three unit sets updated, so the cells after it in the same sweep already see the
 // new digit. A step that fills nothing and is not done guesses: the open cell with the fewest
 // candidates (the first in sweep order on a tie) gets its lowest candidate, and a branch point
@@ -30,11 +32,28 @@ namespace {
 
 constexpr int kCells = 81;
 constexpr int kBranchPoints = 81;
+constexpr std::uint16_t kAllDigits = DigitSet::kAllDigits;
+
+// The digits present in every row, column and box. The search keeps them up to date as it places
+// digits and saves them with each branch point, so they always equal what a rebuild from the grid
+// would give at the start of a step.
+struct UnitSets {
+    std::array<std::uint16_t, 9> rows;
+    std::array<std::uint16_t, 9> columns;
+    std::array<std::uint16_t, 9> boxes;
+
+    void add(int column, int row, std::uint16_t bit) {
+        columns[column] |= bit;
+        rows[row] |= bit;
+        boxes[boxOf(column, row)] |= bit;
+    }
+};
 
 struct BranchPoint {
     int cell;
     DigitSet working;
     DigitGrid digits;
+    UnitSets sets;
 };
 
 // Loads the target: blanks and control characters around a text are dropped, "0" is an open cell.
@@ -53,8 +72,67 @@ std::optional<std::string> loadDigits(const CellGrid& target, DigitGrid& digits,
 }
 
 void writeBack(const DigitGrid& digits, CellGrid& target) {
-    static constexpr std::array<const char*, 10> kTexts = {"", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    static constexpr std::array<std::string_view, 10> kTexts = {"", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
     for (int i = 0; i < kCells; ++i) target.setAt(i, kTexts[digits[i]]);
+}
+
+// One sweep over the cells, column first: stores every cell's candidates and fills each open cell
+// that has a single one at once, so the cells after it see the new digit. The sets of the current
+// column and stack live in locals while their cells are visited.
+struct SweepResult {
+    bool changed = false;
+    bool anyCandidate = false;
+};
+
+SweepResult sweep(DigitGrid& digits, UnitSets& sets, std::array<DigitSet, kCells>& candidates) {
+    SweepResult result;
+    std::uint16_t seen = 0;
+    const auto visit = [&](int cell, int row, std::uint16_t& column, std::uint16_t& box) {
+        std::uint16_t free = kAllDigits & static_cast<std::uint16_t>(~(column | sets.rows[row] | box));
+        if (digits[cell] == 0 && free != 0 && (free & (free - 1)) == 0) {
+            digits[cell] = static_cast<std::uint8_t>(std::countr_zero(free));
+            column |= free;
+            sets.rows[row] |= free;
+            box |= free;
+            free = 0;
+            result.changed = true;
+        }
+        candidates[cell] = DigitSet::fromBits(free);
+        seen |= free;
+    };
+    for (int stack = 0; stack < 3; ++stack) {
+        std::uint16_t top = sets.boxes[stack], middle = sets.boxes[stack + 3], bottom = sets.boxes[stack + 6];
+        for (int column = 3 * stack; column < 3 * stack + 3; ++column) {
+            std::uint16_t columnSet = sets.columns[column];
+            const int first = column * 9;
+            for (int row = 0; row < 3; ++row) visit(first + row, row, columnSet, top);
+            for (int row = 3; row < 6; ++row) visit(first + row, row, columnSet, middle);
+            for (int row = 6; row < 9; ++row) visit(first + row, row, columnSet, bottom);
+            sets.columns[column] = columnSet;
+        }
+        sets.boxes[stack] = top;
+        sets.boxes[stack + 3] = middle;
+        sets.boxes[stack + 6] = bottom;
+    }
+    result.anyCandidate = seen != 0;
+    return result;
+}
+
+// The open cell with the fewest candidates, the first in sweep order on a tie; a cell with all
+// nine is never taken. A dead end (no candidate) cannot be beaten, so the scan stops there.
+int chooseCell(const DigitGrid& digits, const std::array<DigitSet, kCells>& candidates) {
+    int chosen = -1;
+    int best = 9;
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (digits[cell] != 0) continue;
+        const int count = candidates[cell].count();
+        if (count < best) {
+            chosen = cell;
+            best = count;
+            if (best == 0) break;
+        }
+    }
+    return chosen;
 }
 
 }  // namespace
@@ -91,45 +169,30 @@ SearchResult search(CellGrid& target, const SearchParams& params, SearchHost& ho
         return {SearchOutcome::faulty, 0};
     }
 
+    UnitSets sets;
+    for (int i = 0; i < 9; ++i) {
+        sets.rows[i] = state.rowSets[i].bits();
+        sets.columns[i] = state.columnSets[i].bits();
+        sets.boxes[i] = state.boxSets[i].bits();
+    }
+    std::array<DigitSet, kCells>& candidates = state.candidates;
     std::array<BranchPoint, kBranchPoints + 1> branchPoints;  // numbered 1 to 81
     int depth = 1;                                             // the next free branch point
     std::uint32_t step = 0;
     for (;;) {
-        state.recomputeAllSets();
-        std::uint16_t anyCandidate = 0;
-        bool changed = false;
-        for (int column = 0, cell = 0; column < 9; ++column) {
-            for (int row = 0; row < 9; ++row, ++cell) {
-                DigitSet candidates = state.cellCandidates(column, row);
-                if (digits[cell] == 0 && candidates.count() == 1) {
-                    const int digit = candidates.takeLowest();
-                    digits[cell] = static_cast<std::uint8_t>(digit);
-                    state.boxSets[boxOf(column, row)].add(digit);
-                    state.columnSets[column].add(digit);
-                    state.rowSets[row].add(digit);
-                    changed = true;
-                }
-                state.candidates[cell] = candidates;
-                anyCandidate |= candidates.bits();
-            }
-        }
-        const bool done = anyCandidate == 0 || host.abortRequested();
+        const SweepResult swept = sweep(digits, sets, candidates);
+        const bool done = !swept.anyCandidate || host.abortRequested();
 
-        if (!changed && !done) {
-            int chosen = -1;
-            int best = 9;
-            for (int cell = 0; cell < kCells; ++cell) {
-                if (digits[cell] == 0 && state.candidates[cell].count() < best) {
-                    chosen = cell;
-                    best = state.candidates[cell].count();
-                }
-            }
-            DigitSet working = state.candidates[chosen];
-            int digit = state.candidates[chosen].takeLowest();
+        if (!swept.changed && !done) {
+            // Some open cell always shares a unit with a digit here, so a cell is always chosen.
+            int chosen = chooseCell(digits, candidates);
+            DigitSet working = candidates[chosen];
+            int digit = candidates[chosen].takeLowest();
             while (digit == 0 && depth > 1) {
                 const BranchPoint& back = branchPoints[--depth];
                 chosen = back.cell;
                 digits = back.digits;
+                sets = back.sets;
                 working = back.working;
                 digit = working.takeLowest();
             }
@@ -138,9 +201,10 @@ SearchResult search(CellGrid& target, const SearchParams& params, SearchHost& ho
                 host.showError("Konnte keine Lösung finden!");
                 return {SearchOutcome::noSolution, step};
             }
-            branchPoints[depth] = {chosen, working, digits};
+            branchPoints[depth] = {chosen, working, digits, sets};
             if (depth < kBranchPoints) ++depth;
             digits[chosen] = static_cast<std::uint8_t>(digit);
+            sets.add(chosen / 9, chosen % 9, DigitSet::bit(digit));
         }
 
         if (step % params.progressInterval == 0) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 #include <utility>
 
 #include "task/catalogue.h"
@@ -47,26 +49,31 @@ void disguisePass(Digits& digits, Lcg& rng) {
     for (int i = 0; i < 3; ++i) swapColumns(digits, 3 * p + i, 3 * q + i);
 }
 
+// Joins the pieces of a riddle line.
+std::string joined(std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (const std::string_view piece : pieces) text.append(piece);
+    return text;
+}
+
 // The riddle that hides `digit`; `number` picks its kind: catalogue riddles below r,
 // then the difference, quotient and fraction riddles.
 std::string riddleFor(int digit, int number, int r, const CatalogueLines& riddles, Lcg& rng) {
     if (number < r) return riddleText(riddles, r, digit, number);
     if (number == r) {
         const int h = static_cast<int>(rng.below(500)) + 100;
-        return std::to_string(h) + " - " + std::to_string(h - digit);
+        return joined({std::to_string(h), " - ", std::to_string(h - digit)});
     }
     if (number == r + 1) {
         const int h = static_cast<int>(rng.below(100)) + 50;
-        return std::to_string(digit * h) + " : " + std::to_string(h);
+        return joined({std::to_string(digit * h), " : ", std::to_string(h)});
     }
     int m = static_cast<int>(rng.below(10)) + 1;
     while (greatestCommonDivisor(m, digit) != 1) m = static_cast<int>(rng.below(10)) + 1;
     const int h = static_cast<int>(rng.below(100)) + 2;
     if (rng.real() >= 0.5)
-        return "Zähler des vollständig gekürzten Bruchs " + std::to_string(digit * h) + " / " +
-               std::to_string(m * h);
-    return "Nenner des vollständig gekürzten Bruchs " + std::to_string(m * h) + " / " +
-           std::to_string(digit * h);
+        return joined({"Zähler des vollständig gekürzten Bruchs ", std::to_string(digit * h), " / ", std::to_string(m * h)});
+    return joined({"Nenner des vollständig gekürzten Bruchs ", std::to_string(m * h), " / ", std::to_string(digit * h)});
 }
 
 std::vector<std::string> riddleList(const Digits& digits, Lcg& rng) {
@@ -82,7 +89,7 @@ std::vector<std::string> riddleList(const Digits& digits, Lcg& rng) {
             int number = drawNumber();
             while (used[digit][number]) number = drawNumber();
             used[digit][number] = true;
-            lines.push_back(cellLabel(column, row) + " : " + riddleFor(digit, number, r, riddles, rng));
+            lines.push_back(joined({cellLabel(column, row), " : ", riddleFor(digit, number, r, riddles, rng)}));
         }
     }
     return lines;
