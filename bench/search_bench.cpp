@@ -28,15 +28,6 @@ constexpr int kCataloguePuzzles = 130;
 // Enough steps per timed iteration that refilling the targets outside the clock costs nothing visible.
 constexpr std::uint64_t kMinStepsPerIteration = 5000;
 
-class NullHost : public SearchHost {
-public:
-    void showStatus(std::string_view) override {}
-    void showError(std::string_view) override {}
-    void processPendingEvents() override {}
-    bool abortRequested() const override { return false; }
-    void clearAbort() override {}
-};
-
 PlainGrid digitsOf(const CellGrid& grid) {
     PlainGrid digits{};
     for (int i = 0; i < CellGrid::kCells; ++i) {
@@ -113,7 +104,7 @@ SearchOutcome asSearchOutcome(PlainOutcome outcome) {
 // Runs both searches once on every grid of the set and returns the first difference in outcome, steps
 // or (for a solved grid) the final digits; then builds the batches.
 std::string checkAndBatch(GridSet& set) {
-    NullHost host;
+    NullSearchHost host;
     std::uint64_t steps = 0;
     for (std::size_t k = 0; k < set.grids.size(); ++k) {
         CellGrid shipped = set.grids[k];
@@ -175,7 +166,7 @@ void reportSteps(benchmark::State& state, const GridSet& set) {
 
 void shippedSearch(benchmark::State& state, GridSet* set) {
     if (!readyToTime(*set, state)) return;
-    NullHost host;
+    NullSearchHost host;
     const SearchParams params = SearchParams::solveProblem();
     std::vector<CellGrid> targets = set->batch;
     for (auto _ : state) {

@@ -17,3 +17,13 @@ public:
     virtual bool abortRequested() const = 0;
     virtual void clearAbort() = 0;
 };
+
+// A host that shows nothing, handles nothing and never aborts: for rating and timing searches.
+class NullSearchHost : public SearchHost {
+public:
+    void showStatus(std::string_view) override {}
+    void showError(std::string_view) override {}
+    void processPendingEvents() override {}
+    bool abortRequested() const override { return false; }
+    void clearAbort() override {}
+};

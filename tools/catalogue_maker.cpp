@@ -180,15 +180,6 @@ private:
     std::array<unsigned, 9> boxes_{};
 };
 
-class SilentHost : public SearchHost {
-public:
-    void showStatus(std::string_view) override {}
-    void showError(std::string_view) override {}
-    void processPendingEvents() override {}
-    bool abortRequested() const override { return false; }
-    void clearAbort() override {}
-};
-
 CellGrid toCellGrid(const Puzzle& puzzle) {
     CellGrid grid;
     for (int cell = 0; cell < 81; ++cell)
@@ -200,7 +191,7 @@ CellGrid toCellGrid(const Puzzle& puzzle) {
 // The figure line's number: the steps the search runs on the puzzle as the catalogue stores it.
 int searchSteps(const Puzzle& puzzle) {
     CellGrid grid = toCellGrid(puzzle);
-    SilentHost host;
+    NullSearchHost host;
     // Progress reports change nothing but the target and the host, so the count does not depend on them.
     const SearchParams params{0xFFFFFFFFu, "", ""};
     const SearchResult result = search(grid, params, host);
