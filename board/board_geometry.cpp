@@ -1,7 +1,5 @@
 #include "board/board_geometry.h"
 
-namespace board {
-
 namespace {
 
 // Rounds down for negative numerators too, unlike the built-in division.
@@ -34,5 +32,3 @@ PixelPoint BoardGeometry::popupPosition(SelectedCell cell, int popupWidth, int p
     if (overhang > 0) left -= kPopupStep * ((overhang + kPopupStep - 1) / kPopupStep);
     return {left, origin_.y + cell.row * kCellPitch + kPopupBelowCell - popupHeight};
 }
-
-}  // namespace board

@@ -2,8 +2,6 @@
 // where the entry popup goes. Shared by the board painter, the cell entry and printing.
 #pragma once
 
-namespace board {
-
 struct PixelRect {
     int x;
     int y;
@@ -63,5 +61,3 @@ private:
     int height_;
     PixelPoint origin_;
 };
-
-}  // namespace board

@@ -1,0 +1,35 @@
+#include "app/main_window_keys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
+
+MainWindowKeys::MainWindowKeys(QWidget* window, std::function<void()> enter,
+                               std::function<void()> shiftEscape)
+    : QObject(window), window_(window), enter_(std::move(enter)), shiftEscape_(std::move(shiftEscape)) {
+    qApp->installEventFilter(this);
+}
+
+bool MainWindowKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
+    if (QApplication::activeModalWidget()) return false;
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (watched != window_->windowHandle() && !(widget && widget->window() == window_)) return false;
+
+    auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const bool enter =
+        (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier;
+    const bool escape = key->key() == Qt::Key_Escape;
+    const bool shiftEscape = escape && modifiers == Qt::ShiftModifier;
+    if (!enter && !shiftEscape && !(escape && modifiers == Qt::NoModifier)) return false;
+
+    // Claiming the override keeps any shortcut of a control from taking the key; the key press
+    // itself is consumed at its first delivery, the window's, so the focused control never sees it.
+    key->accept();
+    if (event->type() == QEvent::ShortcutOverride) return true;
+    if (enter) enter_();
+    if (shiftEscape) shiftEscape_();
+    return true;
+}

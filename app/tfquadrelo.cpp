@@ -1,0 +1,398 @@
+#include "app/tfquadrelo.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <chrono>
+
+#include "app/main_window_keys.h"
+#include "app/status_panel.h"
+#include "board/board_widget.h"
+#include "board/candidate_hint.h"
+#include "board/cell_entry_popup.h"
+#include "board/rule_check.h"
+#include "board/verdana_font.h"
+#include "print/print_job.h"
+#include "solver/solver_commands.h"
+#include "task/task_generator.h"
+
+namespace {
+
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+const QColor kLightGray(0xF0, 0xF0, 0xF0);
+const QColor kBlack(0x00, 0x00, 0x00);
+const QString kTitle = QStringLiteral("Quadrelo");
+
+constexpr int kStatusLineHeight = 30;
+constexpr int kButtonAreaHeight = 114;
+constexpr int kMemoTop = 8;
+constexpr int kFontPixels = 13;
+constexpr int kCheckBoxPixels = 12;
+constexpr int kMemoPixels = 15;
+// A running search reports every few hundred microseconds; the status line follows at most
+// about 30 times a second, which the eye cannot tell from every report.
+constexpr qint64 kStatusFrameMs = 33;
+constexpr const char* kFullCandidates = "123456789";
+
+QWidget* makePanel(QWidget* parent, const char* name, const QColor& colour) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, colour);
+    panel->setPalette(palette);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+template <typename Control>
+Control* makeControl(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+                     int fontPixels) {
+    auto* control = new Control(caption, parent);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    control->setFont(verdanaFont(fontPixels));
+    return control;
+}
+
+}  // namespace
+
+class Tfquadrelo::RunningSearch {
+public:
+    explicit RunningSearch(Tfquadrelo& form) : form_(form) {
+        ++form_.searchesRunning_;
+        form_.applySearchState();
+    }
+    ~RunningSearch() {
+        --form_.searchesRunning_;
+        form_.flushStatus();
+        form_.applySearchState();
+        // The window closes only once no search is left on the stack, from the event loop.
+        if (!form_.searchRunning() && form_.closeWhenIdle_)
+            QMetaObject::invokeMethod(&form_, &QWidget::close, Qt::QueuedConnection);
+    }
+    RunningSearch(const RunningSearch&) = delete;
+    RunningSearch& operator=(const RunningSearch&) = delete;
+
+private:
+    Tfquadrelo& form_;
+};
+
+std::uint32_t Tfquadrelo::clockSeed() {
+    return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+// Seeded once here as well, so that a window that is never activated (no window manager) still
+// makes a fresh task.
+Tfquadrelo::Tfquadrelo(SeedSource seedSource) : seedSource_(std::move(seedSource)), rng_(seedSource_()) {
+    setObjectName(QStringLiteral("fquadrelo"));
+    setWindowTitle(kTitle);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(kContentWidth, kContentHeight);
+    setFont(verdanaFont(kFontPixels));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kWhite);
+    setPalette(palette);
+    createControls();
+    p1p4Resize();
+    applyTabOrder();
+    Memo1->setFocus();
+    new MainWindowKeys(
+        this, [this] { M57Click(); }, [this] { S1Click(); });
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void Tfquadrelo::createControls() {
+    QWidget* f_sudoku = makePanel(this, "f_sudoku", kWhite);
+    f_sudoku->setGeometry(rect());
+    p1p1 = makePanel(f_sudoku, "p1p1", kLightGray);
+    p1p1->setGeometry(f_sudoku->rect());
+    Panel13 = makePanel(p1p1, "Panel13", kWhite);
+    pb4 = new BoardWidget(p1sg2, p1Feld, Panel13);
+    pb4->setObjectName(QStringLiteral("pb4"));
+    connect(pb4, &BoardWidget::pressed, this, [this](QPoint position) { pb4MouseDown(position); });
+    p1p4 = new StatusPanel(Panel13);
+    p1p3 = makePanel(Panel13, "p1p3", kLightGray);
+    Panel15 = makePanel(p1p3, "Panel15", kWhite);
+    Panel14 = makePanel(p1p3, "Panel14", kWhite);
+    Panel18 = makePanel(p1p1, "Panel18", kBlack);
+    Panel12 = makePanel(p1p1, "Panel12", kWhite);
+    Panel1 = makePanel(Panel12, "Panel1", kWhite);
+    Memo1 = new QPlainTextEdit(Panel12);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setFont(verdanaFont(kMemoPixels));
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setTabChangesFocus(true);
+    createButtons(Panel14);
+    Panel21 = new CellEntryPopup(Panel13);
+    Edit3 = Panel21->edit();
+    D8 = Panel21->commitButton();
+    connect(D8, &QPushButton::clicked, this, [this] { D8Click(); });
+}
+
+void Tfquadrelo::createButtons(QWidget* panel) {
+    p1d12 = makeControl<QPushButton>(panel, "p1d12", QStringLiteral("Neue Aufgabe"), {-2, 16, 124, 25},
+                                     kFontPixels);
+    p1cb1 = makeControl<QCheckBox>(panel, "p1cb1", QStringLiteral("Eingabekontrolle"), {144, 20, 137, 17},
+                                   kCheckBoxPixels);
+    CB1 = makeControl<QCheckBox>(panel, "CB1", QStringLiteral("Hilfe anzeigen"), {288, 20, 121, 17},
+                                 kFontPixels);
+    Button1 = makeControl<QPushButton>(panel, "Button1", QStringLiteral("Aufgabe drucken"), {-2, 52, 124, 25},
+                                       kFontPixels);
+    p1d5 = makeControl<QPushButton>(panel, "p1d5", QStringLiteral("Hilfe geben"), {134, 52, 110, 25},
+                                    kFontPixels);
+    p1d4 = makeControl<QPushButton>(panel, "p1d4", QStringLiteral("Feld ausfüllen"), {253, 52, 110, 25},
+                                    kFontPixels);
+    p1d3 = makeControl<QPushButton>(panel, "p1d3", QStringLiteral("Problem lösen"), {373, 52, 110, 25},
+                                    kFontPixels);
+    p1d2 =
+        makeControl<QPushButton>(panel, "p1d2", QStringLiteral("Abbruch"), {110, 96, 124, 25}, kFontPixels);
+    p1cb1->setChecked(true);
+    p1d2->hide();
+    p1d2->setEnabled(false);
+    for (QPushButton* button : {p1d12, Button1, p1d5, p1d4, p1d3, p1d2})
+        button->setAutoDefault(false);
+    connect(p1d12, &QPushButton::clicked, this, [this] { p1d12Click(); });
+    connect(CB1, &QCheckBox::clicked, this, [this] { pb4Paint(); });
+    connect(p1d5, &QPushButton::clicked, this, [this] { p1d5Click(); });
+    connect(p1d4, &QPushButton::clicked, this, [this] { p1d4Click(); });
+    connect(p1d3, &QPushButton::clicked, this, [this] { p1d3Click(); });
+    connect(p1d2, &QPushButton::clicked, this, [this] { p1d2Click(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+}
+
+void Tfquadrelo::applyTabOrder() {
+    QWidget* const order[] = {Memo1, Edit3, D8, p1cb1, p1d3, p1d12, p1d4, p1d5, CB1, Button1, p1d2};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+// The window splits into two halves around the 1-pixel divider; the button area's left margin
+// centres the 1024-pixel-wide design of the button rows. Halves round toward zero.
+void Tfquadrelo::p1p4Resize() {
+    const int width = p1p1->width(), height = p1p1->height();
+    const int left = width / 2;
+    Panel13->setGeometry(0, 0, left, height);
+    const int boardHeight = height - kStatusLineHeight - kButtonAreaHeight;
+    pb4->setGeometry(0, 0, left, boardHeight);
+    p1p4->setGeometry(0, boardHeight, left, kStatusLineHeight);
+    p1p3->setGeometry(0, boardHeight + kStatusLineHeight, left, kButtonAreaHeight);
+    const int margin = (width - 1024) / 2 + 1;
+    Panel15->setGeometry(0, 0, margin, kButtonAreaHeight);
+    Panel14->setGeometry(margin, 0, left - margin, kButtonAreaHeight);
+    Panel18->setGeometry(left, 0, 1, height);
+    Panel12->setGeometry(left + 1, 0, width - left - 1, height);
+    Panel1->setGeometry(0, 0, Panel12->width(), kMemoTop);
+    Memo1->setGeometry(0, kMemoTop, Panel12->width(), height - kMemoTop);
+}
+
+bool Tfquadrelo::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) FormActivate();
+    return QWidget::event(event);
+}
+
+void Tfquadrelo::closeEvent(QCloseEvent* event) {
+    if (searchRunning()) {
+        // Every running search ends at its next step; the last one to return closes the window.
+        closeWhenIdle_ = true;
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void Tfquadrelo::FormActivate() {
+    rng_.setSeed(seedSource_());
+}
+
+void Tfquadrelo::M57Click() {
+    if (!Panel21->isHidden() && D8->isEnabled()) D8Click();
+}
+
+void Tfquadrelo::S1Click() {
+    close();
+}
+
+void Tfquadrelo::pb4Paint() {
+    pb4->setShowCandidates(CB1->isChecked());
+    pb4->repaint();
+    const bool answered = givensAnswered(p1sg2, p1Feld);
+    p1d4->setEnabled(answered);
+    p1d3->setEnabled(answered);
+}
+
+void Tfquadrelo::pb4MouseDown(QPoint position) {
+    if (searchRunning()) return;
+    selected_ = BoardGeometry(pb4->width(), pb4->height()).hitTest(position.x(), position.y());
+    if (selected_.onBoard()) openEntryPopup();
+    pb4Paint();
+}
+
+void Tfquadrelo::openEntryPopup() {
+    const BoardGeometry geometry(pb4->width(), pb4->height());
+    const PixelPoint at = geometry.popupPosition(selected_, Panel21->width(), Panel21->height());
+    Panel21->move(at.x, at.y);
+    Panel21->show();
+    Panel21->raise();
+    Edit3->setText(QString::fromStdString(p1Feld.cell(selected_.column - 1, selected_.row - 1)));
+    Edit3->setFocus();
+    Edit3->selectAll();
+}
+
+void Tfquadrelo::D8Click() {
+    if (searchRunning()) return;
+    Panel21->hide();
+    if (selected_.onBoard())
+        p1Feld.setCell(selected_.column - 1, selected_.row - 1, Edit3->text().toStdString());
+    pb4Paint();
+    if (p1cb1->isChecked() && !runInputControl()) return;
+    pb4Paint();
+}
+
+// Returns false where the commit ends: a conflict, or an entry that is no number.
+bool Tfquadrelo::runInputControl() {
+    const RuleCheck check = checkRules(p1Feld);
+    showStatus(check.statusText);
+    if (check.verdict == RuleVerdict::notANumber) showError(check.errorText);
+    return check.verdict != RuleVerdict::conflict && check.verdict != RuleVerdict::notANumber;
+}
+
+void Tfquadrelo::p1d12Click() {
+    if (searchRunning()) return;
+    for (QPushButton* button : {p1d4, p1d2, p1d3})
+        button->setEnabled(false);
+    Panel21->hide();
+    Task task = generateTask(rng_);
+    p1sg2 = std::move(task.givens);
+    showStatus("");
+    for (int i = 0; i < CellGrid::kCells; ++i)
+        p1Feld.setAt(i, kFullCandidates);
+    QStringList lines;
+    for (const std::string& line : task.riddleLines)
+        lines << QString::fromStdString(line);
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    p1d9Click();
+}
+
+void Tfquadrelo::p1d5Click() {
+    if (searchRunning()) return;
+    Panel21->hide();
+    giveCandidateHint(p1Feld);
+    pb4Paint();
+}
+
+// After an aborted search the work field stays as it was: the partial grid holds guesses.
+void Tfquadrelo::p1d4Click() {
+    Panel21->hide();
+    copyWithoutCandidates(p1Feld, p1sg4);
+    const SearchOutcome outcome = runSearch(p1sg4, SearchParams::fillCell());
+    if (outcome == SearchOutcome::noPuzzle)
+        showMessage(QStringLiteral("Kein Sudoku-Rätsel!"));
+    else if (outcome == SearchOutcome::finished)
+        processPendingEvents();
+    else if (outcome != SearchOutcome::aborted)
+        return;  // the search has shown its error
+    if (outcome != SearchOutcome::aborted) revealOneCell(p1sg4, p1Feld, rng_);
+    pb4Paint();
+}
+
+void Tfquadrelo::p1d3Click() {
+    p1d9Click();
+    switch (runSearch(p1sg1, SearchParams::solveProblem())) {
+        case SearchOutcome::noPuzzle:
+            showMessage(QStringLiteral("Kein Sudoku-Rätsel im rechten Lösungsfeld!"));
+            return pb4Paint();
+        case SearchOutcome::finished:
+            p1d10Click();
+            processPendingEvents();
+            return pb4Paint();
+        case SearchOutcome::aborted:
+            return pb4Paint();
+        default:  // the search has shown its error
+            return;
+    }
+}
+
+void Tfquadrelo::p1d2Click() {
+    abortFlag_ = true;
+}
+
+// Prints the board as it stands and the riddle list; nothing in the window changes.
+void Tfquadrelo::Button1Click() {
+    const TaskPage page{pb4->view(), Memo1->toPlainText().split(QLatin1Char('\n'))};
+    if (printOnDefaultPrinter(page) == PrintResult::printed) return;
+    QMessageBox::critical(this, kTitle, noDefaultPrinterText(), QMessageBox::Ok);
+    takeBackActivation();
+}
+
+void Tfquadrelo::p1d9Click() {
+    copyWithoutCandidates(p1Feld, p1sg1);
+    pb4Paint();
+}
+
+void Tfquadrelo::p1d10Click() {
+    p1Feld = p1sg1;
+    pb4Paint();
+}
+
+SearchOutcome Tfquadrelo::runSearch(CellGrid& target, const SearchParams& params) {
+    RunningSearch running(*this);
+    return search(target, params, *this).outcome;
+}
+
+// While a search runs, nothing may change the grids it will write into; "Abbruch" shows instead.
+void Tfquadrelo::applySearchState() {
+    const bool idle = !searchRunning();
+    p1d12->setEnabled(idle);
+    p1d5->setEnabled(idle);
+    D8->setEnabled(idle);
+    p1d2->setVisible(!idle);
+    p1d2->setEnabled(!idle);
+}
+
+void Tfquadrelo::showStatus(std::string_view text) {
+    pendingStatus_.assign(text);
+    statusPending_ = true;
+    if (!searchRunning() || !statusShown_.isValid() || statusShown_.hasExpired(kStatusFrameMs)) flushStatus();
+}
+
+void Tfquadrelo::flushStatus() {
+    if (!statusPending_) return;
+    statusPending_ = false;
+    p1p4->setText(QString::fromStdString(pendingStatus_));
+    p1p4->repaint();
+    statusShown_.start();
+}
+
+void Tfquadrelo::showError(std::string_view text) {
+    flushStatus();
+    QMessageBox::critical(this, kTitle, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                          QMessageBox::Ok);
+    takeBackActivation();
+}
+
+void Tfquadrelo::showMessage(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, kTitle, text, QMessageBox::Ok, this);
+    box.exec();
+    takeBackActivation();
+}
+
+// The window is active again once a box of its own has closed, with or without a window manager
+// to hand the activation back, so every box is followed by a fresh seed.
+void Tfquadrelo::takeBackActivation() {
+    if (isVisible()) activateWindow();
+}
+
+void Tfquadrelo::processPendingEvents() {
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,66 @@
+// Plays a game from a fixed seed and saves what the window shows at three moments, to look at:
+// a fresh task, a half-played board with "Hilfe anzeigen", and the solved board.
+// Usage: xvfb-run -s '-screen 0 1280x800x24' take_screenshots OUTPUT_DIRECTORY
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/tfquadrelo.h"
+
+namespace {
+
+void click(Tfquadrelo& form, const char* name) {
+    QTest::mouseClick(form.findChild<QAbstractButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+}
+
+void enterIntoCell(Tfquadrelo& form, int index, const std::string& text) {
+    const int column = index / 9, row = index % 9;
+    QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("pb4")), Qt::LeftButton, {},
+                      QPoint(52 + 48 * column + 24, 61 + 48 * row + 24));
+    form.findChild<QLineEdit*>(QStringLiteral("Edit3"))->setText(QString::fromStdString(text));
+    QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+}
+
+bool save(Tfquadrelo& form, const QDir& directory, const char* name) {
+    QApplication::processEvents();
+    const QString path = directory.filePath(QString::fromLatin1(name));
+    const bool saved = form.grab().save(path);
+    qInfo("%s %s", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        qCritical("usage: take_screenshots OUTPUT_DIRECTORY");
+        return 2;
+    }
+    const QDir directory(QString::fromLocal8Bit(argv[1]));
+    Tfquadrelo form([] { return 1u; });
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) return 1;
+    click(form, "p1d12");
+    bool ok = save(form, directory, "fresh_task.png");
+
+    const CellGrid task = form.taskGrid();
+    int answered = 0;
+    for (int i = 0; i < CellGrid::kCells; ++i)
+        if (!task.at(i).empty() && answered++ % 2 == 0) enterIntoCell(form, i, task.at(i));
+    enterIntoCell(form, 40, "37");
+    click(form, "p1d5");
+    click(form, "CB1");
+    QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("pb4")), Qt::LeftButton, {},
+                      QPoint(52 + 48 * 8 + 24, 61 + 24));
+    ok = save(form, directory, "half_played_with_hints.png") && ok;
+
+    for (int i = 0; i < CellGrid::kCells; ++i)
+        if (!task.at(i).empty()) enterIntoCell(form, i, task.at(i));
+    click(form, "p1d3");
+    ok = save(form, directory, "solved.png") && ok;
+    return ok ? 0 : 1;
+}

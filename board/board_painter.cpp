@@ -1,0 +1,150 @@
+#include "board/board_painter.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
+
+#include "board/board_geometry.h"
+#include "board/verdana_font.h"
+#include "grid/text.h"
+
+namespace {
+
+const QColor kCellInterior(0xFF, 0xFF, 0xFF);
+const QColor kCellOutline(0x80, 0x80, 0x80);
+const QColor kBoxLine(0x00, 0x00, 0x00);
+const QColor kFrame(0x00, 0x00, 0x80);
+const QColor kGiven(0x00, 0x00, 0x80);
+const QColor kOtherCell(0x00, 0x00, 0x00);
+const QColor kLabel(0xFF, 0x00, 0x00);
+
+// 24, 8 and 18 points at 96 dots per inch.
+constexpr int kEntryPixels = 32;
+constexpr int kCandidatePixels = 11;
+constexpr int kLabelPixels = 24;
+
+constexpr int kPitch = BoardGeometry::kCellPitch;
+constexpr int kSide = BoardGeometry::kBoardSide;
+constexpr int kBox = BoardGeometry::kBoxSide;
+constexpr int kBoxLineWidth = 2;
+constexpr int kFrameWidth = 3;
+// Row letters stand centred 26 pixels left of the board; column digits start 8 pixels below it.
+constexpr int kRowLetterCentre = 26;
+constexpr int kColumnDigitTop = kSide + 8;
+
+QStaticText staticText(const QString& text) {
+    QStaticText result(text);
+    result.setTextFormat(Qt::PlainText);
+    return result;
+}
+
+// The candidate digits 1 to 9 that occur anywhere in a text, as bits 1 to 9.
+unsigned candidateBits(const std::string& text) {
+    unsigned bits = 0;
+    for (const char ch : text)
+        if (ch >= '1' && ch <= '9') bits |= 1u << (ch - '0');
+    return bits;
+}
+
+}  // namespace
+
+BoardPainter::BoardPainter()
+    : entryFont_(verdanaFont(kEntryPixels)),
+      candidateFont_(verdanaFont(kCandidatePixels)),
+      labelFont_(verdanaFont(kLabelPixels)),
+      entryHeight_(QFontMetrics(entryFont_).height()),
+      labelHeight_(QFontMetrics(labelFont_).height()) {
+    const QFontMetrics entry(entryFont_), label(labelFont_);
+    for (int i = 0; i < 10; ++i) {
+        const QString digit(QChar(u'0' + i));
+        entryDigits_[static_cast<std::size_t>(i)] = {staticText(digit), entry.horizontalAdvance(digit)};
+        candidateDigits_[static_cast<std::size_t>(i)] = staticText(digit);
+    }
+    for (int i = 0; i < 9; ++i) {
+        const QString letter(QChar(u'A' + i)), digit(QChar(u'1' + i));
+        rowLetters_[static_cast<std::size_t>(i)] = {staticText(letter), label.horizontalAdvance(letter)};
+        columnDigits_[static_cast<std::size_t>(i)] = {staticText(digit), label.horizontalAdvance(digit)};
+    }
+}
+
+void BoardPainter::paint(QPainter& painter, const BoardView& view) const {
+    const BoardGeometry geometry(view.width, view.height);
+    const auto [x0, y0] = geometry.origin();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setBackgroundMode(Qt::TransparentMode);
+    painter.fillRect(0, 0, view.width, view.height, kCellInterior);
+    for (int column = 0; column < 9; ++column) {
+        for (int row = 0; row < 9; ++row) {
+            const PixelRect outline = geometry.cellOutline(column, row);
+            paintCell(painter, view, column, row, outline.x, outline.y);
+        }
+    }
+    paintLinesAndFrame(painter, x0, y0);
+    paintMarginLabels(painter, x0, y0);
+    painter.restore();
+}
+
+void BoardPainter::paintCell(QPainter& painter, const BoardView& view, int column, int row, int x,
+                             int y) const {
+    constexpr int outline = BoardGeometry::kCellOutline;
+    painter.fillRect(x, y, outline, outline, kCellOutline);
+    painter.fillRect(x + 1, y + 1, outline - 2, outline - 2, kCellInterior);
+    painter.setPen(view.taskGrid.cell(column, row).empty() ? kOtherCell : kGiven);
+
+    const std::string& text = view.workField.cell(column, row);
+    const int centre = kPitch / 2;
+    if (isSingleCharacter(text)) {
+        painter.setFont(entryFont_);
+        if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') {
+            const Label& digit = entryDigits_[static_cast<std::size_t>(text[0] - '0')];
+            painter.drawStaticText(x + centre - digit.width / 2, y + centre - entryHeight_ / 2, digit.text);
+            return;
+        }
+        const QString character = QString::fromStdString(text);
+        const int width = painter.fontMetrics().horizontalAdvance(character);
+        const int height = painter.fontMetrics().height();
+        painter.drawText(QRect(x + centre - width / 2, y + centre - height / 2, width, height),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, character);
+        return;
+    }
+    if (!view.showCandidates) return;
+    const unsigned bits = candidateBits(text);
+    if (bits == 0) return;
+    painter.setFont(candidateFont_);
+    for (int n = 1; n <= 9; ++n) {
+        if ((bits >> n & 1u) == 0) continue;
+        painter.drawStaticText(x + 5 + (n - 1) % 3 * 10, y + 2 + (n - 1) / 3 * 11,
+                               candidateDigits_[static_cast<std::size_t>(n)]);
+    }
+}
+
+// Lines are filled rectangles: exact pixels at any scale, no half-pixel blur. A 2-pixel line
+// through x covers x - 1 and x; the 3-pixel frame covers the outermost cell outlines.
+void BoardPainter::paintLinesAndFrame(QPainter& painter, int x0, int y0) const {
+    for (const int offset : {kBox, 2 * kBox}) {
+        painter.fillRect(x0 + offset - 1, y0, kBoxLineWidth, kSide + 1, kBoxLine);
+        painter.fillRect(x0, y0 + offset - 1, kSide, kBoxLineWidth, kBoxLine);
+    }
+    const int left = x0 - 2, top = y0 - 2, extent = kSide + 5;
+    painter.fillRect(left, top, extent, kFrameWidth, kFrame);
+    painter.fillRect(left, top + extent - kFrameWidth, extent, kFrameWidth, kFrame);
+    painter.fillRect(left, top, kFrameWidth, extent, kFrame);
+    painter.fillRect(left + extent - kFrameWidth, top, kFrameWidth, extent, kFrame);
+}
+
+void BoardPainter::paintMarginLabels(QPainter& painter, int x0, int y0) const {
+    painter.setFont(labelFont_);
+    painter.setPen(kLabel);
+    for (int i = 0; i < 9; ++i) {
+        const Label& letter = rowLetters_[static_cast<std::size_t>(i)];
+        painter.drawStaticText(x0 - kRowLetterCentre - letter.width / 2,
+                               y0 + kPitch * i + kPitch / 2 - labelHeight_ / 2, letter.text);
+    }
+    for (int i = 0; i < 9; ++i) {
+        const Label& digit = columnDigits_[static_cast<std::size_t>(i)];
+        painter.drawStaticText(x0 + kPitch * i + kPitch / 2 - digit.width / 2, y0 + kColumnDigitTop,
+                               digit.text);
+    }
+}

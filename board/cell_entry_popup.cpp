@@ -1,0 +1,38 @@
+#include "board/cell_entry_popup.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <limits>
+
+#include "board/bevel.h"
+#include "board/verdana_font.h"
+
+namespace {
+
+const QColor kAqua(0x00, 0xFF, 0xFF);
+constexpr int kEditPixels = 12;
+constexpr int kArrowPixels = 16;
+
+}  // namespace
+
+CellEntryPopup::CellEntryPopup(QWidget* parent)
+    : QFrame(parent), edit_(new QLineEdit(this)), commit_(new QPushButton(QStringLiteral("↵"), this)) {
+    setObjectName(QStringLiteral("Panel21"));
+    resize(kWidth, kHeight);
+    edit_->setObjectName(QStringLiteral("Edit3"));
+    edit_->setGeometry(8, 10, 81, 22);
+    edit_->setFont(verdanaFont(kEditPixels));
+    // Whatever the player types is accepted, of any length.
+    edit_->setMaxLength(std::numeric_limits<int>::max());
+    commit_->setObjectName(QStringLiteral("D8"));
+    commit_->setGeometry(96, 8, 32, 25);
+    commit_->setFont(verdanaFont(kArrowPixels));
+    commit_->setAutoDefault(false);
+    hide();
+}
+
+void CellEntryPopup::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(drawBevel(painter, rect(), BevelKind::raised), kAqua);
+}

@@ -1,0 +1,26 @@
+// The entry popup `Panel21`: an aqua panel over the board with the edit field `Edit3` and the
+// commit button `D8`. The form places, fills, shows, hides and commits it.
+#pragma once
+
+#include <QFrame>
+
+class QLineEdit;
+class QPushButton;
+
+class CellEntryPopup : public QFrame {
+public:
+    static constexpr int kWidth = 137;
+    static constexpr int kHeight = 41;
+
+    explicit CellEntryPopup(QWidget* parent);
+
+    QLineEdit* edit() const { return edit_; }
+    QPushButton* commitButton() const { return commit_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLineEdit* edit_;
+    QPushButton* commit_;
+};

@@ -1,0 +1,82 @@
+#include "board/rule_check.h"
+
+#include <array>
+#include <optional>
+
+#include "grid/text.h"
+
+namespace {
+
+constexpr const char* kConflictText = "Fehlerhafte Zahl im Arbeitsfeld!";
+constexpr const char* kSolvedText = "Gratulation! Sie haben das Sudoku-Rätsel gelöst!";
+
+// Counts the digits of one unit of nine cells; stops at the first entry that is no number.
+class UnitCounter {
+public:
+    explicit UnitCounter(const CellGrid& work) : work_(work) {}
+
+    // Returns the conversion error of a non-digit entry, if the unit holds one.
+    std::optional<std::string> count(int column, int row) {
+        const std::string& text = work_.cell(column, row);
+        if (!isCountedCell(text)) return std::nullopt;
+        const std::optional<long> number = toWholeNumber(text);
+        if (!number) return notAWholeNumberMessage(text);
+        if (*number >= 1 && *number <= 9) ++counts_[static_cast<std::size_t>(*number)];
+        return std::nullopt;
+    }
+
+    bool repeats() const {
+        for (const int n : counts_)
+            if (n > 1) return true;
+        return false;
+    }
+
+    void reset() { counts_.fill(0); }
+
+private:
+    const CellGrid& work_;
+    std::array<int, 10> counts_{};
+};
+
+// One unit: the nine cells that `cellOf(k)` names for k = 0 to 8.
+template <typename CellOf>
+std::optional<RuleCheck> checkUnit(UnitCounter& counter, CellOf cellOf) {
+    counter.reset();
+    for (int k = 0; k < 9; ++k) {
+        const auto [column, row] = cellOf(k);
+        if (auto error = counter.count(column, row))
+            return RuleCheck{RuleVerdict::notANumber, "", std::move(*error)};
+    }
+    if (counter.repeats()) return RuleCheck{RuleVerdict::conflict, kConflictText, ""};
+    return std::nullopt;
+}
+
+struct Cell {
+    int column;
+    int row;
+};
+
+}  // namespace
+
+RuleCheck checkRules(const CellGrid& work) {
+    UnitCounter counter(work);
+    for (int i = 0; i < 9; ++i) {
+        if (auto found = checkUnit(counter, [i](int k) { return Cell{k, i}; })) return *found;
+        if (auto found = checkUnit(counter, [i](int k) { return Cell{i, k}; })) return *found;
+    }
+    for (int boxColumn = 0; boxColumn < 3; ++boxColumn) {
+        for (int boxRow = 0; boxRow < 3; ++boxRow) {
+            const auto inBox = [&](int k) { return Cell{3 * boxColumn + k % 3, 3 * boxRow + k / 3}; };
+            if (auto found = checkUnit(counter, inBox)) return *found;
+        }
+    }
+    for (int i = 0; i < CellGrid::kCells; ++i)
+        if (!isCountedCell(work.at(i))) return {RuleVerdict::open, "", ""};
+    return {RuleVerdict::solved, kSolvedText, ""};
+}
+
+bool givensAnswered(const CellGrid& task, const CellGrid& work) {
+    for (int i = 0; i < CellGrid::kCells; ++i)
+        if (!task.at(i).empty() && task.at(i) != work.at(i)) return false;
+    return true;
+}

@@ -1,0 +1,47 @@
+# The window: a thin Qt 6 Widgets layer over the core, its tests and benchmarks.
+find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Test)
+
+add_library(quadrelo_ui STATIC
+  app/tfquadrelo.cpp
+  app/main_window_keys.cpp
+  app/status_panel.cpp
+  board/bevel.cpp
+  board/board_painter.cpp
+  board/board_widget.cpp
+  board/cell_entry_popup.cpp
+  print/print_job.cpp)
+set_target_properties(quadrelo_ui PROPERTIES AUTOMOC ON)
+target_link_libraries(quadrelo_ui PUBLIC quadrelo_core Qt6::Widgets Qt6::PrintSupport PRIVATE quadrelo_warnings)
+
+add_executable(quadrelo app/main.cpp)
+target_link_libraries(quadrelo PRIVATE quadrelo_ui quadrelo_warnings)
+
+function(quadrelo_ui_test name)
+  add_executable(${name} tests/ui/${name}.cpp)
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${name} PRIVATE quadrelo_ui Qt6::Test quadrelo_warnings)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS ui TIMEOUT 120
+                       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
+endfunction()
+quadrelo_ui_test(tfquadrelo_test)
+
+# Printing: the page into PDF files, and the error box with no scheduler to reach. Then once
+# through a real CUPS queue that the script makes the default printer, alone, since that changes
+# the system's default; 77 means the machine cannot run a scheduler.
+add_executable(print_job_test tests/print/print_job_test.cpp)
+set_target_properties(print_job_test PROPERTIES AUTOMOC ON)
+target_link_libraries(print_job_test PRIVATE quadrelo_ui Qt6::Test quadrelo_warnings)
+add_test(NAME print_job_test COMMAND print_job_test)
+set_tests_properties(print_job_test PROPERTIES LABELS print TIMEOUT 300
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;CUPS_SERVER=${CMAKE_CURRENT_BINARY_DIR}/no-scheduler.sock"
+  ENVIRONMENT_MODIFICATION "PRINTER=unset:;LPDEST=unset:;QUADRELO_CUPS_OUT=unset:")
+add_test(NAME cups_print_test
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/print/cups_print_test.sh $<TARGET_FILE:print_job_test>)
+set_tests_properties(cups_print_test PROPERTIES LABELS print RUN_SERIAL TRUE TIMEOUT 300 SKIP_RETURN_CODE 77
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
+
+if(QUADRELO_BUILD_BENCHMARKS)
+  add_subdirectory(bench/ui)
+  add_subdirectory(bench/print)
+endif()

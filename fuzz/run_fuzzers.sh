@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang in a build tree of their own and runs each on a fresh copy
+# of its seed corpus. Any finding (a crash, a sanitizer report, a broken property, a slow input)
+# fails the run; the input that caused it lands in <build>/findings/<target>/.
+# Usage: fuzz/run_fuzzers.sh <seconds per target, 0 for no limit> [-libFuzzer-option ...] [target ...]
+#   e.g. fuzz/run_fuzzers.sh 20
+#        fuzz/run_fuzzers.sh 0 -runs=10000000 search
+set -euo pipefail
+seconds=${1:?usage: run_fuzzers.sh <seconds> [-libFuzzer-option ...] [target ...]}
+shift
+options=()
+targets=()
+for argument in "$@"; do
+    if [[ $argument == -* ]]; then options+=("$argument"); else targets+=("$argument"); fi
+done
+[ ${#targets[@]} -gt 0 ] || targets=(catalogue search task)
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${QUADRELO_FUZZ_BUILD:-$root/build-fuzz}
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DQUADRELO_BUILD_UI=OFF -DQUADRELO_BUILD_BENCHMARKS=OFF -DQUADRELO_FUZZ=ON >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]/%/_fuzzer}"
+
+for target in "${targets[@]}"; do
+    corpus=$build/corpus/$target
+    findings=$build/findings/$target
+    rm -rf "$corpus"
+    mkdir -p "$corpus" "$findings"
+    cp "$root/fuzz/corpus/$target"/* "$corpus/"
+    echo "== ${target}_fuzzer for ${seconds}s"
+    # A capped search takes well under a second, so an input that runs for 10 s is a finding too.
+    "$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+        -artifact_prefix="$findings/" "${options[@]}" "$corpus" 2>"$build/${target}_fuzzer.log" ||
+        { tail -n 60 "$build/${target}_fuzzer.log"; echo "${target}_fuzzer found a fault" >&2; exit 1; }
+    grep -E '^(Done|stat::number_of_executed_units)' "$build/${target}_fuzzer.log"
+done
+echo "fuzzers ran: no findings"

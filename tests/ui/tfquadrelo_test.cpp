@@ -1,0 +1,655 @@
+// The window on its real widgets: layout, look, shortcuts, cell entry, the commands and a
+// whole game, driven as a player would through the mouse, the keyboard and the message boxes.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "app/tfquadrelo.h"
+#include "board/board_geometry.h"
+#include "grid/text.h"
+
+namespace {
+
+constexpr std::uint32_t kSeed = 1;
+const BoardGeometry kBoard(537, 554);
+constexpr int kX0 = 52;  // the board's origin in the standard window
+constexpr int kY0 = 61;
+
+// Answers every modal message box that opens while it lives, as a player would: reads it and
+// presses OK.
+class BoxAnswerer {
+public:
+    BoxAnswerer() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            texts << box->text();
+            icons << box->icon();
+            titles << box->windowTitle();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        timer_.start();
+    }
+
+    QStringList texts;
+    QList<QMessageBox::Icon> icons;
+    QStringList titles;
+
+private:
+    QTimer timer_;
+};
+
+bool isColour(const QImage& image, int x, int y, QRgb colour) {
+    return image.pixel(x, y) == (colour | 0xFF000000u);
+}
+
+// Pixels in a rectangle of the picture that pass a test of their colour.
+int countPixels(const QImage& image, QRect area, const std::function<bool(QColor)>& test) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += test(image.pixelColor(x, y)) ? 1 : 0;
+    return count;
+}
+
+bool isNavyInk(QColor c) {
+    return c.blue() > 90 && c.red() < 70 && c.green() < 70;
+}
+bool isBlackInk(QColor c) {
+    return c.red() < 90 && c.green() < 90 && c.blue() < 90;
+}
+bool isRedInk(QColor c) {
+    return c.red() > 200 && c.green() < 90 && c.blue() < 90;
+}
+
+}  // namespace
+
+class TfquadreloTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { form.reset(); }
+
+    void controlsSitWhereTheLayoutPutsThem_data();
+    void controlsSitWhereTheLayoutPutsThem();
+    void windowStartsAsDescribed();
+    void tabVisitsTheControlsInOrder();
+    void boardAndPanelsLookRight();
+    void candidatesShowOnlyWithHilfeAnzeigen();
+
+    void enterCommitsOnlyWhilePopupIsShown_data();
+    void enterCommitsOnlyWhilePopupIsShown();
+    void shiftEscapeClosesAndEscapeDoesNothing_data();
+    void shiftEscapeClosesAndEscapeDoesNothing();
+
+    void popupOpensBesideThePressedCell_data();
+    void popupOpensBesideThePressedCell();
+    void pressBesideTheBoardKeepsPopupAndCommitsNothing();
+    void inputControlReportsOnTheStatusLine_data();
+    void inputControlReportsOnTheStatusLine();
+    void anyTextIsStoredVerbatim_data();
+    void anyTextIsStoredVerbatim();
+    void memoTakesAnyText();
+
+    void newTaskComesFromTheSeedOfTheLastActivation();
+    void wholeGameFromAFixedSeed();
+    void solverCommandsReportFailures_data();
+    void solverCommandsReportFailures();
+    void abortStopsASearchAndLeavesTheBoard();
+    void closingDuringASearchEndsIt();
+    void nestedSearchRunsToTheEndFirst();
+
+private:
+    template <typename T>
+    T* control(const char* name) const {
+        T* found = form->findChild<T*>(QString::fromLatin1(name));
+        if (!found) qFatal("no control %s", name);
+        return found;
+    }
+    QRect windowRect(const char* name) const {
+        const QWidget* widget = control<QWidget>(name);
+        return QRect(widget->mapTo(form.get(), QPoint(0, 0)), widget->size());
+    }
+    QString status() const { return control<QLabel>("p1p4")->text(); }
+    void click(const char* name) { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(form->windowHandle(), k, modifiers);
+    }
+    void pressCell(int column, int row, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(control<QWidget>("pb4"), button, {},
+                          QPoint(kX0 + 48 * (column - 1) + 24, kY0 + 48 * (row - 1) + 24));
+    }
+    // Presses the cell, types the text over what the popup shows and commits with Enter.
+    void enterIntoCell(int column, int row, const QString& text) {
+        pressCell(column, row);
+        control<QLineEdit>("Edit3")->setText(text);
+        key(Qt::Key_Return);
+    }
+    const std::string& cell(int column, int row) const { return form->workField().cell(column - 1, row - 1); }
+    QImage picture() const { return form->grab().toImage(); }
+
+    std::unique_ptr<Tfquadrelo> form;
+    int seedDraws = 0;
+};
+
+void TfquadreloTest::init() {
+    QApplication::setQuitOnLastWindowClosed(false);  // the tests close windows and go on
+    seedDraws = 0;
+    form = std::make_unique<Tfquadrelo>([this] {
+        ++seedDraws;
+        return kSeed;
+    });
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void TfquadreloTest::controlsSitWhereTheLayoutPutsThem_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QRect>("place");
+    const struct {
+        const char* name;
+        QRect place;
+    } rows[] = {
+        {"f_sudoku", {0, 0, 1075, 698}},  {"Panel13", {0, 0, 537, 698}}, {"pb4", {0, 0, 537, 554}},
+        {"p1p4", {0, 554, 537, 30}},      {"p1p3", {0, 584, 537, 114}},  {"Panel15", {0, 584, 26, 114}},
+        {"Panel14", {26, 584, 511, 114}}, {"Panel18", {537, 0, 1, 698}}, {"Panel12", {538, 0, 537, 698}},
+        {"Panel1", {538, 0, 537, 8}},     {"Memo1", {538, 8, 537, 690}}, {"p1d12", {24, 600, 124, 25}},
+        {"p1cb1", {170, 604, 137, 17}},   {"CB1", {314, 604, 121, 17}},  {"Button1", {24, 636, 124, 25}},
+        {"p1d5", {160, 636, 110, 25}},    {"p1d4", {279, 636, 110, 25}}, {"p1d3", {399, 636, 110, 25}},
+        {"p1d2", {136, 680, 124, 25}},    {"Edit3", {8, 10, 81, 22}},    {"D8", {96, 8, 32, 25}},
+    };
+    for (const auto& row : rows)
+        QTest::addRow("%s", row.name) << QByteArray(row.name) << row.place;
+}
+
+void TfquadreloTest::controlsSitWhereTheLayoutPutsThem() {
+    QFETCH(QByteArray, name);
+    QFETCH(QRect, place);
+    const bool inPopup = name == "Edit3" || name == "D8";
+    const QRect actual =
+        inPopup ? control<QWidget>(name.constData())->geometry() : windowRect(name.constData());
+    QCOMPARE(actual, place);
+}
+
+void TfquadreloTest::windowStartsAsDescribed() {
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quadrelo"));
+    QCOMPARE(form->size(), QSize(1075, 698));
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+    QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    const struct {
+        const char* name;
+        const char* caption;
+        bool enabled;
+    } buttons[] = {
+        {"p1d12", "Neue Aufgabe", true},
+        {"p1cb1", "Eingabekontrolle", true},
+        {"CB1", "Hilfe anzeigen", true},
+        {"Button1", "Aufgabe drucken", true},
+        {"p1d5", "Hilfe geben", true},
+        {"p1d4", "Feld ausfüllen", true},
+        {"p1d3", "Problem lösen", true},
+        {"p1d2", "Abbruch", false},
+        {"D8", "↵", true},
+    };
+    for (const auto& b : buttons) {
+        QCOMPARE(control<QAbstractButton>(b.name)->text(), QString::fromUtf8(b.caption));
+        QVERIFY2(control<QAbstractButton>(b.name)->isEnabled() == b.enabled, b.name);
+    }
+    QVERIFY(control<QCheckBox>("p1cb1")->isChecked());
+    QVERIFY(!control<QCheckBox>("CB1")->isChecked());
+    QVERIFY(control<QWidget>("p1d2")->isHidden());
+    QVERIFY(control<QWidget>("Panel21")->isHidden());
+    QCOMPARE(control<QPlainTextEdit>("Memo1")->toPlainText(), QString());
+    QCOMPARE(status(), QString());
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>("Memo1"));
+    QCOMPARE(QFontInfo(control<QWidget>("p1d12")->font()).pixelSize(), 13);
+    QCOMPARE(QFontInfo(control<QWidget>("p1cb1")->font()).pixelSize(), 12);
+    QCOMPARE(QFontInfo(control<QWidget>("Memo1")->font()).pixelSize(), 15);
+    QVERIFY(control<QWidget>("p1p4")->font().bold());
+    QCOMPARE(seedDraws, 2);  // at construction and at the first activation
+}
+
+void TfquadreloTest::tabVisitsTheControlsInOrder() {
+    const auto visit = [this](int presses) {
+        QStringList names;
+        for (int i = 0; i < presses; ++i) {
+            key(Qt::Key_Tab);
+            names << QApplication::focusWidget()->objectName();
+        }
+        return names;
+    };
+    QCOMPARE(visit(8).join(' '), QStringLiteral("p1cb1 p1d3 p1d12 p1d4 p1d5 CB1 Button1 Memo1"));
+    QVERIFY2(control<QPlainTextEdit>("Memo1")->toPlainText().isEmpty(), "Tab moves on, it types nothing");
+    pressCell(1, 1);
+    control<QWidget>("Memo1")->setFocus();
+    QCOMPARE(visit(3).join(' '), QStringLiteral("Edit3 D8 p1cb1"));
+}
+
+void TfquadreloTest::boardAndPanelsLookRight() {
+    click("p1d12");
+    const int column = 1, row = 1;  // A1 holds a given at seed 1
+    QCOMPARE(form->taskGrid().cell(0, 0), std::string("1"));
+    enterIntoCell(column, row, "1");
+    enterIntoCell(1, 9, "4");  // I1 holds no given: drawn black
+    QCOMPARE(form->taskGrid().cell(0, 8), std::string());
+    const QImage image = picture();
+    const QRgb black = 0x000000, navy = 0x000080, gray = 0x808080, shadow = 0xA0A0A0, white = 0xFFFFFF;
+    for (int y : {0, 300, 697})
+        QVERIFY2(isColour(image, 537, y, black), "divider column");
+    QVERIFY(isColour(image, 536, 300, white) && isColour(image, 538, 300, white));
+    QVERIFY2(isColour(image, 536, 570, shadow) && isColour(image, 300, 583, shadow), "outer bevel: raised");
+    QVERIFY2(isColour(image, 1, 570, shadow) && isColour(image, 300, 555, shadow), "inner bevel: lowered");
+    QVERIFY2(isColour(image, 0, 570, white) && isColour(image, 2, 570, white), "light edges and the panel");
+    QVERIFY2(isColour(image, kX0 - 2, 200, navy) && isColour(image, kX0, 200, navy), "frame, 3 pixels");
+    QVERIFY(isColour(image, kX0 - 3, 200, white) && isColour(image, kX0 + 1, 200, white));
+    QVERIFY2(isColour(image, kX0 + 143, kY0 + 200, black) && isColour(image, kX0 + 144, kY0 + 200, black),
+             "box line");
+    QVERIFY(isColour(image, kX0 + 145, kY0 + 200, white));
+    QVERIFY2(isColour(image, kX0 + 48, kY0 + 20, gray) && isColour(image, kX0 + 47, kY0 + 20, white),
+             "cell outline");
+    const QRect rowLetterA(kX0 - 26 - 12, kY0 + 8, 24, 32),
+        columnDigit5(kX0 + 4 * 48 + 12, kY0 + 440, 24, 30);
+    QVERIFY2(countPixels(image, rowLetterA, isRedInk) > 20, "red row letter A");
+    QVERIFY2(countPixels(image, columnDigit5, isRedInk) > 20, "red column digit 5");
+    const QRect a1(kX0 + 2, kY0 + 2, 45, 45), i1(kX0 + 2, kY0 + 8 * 48 + 2, 45, 45);
+    QVERIFY2(countPixels(image, a1, isNavyInk) > 30, "the given's answer is navy");
+    QCOMPARE(countPixels(image, i1, isNavyInk), 0);
+    QVERIFY2(countPixels(image, i1, isBlackInk) > 30, "another entry is black");
+}
+
+void TfquadreloTest::candidatesShowOnlyWithHilfeAnzeigen() {
+    click("p1d12");
+    // A small "1" at (x + 5, y + 2) and a small "9" at (x + 25, y + 24) of cell B2.
+    const int x = kX0 + 48, y = kY0 + 48;
+    const QRect one(x + 5, y + 2, 9, 12), nine(x + 25, y + 24, 9, 12);
+    const auto ink = [&](const QRect& area) { return countPixels(picture(), area, isBlackInk); };
+    QCOMPARE(ink(one) + ink(nine), 0);
+    click("CB1");
+    QVERIFY2(ink(one) > 3 && ink(nine) > 3, "all nine small digits are drawn");
+    QVERIFY2(countPixels(picture(), QRect(x + 2, y + 36, 45, 11), isBlackInk) == 0,
+             "nothing below the third line");
+    enterIntoCell(2, 2, "19");
+    QVERIFY(ink(one) > 3 && ink(nine) > 3);
+    QVERIFY2(ink(QRect(x + 15, y + 2, 9, 12)) == 0, "no 2");
+    click("CB1");
+    QCOMPARE(ink(one) + ink(nine), 0);
+}
+
+void TfquadreloTest::enterCommitsOnlyWhilePopupIsShown_data() {
+    QTest::addColumn<QByteArray>("focus");
+    QTest::addColumn<bool>("popupShown");
+    QTest::addColumn<int>("enterKey");
+    for (const char* focus : {"Memo1", "Edit3", "p1d5", "p1cb1"}) {
+        for (const bool shown : {true, false}) {
+            if (!shown && QByteArray(focus) == "Edit3") continue;
+            for (const int k : {int(Qt::Key_Return), int(Qt::Key_Enter)})
+                QTest::addRow("%s, popup %s, %s", focus, shown ? "shown" : "hidden",
+                              k == Qt::Key_Return ? "Return" : "keypad Enter")
+                    << QByteArray(focus) << shown << k;
+        }
+    }
+}
+
+void TfquadreloTest::enterCommitsOnlyWhilePopupIsShown() {
+    QFETCH(QByteArray, focus);
+    QFETCH(bool, popupShown);
+    QFETCH(int, enterKey);
+    auto* memo = control<QPlainTextEdit>("Memo1");
+    memo->setPlainText("Aufgaben");
+    if (popupShown) {
+        pressCell(4, 3);
+        control<QLineEdit>("Edit3")->setText("7");
+    }
+    control<QWidget>(focus.constData())->setFocus();
+    const Qt::KeyboardModifiers modifiers = enterKey == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    key(Qt::Key(enterKey), modifiers);
+    QCOMPARE(memo->toPlainText(), QStringLiteral("Aufgaben"));
+    QCOMPARE(control<QWidget>("Panel21")->isHidden(), true);
+    QCOMPARE(cell(4, 3), popupShown ? std::string("7") : std::string());
+    QCOMPARE(control<QLineEdit>("Edit3")->text(), popupShown ? QStringLiteral("7") : QString());
+    QVERIFY2(cell(1, 1).empty(), "no button was clicked by the key");
+}
+
+void TfquadreloTest::shiftEscapeClosesAndEscapeDoesNothing_data() {
+    QTest::addColumn<QByteArray>("focus");
+    for (const char* focus : {"Memo1", "Edit3", "D8", "p1d12", "CB1"})
+        QTest::addRow("%s", focus) << QByteArray(focus);
+}
+
+void TfquadreloTest::shiftEscapeClosesAndEscapeDoesNothing() {
+    QFETCH(QByteArray, focus);
+    pressCell(5, 5);
+    control<QLineEdit>("Edit3")->setText("abc");
+    control<QWidget>(focus.constData())->setFocus();
+    key(Qt::Key_Escape);
+    QVERIFY(form->isVisible());
+    QVERIFY2(!control<QWidget>("Panel21")->isHidden(), "Esc leaves the popup open");
+    QCOMPARE(control<QLineEdit>("Edit3")->text(), QStringLiteral("abc"));
+    key(Qt::Key_Escape, Qt::ShiftModifier);
+    QVERIFY(!form->isVisible());
+    QVERIFY2(cell(5, 5).empty(), "closing commits nothing");
+}
+
+void TfquadreloTest::popupOpensBesideThePressedCell_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QPoint>("place");
+    QTest::addRow("A1") << 1 << 1 << QPoint(52, 97);
+    QTest::addRow("E5") << 5 << 5 << QPoint(244, 289);
+    QTest::addRow("I8") << 8 << 9 << QPoint(388, 481);
+    QTest::addRow("A9 moves left to fit") << 9 << 1 << QPoint(396, 97);
+}
+
+void TfquadreloTest::popupOpensBesideThePressedCell() {
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(QPoint, place);
+    click("p1d12");
+    pressCell(column, row, Qt::RightButton);
+    auto* popup = control<QWidget>("Panel21");
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->geometry(), QRect(place, QSize(137, 41)));
+    auto* edit = control<QLineEdit>("Edit3");
+    QCOMPARE(edit->text(), QStringLiteral("123456789"));
+    QVERIFY2(edit->selectedText() == QStringLiteral("123456789"), "typing replaces the text");
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QTest::keyClicks(edit, "37");
+    click("D8");
+    QVERIFY(popup->isHidden());
+    QCOMPARE(cell(column, row), std::string("37"));
+    QVERIFY2(isColour(picture(), place.x() + 3, place.y() + 3, 0xFFFFFF),
+             "the board shows where the popup was");
+}
+
+void TfquadreloTest::pressBesideTheBoardKeepsPopupAndCommitsNothing() {
+    pressCell(3, 3);
+    control<QLineEdit>("Edit3")->setText("5");
+    auto* popup = control<QWidget>("Panel21");
+    const QPoint place = popup->pos();
+    for (const QPoint beside :
+         {QPoint(kX0 + 432, kY0 + 10), QPoint(kX0 - 1, kY0), QPoint(kX0 + 10, kY0 + 432)}) {
+        QTest::mouseClick(control<QWidget>("pb4"), Qt::LeftButton, {}, beside);
+        QVERIFY(popup->isVisible());
+        QCOMPARE(popup->pos(), place);
+    }
+    key(Qt::Key_Return);
+    QVERIFY(popup->isHidden());
+    for (int i = 0; i < CellGrid::kCells; ++i)
+        QCOMPARE(form->workField().at(i), std::string());
+}
+
+void TfquadreloTest::inputControlReportsOnTheStatusLine_data() {
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<QStringList>("entries");  // "E5=5": cell and text, one commit each
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("box");
+    QTest::addRow("no conflict") << true << QStringList{"A1=5", "A2=6"} << ""
+                                 << "";
+    QTest::addRow("digit twice in a row")
+        << true << QStringList{"A1=5", "A9=5"} << "Fehlerhafte Zahl im Arbeitsfeld!"
+        << "";
+    QTest::addRow("conflict elsewhere is reported too")
+        << true << QStringList{"A1=5", "B2=5", "I9=1"} << "Fehlerhafte Zahl im Arbeitsfeld!"
+        << "";
+    QTest::addRow("two zeros are no conflict") << true << QStringList{"C1=0", "C2=0"} << ""
+                                               << "";
+    QTest::addRow("unticked leaves the status line") << false << QStringList{"A1=5", "A9=5"} << ""
+                                                     << "";
+    QTest::addRow("a letter is no number") << true << QStringList{"D4=x"} << ""
+                                           << "'x' ist kein gültiger Integerwert";
+    QTest::addRow("a conflict before the letter wins")
+        << true << QStringList{"A1=5", "A2=5", "B1=x"} << "Fehlerhafte Zahl im Arbeitsfeld!"
+        << "";
+}
+
+void TfquadreloTest::inputControlReportsOnTheStatusLine() {
+    QFETCH(bool, checked);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, status);
+    QFETCH(QString, box);
+    control<QCheckBox>("p1cb1")->setChecked(checked);
+    BoxAnswerer answerer;
+    for (const QString& entry : entries) {
+        const int row = entry[0].unicode() - 'A' + 1, column = entry[1].unicode() - '0';
+        enterIntoCell(column, row, entry.mid(3));
+        QCOMPARE(cell(column, row), entry.mid(3).toStdString());
+    }
+    QCOMPARE(this->status(), status);
+    QCOMPARE(answerer.texts, box.isEmpty() ? QStringList() : QStringList{box});
+    if (!box.isEmpty()) QCOMPARE(answerer.icons.first(), QMessageBox::Critical);
+    if (!box.isEmpty()) QCOMPARE(answerer.titles.first(), QStringLiteral("Quadrelo"));
+}
+
+void TfquadreloTest::anyTextIsStoredVerbatim_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("errorBox");
+    QTest::addRow("empty") << QString() << false;
+    QTest::addRow("a blank") << QStringLiteral(" ") << false;
+    QTest::addRow("blanks around a digit") << QStringLiteral(" 7 ") << false;
+    QTest::addRow("10000 characters") << QString(10000, QChar(0x20AC)) << false;
+    QTest::addRow("one emoji") << QStringLiteral("😀") << true;
+    QTest::addRow("emoji and digits") << QStringLiteral("1😀9") << false;
+    QTest::addRow("right-to-left text") << QStringLiteral("שלום 5") << false;
+    QTest::addRow("one right-to-left letter") << QStringLiteral("ש") << true;
+    QTest::addRow("combining accent alone") << QString(QChar(0x0301)) << true;
+}
+
+void TfquadreloTest::anyTextIsStoredVerbatim() {
+    QFETCH(QString, text);
+    QFETCH(bool, errorBox);
+    click("CB1");
+    BoxAnswerer answerer;
+    enterIntoCell(9, 9, text);
+    QCOMPARE(QString::fromStdString(cell(9, 9)), text);
+    QCOMPARE(answerer.texts.size(), errorBox ? 1 : 0);
+    if (errorBox)
+        QCOMPARE(answerer.texts.first(), QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
+    pressCell(9, 9);
+    QVERIFY2(control<QLineEdit>("Edit3")->text() == text, "the popup shows the text unchanged");
+    for (int i = 0; i < CellGrid::kCells - 1; ++i)
+        QCOMPARE(form->workField().at(i), std::string());
+}
+
+void TfquadreloTest::memoTakesAnyText() {
+    auto* memo = control<QPlainTextEdit>("Memo1");
+    const QString text = QString(10000, QChar(u'x')) + QStringLiteral("😀 שלום \u202E");
+    memo->setFocus();
+    memo->insertPlainText(text);
+    QTest::keyClicks(memo, "ab");
+    key(Qt::Key_Return);
+    QCOMPARE(memo->toPlainText(), text + "ab");
+    QVERIFY(!picture().isNull());
+}
+
+void TfquadreloTest::newTaskComesFromTheSeedOfTheLastActivation() {
+    click("p1d12");
+    const QStringList first = control<QPlainTextEdit>("Memo1")->toPlainText().split('\n');
+    QCOMPARE(first.value(0), QStringLiteral("Aufgaben"));
+    QCOMPARE(first.value(1), QStringLiteral("A1 : Polstelle von y = 1 / (2x - 2)"));
+    click("p1d12");
+    QVERIFY2(control<QPlainTextEdit>("Memo1")->toPlainText().split('\n') != first, "the generator moves on");
+    BoxAnswerer answerer;
+    enterIntoCell(1, 1, "x");  // an error box, after which the window is active again
+    QCOMPARE(answerer.texts, QStringList{"'x' ist kein gültiger Integerwert"});
+    QTRY_COMPARE(seedDraws, 3);
+    click("p1d12");
+    QCOMPARE(control<QPlainTextEdit>("Memo1")->toPlainText().split('\n'), first);
+}
+
+void TfquadreloTest::wholeGameFromAFixedSeed() {
+    click("p1d12");
+    const CellGrid task = form->taskGrid();
+    const QStringList riddles = control<QPlainTextEdit>("Memo1")->toPlainText().split('\n');
+    QStringList labels;
+    for (int row = 0; row < 9; ++row)
+        for (int column = 0; column < 9; ++column)
+            if (!task.cell(column, row).empty()) labels << QString::fromStdString(cellLabel(column, row));
+    QCOMPARE(riddles.size(), labels.size() + 1);
+    for (int i = 0; i < labels.size(); ++i)
+        QVERIFY(riddles[i + 1].startsWith(labels[i] + " : "));
+    QVERIFY(!control<QWidget>("p1d4")->isEnabled() && !control<QWidget>("p1d3")->isEnabled());
+
+    // Answer every riddle: each given's digit into its cell.
+    int answered = 0;
+    for (int i = 0; i < CellGrid::kCells; ++i) {
+        const std::string& given = task.at(i);
+        if (given.empty()) continue;
+        enterIntoCell(i / 9 + 1, i % 9 + 1, QString::fromStdString(given));
+        QCOMPARE(status(), QString());
+        const bool all = ++answered == labels.size();
+        QCOMPARE(control<QWidget>("p1d4")->isEnabled(), all);
+        QCOMPARE(control<QWidget>("p1d3")->isEnabled(), all);
+    }
+
+    click("p1d5");
+    const CellGrid hinted = form->workField();
+    int narrowed = 0;
+    for (int i = 0; i < CellGrid::kCells; ++i) {
+        if (!task.at(i).empty()) {
+            QCOMPARE(hinted.at(i), task.at(i));
+            continue;
+        }
+        narrowed += hinted.at(i) != "123456789" ? 1 : 0;
+        for (int column = 0; column < 9; ++column) {
+            const std::string& given = task.cell(column, i % 9);
+            if (!given.empty())
+                QVERIFY2(hinted.at(i).find(given) == std::string::npos, "a row's givens are ruled out");
+        }
+    }
+    QCOMPARE(narrowed, CellGrid::kCells - labels.size());
+
+    click("p1d4");  // reveals one open cell
+    QCOMPARE(status(), QStringLiteral(" "));
+    int changed = 0;
+    for (int i = 0; i < CellGrid::kCells; ++i) {
+        if (form->workField().at(i) == hinted.at(i)) continue;
+        ++changed;
+        QVERIFY(isCountedCell(form->workField().at(i)) && !isCountedCell(hinted.at(i)));
+    }
+    QCOMPARE(changed, 1);
+
+    click("p1d3");
+    QVERIFY(status().startsWith(" Lösung gefunden (") && status().endsWith(" Schritte)"));
+    for (int i = 0; i < CellGrid::kCells; ++i) {
+        const std::string& digit = form->workField().at(i);
+        QVERIFY(digit.size() == 1 && digit[0] >= '1' && digit[0] <= '9');
+    }
+    enterIntoCell(1, 1, QString::fromStdString(form->workField().cell(0, 0)));
+    QCOMPARE(status(), QStringLiteral("Gratulation! Sie haben das Sudoku-Rätsel gelöst!"));
+    enterIntoCell(1, 1, QString::fromStdString(form->workField().cell(1, 0)));
+    QCOMPARE(status(), QStringLiteral("Fehlerhafte Zahl im Arbeitsfeld!"));
+}
+
+void TfquadreloTest::solverCommandsReportFailures_data() {
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("icon");
+    const QStringList twoFives{"A1=5", "B2=5"};
+    const QStringList unsolvable{"A1=1", "A2=2", "A3=3", "A4=4", "A5=5", "A6=6", "A7=7", "A8=8", "B9=9"};
+    const int none = QMessageBox::NoIcon, critical = QMessageBox::Critical;
+    QTest::addRow("empty board, fill") << QStringList() << QByteArray("p1d4") << ""
+                                       << "Kein Sudoku-Rätsel!" << none;
+    QTest::addRow("empty board, solve") << QStringList() << QByteArray("p1d3") << ""
+                                        << "Kein Sudoku-Rätsel im rechten Lösungsfeld!" << none;
+    QTest::addRow("only zeros, solve") << QStringList{"E5=0"} << QByteArray("p1d3") << ""
+                                       << "Kein Sudoku-Rätsel im rechten Lösungsfeld!" << none;
+    for (const char* command : {"p1d4", "p1d3"}) {
+        QTest::addRow("digit twice, %s", command)
+            << twoFives << QByteArray(command) << " Fehlerhaftes Problem!"
+            << "Das Problem enthält Fehler!" << critical;
+        QTest::addRow("no solution, %s", command)
+            << unsolvable << QByteArray(command) << " Keine Lösung gefunden!"
+            << "Konnte keine Lösung finden!" << critical;
+        QTest::addRow("a letter, %s", command) << QStringList{"C3=q"} << QByteArray(command) << ""
+                                               << "'q' ist kein gültiger Integerwert" << critical;
+    }
+}
+
+void TfquadreloTest::solverCommandsReportFailures() {
+    QFETCH(QStringList, entries);
+    QFETCH(QByteArray, command);
+    QFETCH(QString, status);
+    QFETCH(QString, box);
+    QFETCH(int, icon);
+    control<QCheckBox>("p1cb1")->setChecked(false);
+    for (const QString& entry : entries)
+        enterIntoCell(entry[1].unicode() - '0', entry[0].unicode() - 'A' + 1, entry.mid(3));
+    const CellGrid before = form->workField();
+    BoxAnswerer answerer;
+    click(command.constData());
+    QCOMPARE(answerer.texts, QStringList{box});
+    QCOMPARE(int(answerer.icons.first()), icon);
+    QCOMPARE(answerer.titles.first(), QStringLiteral("Quadrelo"));
+    QCOMPARE(this->status(), status);
+    QVERIFY2(form->workField() == before, "the work field is unchanged");
+    QVERIFY(control<QWidget>("p1d2")->isHidden());
+    QVERIFY(control<QWidget>("p1d12")->isEnabled());
+}
+
+void TfquadreloTest::abortStopsASearchAndLeavesTheBoard() {
+    enterIntoCell(1, 1, "1");  // only A1 = 1: a search of 66 steps
+    bool busyLooked = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        busyLooked = control<QWidget>("p1d2")->isVisible() && control<QWidget>("p1d2")->isEnabled() &&
+                     !control<QWidget>("p1d12")->isEnabled() && !control<QWidget>("p1d5")->isEnabled() &&
+                     !control<QWidget>("D8")->isEnabled() && control<QWidget>("p1d3")->isEnabled();
+        pressCell(5, 5);  // presses on the board do nothing while a search runs
+        click("p1d2");
+    });
+    click("p1d3");
+    QVERIFY2(busyLooked, "while searching: Abbruch shown, new task, hint and commit disabled");
+    QCOMPARE(status(), QStringLiteral(" Berechnung abgebrochen!"));
+    QVERIFY(control<QWidget>("Panel21")->isHidden());
+    CellGrid onlyA1;
+    onlyA1.setCell(0, 0, "1");
+    QVERIFY2(form->workField() == onlyA1, "no partial grid reaches the board");
+    QVERIFY(control<QWidget>("p1d2")->isHidden());
+    QVERIFY(control<QWidget>("p1d12")->isEnabled() && control<QWidget>("p1d5")->isEnabled());
+    click("p1d3");
+    QVERIFY2(status() == QStringLiteral(" Lösung gefunden (66 Schritte)"), "the next search clears the flag");
+}
+
+void TfquadreloTest::closingDuringASearchEndsIt() {
+    enterIntoCell(1, 1, "1");
+    bool stillOpen = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        form->close();
+        stillOpen = form->isVisible();
+    });
+    click("p1d3");
+    QVERIFY2(stillOpen, "the window waits for the search to return");
+    QCOMPARE(status(), QStringLiteral(" Berechnung abgebrochen!"));
+    QTRY_VERIFY(!form->isVisible());
+}
+
+void TfquadreloTest::nestedSearchRunsToTheEndFirst() {
+    enterIntoCell(5, 5, "5");  // only E5 = 5: 75 steps
+    bool nestedRan = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        click("p1d3");
+        nestedRan = status() == QStringLiteral(" Lösung gefunden (75 Schritte)");
+        QVERIFY2(control<QWidget>("p1d2")->isVisible(), "the outer search still runs");
+    });
+    click("p1d3");
+    QVERIFY(nestedRan);
+    QCOMPARE(status(), QStringLiteral(" Lösung gefunden (75 Schritte)"));
+    QCOMPARE(QString::fromStdString(cell(1, 5)), QStringLiteral("1"));
+    QVERIFY(control<QWidget>("p1d2")->isHidden());
+    QVERIFY(control<QWidget>("p1d12")->isEnabled());
+}
+
+QTEST_MAIN(TfquadreloTest)
+#include "tfquadrelo_test.moc"
