@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <chrono>
 
+#include "app/accessible_texts.h"
 #include "app/main_window_keys.h"
 #include "app/status_panel.h"
 #include "board/board_widget.h"
@@ -102,6 +103,7 @@ Tfquadrelo::Tfquadrelo(SeedSource seedSource) : seedSource_(std::move(seedSource
     createControls();
     p1p4Resize();
     applyTabOrder();
+    describeControls(*this);
     Memo1->setFocus();
     new MainWindowKeys(
         this, [this] { M57Click(); }, [this] { S1Click(); });
@@ -291,10 +293,13 @@ void Tfquadrelo::p1d5Click() {
     pb4Paint();
 }
 
-// After an aborted search the work field stays as it was: the partial grid holds guesses.
+// After an aborted search the work field stays as it was: the partial grid holds guesses. The
+// command counts as a search until its reveal, since a task started from the events handled after
+// the search would otherwise receive a cell of the old task's solution.
 void Tfquadrelo::p1d4Click() {
     Panel21->hide();
     copyWithoutCandidates(p1Feld, p1sg4);
+    RunningSearch untilRevealed(*this);
     const SearchOutcome outcome = runSearch(p1sg4, SearchParams::fillCell());
     if (outcome == SearchOutcome::noPuzzle)
         showMessage(QStringLiteral("Kein Sudoku-Rätsel!"));

@@ -3,6 +3,7 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Test)
 
 add_library(quadrelo_ui STATIC
   app/tfquadrelo.cpp
+  app/accessible_texts.cpp
   app/main_window_keys.cpp
   app/status_panel.cpp
   board/bevel.cpp
@@ -25,6 +26,24 @@ function(quadrelo_ui_test name)
                        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
 endfunction()
 quadrelo_ui_test(tfquadrelo_test)
+
+# The same window at a device pixel ratio of 2: same layout, twice the pixels, crisp.
+quadrelo_ui_test(hidpi_test)
+set_tests_properties(hidpi_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;QT_SCALE_FACTOR=2")
+
+# Random play: QUADRELO_SOAK_ACTIONS actions (2000 here) from QUADRELO_SOAK_SEED. The program's own
+# boxes are answered and no printer is reachable, so "Aufgabe drucken" always ends in its box.
+quadrelo_ui_test(soak_test)
+set_tests_properties(soak_test PROPERTIES TIMEOUT 110
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;CUPS_SERVER=${CMAKE_CURRENT_BINARY_DIR}/no-scheduler.sock"
+  ENVIRONMENT_MODIFICATION "PRINTER=unset:;LPDEST=unset:")
+
+# The real program under a private X server, read and driven through AT-SPI as a screen reader
+# would; 77 means the machine cannot run an accessibility bus.
+add_test(NAME accessibility_test
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/ui/accessibility_test.sh $<TARGET_FILE:quadrelo>)
+set_tests_properties(accessibility_test PROPERTIES LABELS ui TIMEOUT 120 SKIP_RETURN_CODE 77
+  ENVIRONMENT "LANG=C.UTF-8")
 
 # Printing: the page into PDF files, and the error box with no scheduler to reach. Then once
 # through a real CUPS queue that the script makes the default printer, alone, since that changes

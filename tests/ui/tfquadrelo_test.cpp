@@ -108,6 +108,7 @@ private slots:
     void abortStopsASearchAndLeavesTheBoard();
     void closingDuringASearchEndsIt();
     void nestedSearchRunsToTheEndFirst();
+    void newTaskWaitsUntilTheRevealIsDone();
 
 private:
     template <typename T>
@@ -649,6 +650,22 @@ void TfquadreloTest::nestedSearchRunsToTheEndFirst() {
     QCOMPARE(QString::fromStdString(cell(1, 5)), QStringLiteral("1"));
     QVERIFY(control<QWidget>("p1d2")->isHidden());
     QVERIFY(control<QWidget>("p1d12")->isEnabled());
+}
+
+// "Feld ausfüllen" handles pending events once more after its search, before the reveal: a new
+// task clicked then must not receive a cell of the old task's solution.
+void TfquadreloTest::newTaskWaitsUntilTheRevealIsDone() {
+    enterIntoCell(1, 1, "1");  // 66 steps: the only progress report is step 0's
+    QTimer::singleShot(0, form.get(), [&] {
+        // Armed during step 0's report, so it fires at the command's own event handling after the search.
+        QTimer::singleShot(0, form.get(), [&] { click("p1d12"); });
+    });
+    click("p1d4");
+    QVERIFY2(form->taskGrid() == CellGrid(), "no new task while the command still runs");
+    int revealed = 0;
+    for (int i = 1; i < CellGrid::kCells; ++i) revealed += form->workField().at(i).empty() ? 0 : 1;
+    QCOMPARE(revealed, 1);
+    QCOMPARE(QString::fromStdString(cell(1, 1)), QStringLiteral("1"));
 }
 
 QTEST_MAIN(TfquadreloTest)

@@ -1,0 +1,198 @@
+"""The window as a screen reader sees it, through AT-SPI: every control is named by its caption
+and described in German, a button can be pressed through its action, the riddle list exposes its
+text and the status line its caption, also after a command changed it.
+
+Usage: accessibility_test.py QUADRELO_EXECUTABLE (inside a D-Bus session with an X display).
+Exit code 0 on success, 1 on a failed check, 77 where no accessibility bus can be reached.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+SKIPPED = 77
+TIMEOUT_S = 20
+
+# The buttons and check boxes a player can reach, by their accessible names.
+BUTTON_NAMES = {
+    "Neue Aufgabe", "Eingabekontrolle", "Hilfe anzeigen", "Aufgabe drucken", "Hilfe geben",
+    "Feld ausfüllen", "Problem lösen", "Abbruch", "Eintragen",
+}
+CONFLICT = "Fehlerhafte Zahl im Arbeitsfeld!"
+RIDDLE_LINE = re.compile(r"^[A-I][1-9] : \S")
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message)
+    return condition
+
+
+def pump_events():
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
+def wait_for(probe, what):
+    """Polls probe() until it returns something true; fails the check after TIMEOUT_S."""
+    deadline = time.monotonic() + TIMEOUT_S
+    while True:
+        pump_events()
+        try:
+            value = probe()
+        except GLib.Error:
+            value = None  # an object that went away while the window changed
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            check(False, "timed out waiting for " + what)
+            return None
+        time.sleep(0.05)
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def find(application, predicate):
+    return next((node for node in walk(application) if predicate(node)), None)
+
+
+def named(application, role, name):
+    return find(application, lambda n: n.getRole() == role and n.name == name)
+
+
+def text_of(node):
+    return node.queryText().getText(0, -1)
+
+
+def press(node):
+    actions = node.queryAction()
+    names = [actions.getName(i).lower() for i in range(actions.nActions)]
+    for wanted in ("press", "click"):
+        if wanted in names:
+            return actions.doAction(names.index(wanted))
+    check(False, "'%s' offers no press action, only %s" % (node.name, names))
+    return False
+
+
+def find_application(process):
+    desktop = pyatspi.Registry.getDesktop(0)
+    executable = os.path.basename(sys.argv[1])
+
+    def probe():
+        if process.poll() is not None:
+            sys.exit("the program ended early with exit code %d" % process.returncode)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name in ("Quadrelo", executable):
+                return app
+        return None
+
+    return wait_for(probe, "the application on the accessibility bus")
+
+
+def check_names_and_descriptions(app):
+    buttons = [n for n in walk(app) if n.getRole() in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX)]
+    check({b.name for b in buttons} == BUTTON_NAMES,
+          "buttons and check boxes are named by their captions: %s" % sorted(b.name for b in buttons))
+    check(len(buttons) == len(BUTTON_NAMES), "one control per name")
+    descriptions = [b.description for b in buttons]
+    for b in buttons:
+        check(b.description.strip() != "" and b.description != b.name,
+              "'%s' has a description of its own: %r" % (b.name, b.description))
+    check(len(set(descriptions)) == len(descriptions), "no two controls share a description")
+
+    board = find(app, lambda n: n.name == "Spielfeld")
+    check(board is not None and board.description != "", "the board is named 'Spielfeld' and described")
+    memo = named(app, pyatspi.ROLE_TEXT, "Aufgaben")
+    check(memo is not None and memo.description != "", "the riddle list is named 'Aufgaben' and described")
+    check(memo is not None and memo.getState().contains(pyatspi.STATE_MULTI_LINE), "the riddle list is multi-line")
+    edit = named(app, pyatspi.ROLE_TEXT, "Feldinhalt")
+    check(edit is not None and edit.description != "", "the entry field is named 'Feldinhalt' and described")
+    status = find(app, lambda n: n.getRole() == pyatspi.ROLE_LABEL and n.description.startswith("Statuszeile"))
+    check(status is not None, "the status line is a label described as 'Statuszeile'")
+    check(status is not None and status.name == "", "the status line starts empty")
+    return board, memo, edit, status
+
+
+def check_new_task(app, memo):
+    press(named(app, pyatspi.ROLE_PUSH_BUTTON, "Neue Aufgabe"))
+    lines = wait_for(lambda: text_of(memo).startswith("Aufgaben\n") and text_of(memo).split("\n"),
+                     "the riddle list after 'Neue Aufgabe'")
+    if lines:
+        check(lines[0] == "Aufgaben", "the riddle list starts with 'Aufgaben'")
+        check(len(lines) > 20 and all(RIDDLE_LINE.match(line) for line in lines[1:]),
+              "one riddle a line after the header: %r" % lines[:3])
+
+
+def enter_into_cell(app, board, edit, column, row, text):
+    """Presses the board cell (1-based) with the mouse and commits the text through the popup."""
+    x, y, width, height = board.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x0, y0 = (width - 432) // 2, (height - 432) // 2
+    pyatspi.Registry.generateMouseEvent(x + x0 + 48 * (column - 1) + 24, y + y0 + 48 * (row - 1) + 24,
+                                        pyatspi.MOUSE_B1C)
+    if not wait_for(lambda: edit.getState().contains(pyatspi.STATE_SHOWING) and text_of(edit) == "123456789",
+                    "the entry popup over cell %d,%d" % (column, row)):
+        return
+    check(edit.queryEditableText().setTextContents(text), "the entry field takes text")
+    press(named(app, pyatspi.ROLE_PUSH_BUTTON, "Eintragen"))
+    wait_for(lambda: not edit.getState().contains(pyatspi.STATE_SHOWING), "the popup to close on commit")
+
+
+def check_status_line(app, board, edit, status):
+    announced = []
+
+    def on_name_changed(event):
+        if event.source == status:
+            announced.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(on_name_changed, "object:property-change:accessible-name")
+    enter_into_cell(app, board, edit, 1, 1, "5")
+    check(status.name == "", "no conflict after one entry: %r" % status.name)
+    enter_into_cell(app, board, edit, 2, 1, "5")
+    wait_for(lambda: status.name == CONFLICT, "the status line to read '%s'" % CONFLICT)
+    wait_for(lambda: CONFLICT in announced, "the status line's change to be announced")
+    pyatspi.Registry.deregisterEventListener(on_name_changed, "object:property-change:accessible-name")
+
+
+def main():
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8")
+    process = subprocess.Popen([sys.argv[1]], env=environment)
+    try:
+        try:
+            pyatspi.Registry.getDesktop(0).childCount
+        except GLib.Error as error:
+            print("SKIP: no accessibility bus:", error)
+            return SKIPPED
+        app = find_application(process)
+        if app is None:
+            return 1
+        board, memo, edit, status = check_names_and_descriptions(app)
+        if None in (board, memo, edit, status):
+            return 1
+        check_new_task(app, memo)
+        check_status_line(app, board, edit, status)
+    finally:
+        process.terminate()
+        process.wait(timeout=TIMEOUT_S)
+    print("%d failed checks" % len(failures) if failures else "all checks passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,213 @@
+// The window at a device pixel ratio of 2 (run with QT_SCALE_FACTOR=2): it keeps its layout in
+// logical pixels and draws every line and letter at the full physical resolution, never as an
+// enlarged picture of the ratio-1 window.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QWindow>
+#include <QtTest>
+#include <memory>
+
+#include "app/tfquadrelo.h"
+
+namespace {
+
+constexpr qreal kRatio = 2;
+constexpr int kX0 = 52;  // the board's origin in the standard window
+constexpr int kY0 = 61;
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+
+// How the ink of a text area looks in one picture, in its own pixels.
+struct Ink {
+    int dark = 0;         // pixels at least half way from the background to full colour
+    int partial = 0;      // pixels touched by the glyph's edge only
+    int blocks = 0;       // aligned 2 x 2 blocks holding any ink
+    int mixedBlocks = 0;  // of those, blocks whose four pixels differ: detail finer than 2 pixels
+};
+
+int distance(QColor a, QColor b) {
+    return std::max(
+        {std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+}
+
+Ink measureInk(const QImage& image, QRect area) {
+    const QColor background = image.pixelColor(area.topLeft());
+    Ink ink;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int d = distance(image.pixelColor(x, y), background);
+            ink.dark += d >= 128 ? 1 : 0;
+            ink.partial += d > 0 && d < 128 ? 1 : 0;
+        }
+    }
+    for (int y = area.top(); y < area.bottom(); y += 2) {
+        for (int x = area.left(); x < area.right(); x += 2) {
+            const QColor corner = image.pixelColor(x, y);
+            const QColor others[] = {image.pixelColor(x + 1, y), image.pixelColor(x, y + 1),
+                                     image.pixelColor(x + 1, y + 1)};
+            bool inked = distance(corner, background) > 0, mixed = false;
+            for (const QColor& other : others) {
+                inked = inked || distance(other, background) > 0;
+                mixed = mixed || other != corner;
+            }
+            ink.blocks += inked ? 1 : 0;
+            ink.mixedBlocks += inked && mixed ? 1 : 0;
+        }
+    }
+    return ink;
+}
+
+}  // namespace
+
+class HidpiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { form.reset(); }
+
+    void windowRunsAtRatioTwo();
+    void controlsKeepTheirLogicalPlaces_data();
+    void controlsKeepTheirLogicalPlaces();
+    void linesCoverWholePhysicalPixels_data();
+    void linesCoverWholePhysicalPixels();
+    void textIsDrawnAtFullResolution_data();
+    void textIsDrawnAtFullResolution();
+
+private:
+    template <typename T>
+    T* control(const char* name) const {
+        T* found = form->findChild<T*>(QString::fromLatin1(name));
+        if (!found) qFatal("no control %s", name);
+        return found;
+    }
+    void enterIntoCell(int column, int row, const QString& text) {
+        QTest::mouseClick(control<QWidget>("pb4"), Qt::LeftButton, {},
+                          QPoint(kX0 + 48 * (column - 1) + 24, kY0 + 48 * (row - 1) + 24));
+        control<QLineEdit>("Edit3")->setText(text);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+    }
+    // The same widgets painted into a picture of ratio 1, for comparison.
+    QImage ratioOnePicture() const {
+        QImage image(form->size(), QImage::Format_RGB32);
+        image.fill(kWhite);
+        form->render(&image);
+        return image;
+    }
+
+    std::unique_ptr<Tfquadrelo> form;
+};
+
+void HidpiTest::init() {
+    QApplication::setQuitOnLastWindowClosed(false);
+    form = std::make_unique<Tfquadrelo>([] { return 1u; });
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void HidpiTest::windowRunsAtRatioTwo() {
+    QCOMPARE(form->devicePixelRatioF(), kRatio);
+    QCOMPARE(form->size(), QSize(1075, 698));
+    const QPixmap picture = form->grab();
+    QCOMPARE(picture.devicePixelRatio(), kRatio);
+    QCOMPARE(picture.size(), QSize(2150, 1396));
+    QCOMPARE(form->logicalDpiX(), 96);
+}
+
+void HidpiTest::controlsKeepTheirLogicalPlaces_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QRect>("place");
+    const struct {
+        const char* name;
+        QRect place;
+    } rows[] = {
+        {"pb4", {0, 0, 537, 554}},     {"p1p4", {0, 554, 537, 30}},     {"Panel18", {537, 0, 1, 698}},
+        {"Memo1", {538, 8, 537, 690}}, {"p1d12", {24, 600, 124, 25}},   {"p1cb1", {170, 604, 137, 17}},
+        {"CB1", {314, 604, 121, 17}},  {"Button1", {24, 636, 124, 25}}, {"p1d5", {160, 636, 110, 25}},
+        {"p1d4", {279, 636, 110, 25}}, {"p1d3", {399, 636, 110, 25}},   {"p1d2", {136, 680, 124, 25}},
+    };
+    for (const auto& row : rows)
+        QTest::addRow("%s", row.name) << QByteArray(row.name) << row.place;
+}
+
+void HidpiTest::controlsKeepTheirLogicalPlaces() {
+    QFETCH(QByteArray, name);
+    QFETCH(QRect, place);
+    const QWidget* widget = control<QWidget>(name.constData());
+    QCOMPARE(QRect(widget->mapTo(form.get(), QPoint(0, 0)), widget->size()), place);
+}
+
+void HidpiTest::linesCoverWholePhysicalPixels_data() {
+    QTest::addColumn<QPoint>("start");  // the line's first logical pixel on the scan
+    QTest::addColumn<bool>("across");   // scan to the right (a vertical line), else downwards
+    QTest::addColumn<int>("width");     // in logical pixels
+    QTest::addColumn<QColor>("colour");
+    const QColor gray(0x80, 0x80, 0x80), black(0, 0, 0), navy(0, 0, 0x80);
+    QTest::addRow("cell outline, vertical") << QPoint(kX0 + 48, kY0 + 20) << true << 1 << gray;
+    QTest::addRow("cell outline, horizontal") << QPoint(kX0 + 20, kY0 + 48) << false << 1 << gray;
+    QTest::addRow("box line, vertical") << QPoint(kX0 + 143, kY0 + 20) << true << 2 << black;
+    QTest::addRow("box line, horizontal") << QPoint(kX0 + 20, kY0 + 143) << false << 2 << black;
+    QTest::addRow("frame, left") << QPoint(kX0 - 2, kY0 + 20) << true << 3 << navy;
+    QTest::addRow("frame, bottom") << QPoint(kX0 + 20, kY0 + 432) << false << 3 << navy;
+}
+
+// Along the scan: one white physical pixel, then exactly twice the width in the line's colour,
+// then white again; a line blurred by scaling would show grey steps instead.
+void HidpiTest::linesCoverWholePhysicalPixels() {
+    QFETCH(QPoint, start);
+    QFETCH(bool, across);
+    QFETCH(int, width);
+    QFETCH(QColor, colour);
+    const QImage image = form->grab().toImage();
+    const QPoint step = across ? QPoint(1, 0) : QPoint(0, 1);
+    const QPoint first = start * 2 + (across ? QPoint(0, 1) : QPoint(1, 0));  // inside the logical pixel
+    QCOMPARE(image.pixelColor(first - step), kWhite);
+    for (int i = 0; i < 2 * width; ++i)
+        QCOMPARE(image.pixelColor(first + step * i), colour);
+    QCOMPARE(image.pixelColor(first + step * (2 * width)), kWhite);
+}
+
+void HidpiTest::textIsDrawnAtFullResolution_data() {
+    QTest::addColumn<QRect>("area");  // logical pixels of the window
+    QTest::addRow("entry digit") << QRect(kX0 + 4 * 48 + 2, kY0 + 4 * 48 + 2, 45, 45);
+    QTest::addRow("candidate digits") << QRect(kX0 + 8 * 48 + 2, kY0 + 2, 45, 45);
+    QTest::addRow("row letter") << QRect(kX0 - 40, kY0 + 8, 28, 32);
+    QTest::addRow("column digit") << QRect(kX0 + 4 * 48 + 8, kY0 + 440, 32, 30);
+    QTest::addRow("status line") << QRect(120, 558, 300, 22);
+    QTest::addRow("riddle list") << QRect(540, 10, 200, 40);
+}
+
+// The same areas at ratio 1 and 2: four times the dark pixels, and glyph edges placed on single
+// physical pixels (an enlarged ratio-1 picture would only hold uniform 2 x 2 blocks), with a thinner
+// fringe of partly covered pixels for the area they enclose.
+void HidpiTest::textIsDrawnAtFullResolution() {
+    QFETCH(QRect, area);
+    QTest::mouseClick(control<QCheckBox>("CB1"), Qt::LeftButton);
+    enterIntoCell(5, 5, "8");
+    enterIntoCell(9, 1, "123456789");
+    enterIntoCell(6, 5, "8");  // a second 8 in row E: the status line reports the conflict
+    QCOMPARE(control<QLabel>("p1p4")->text(), QStringLiteral("Fehlerhafte Zahl im Arbeitsfeld!"));
+    control<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("Aufgaben\nA1 : Anzahl der Wochentage"));
+
+    const Ink one = measureInk(ratioOnePicture(), area);
+    const Ink two = measureInk(form->grab().toImage(), QRect(area.topLeft() * 2, area.size() * 2));
+    QVERIFY2(one.dark > 20, "the area holds text");
+    const double darkRatio = double(two.dark) / one.dark;
+    QVERIFY2(darkRatio > 3.3 && darkRatio < 4.7,
+             qPrintable(QStringLiteral("dark pixels x%1").arg(darkRatio)));
+    QVERIFY2(
+        two.mixedBlocks * 3 > two.blocks,
+        qPrintable(
+            QStringLiteral("%1 of %2 inked blocks hold finer detail").arg(two.mixedBlocks).arg(two.blocks)));
+    const double fringeOne = double(one.partial) / one.dark, fringeTwo = double(two.partial) / two.dark;
+    QVERIFY2(fringeTwo < 0.8 * fringeOne,
+             qPrintable(QStringLiteral("fringe per dark pixel %1 at ratio 1, %2 at ratio 2")
+                            .arg(fringeOne)
+                            .arg(fringeTwo)));
+}
+
+QTEST_MAIN(HidpiTest)
+#include "hidpi_test.moc"
