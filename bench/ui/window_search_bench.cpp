@@ -20,15 +20,6 @@ namespace {
 constexpr const char* kLongGrid =
     ".8..3...5.6.87...2.3.6..9..14.....3...97.........9.4.........5.....8...74.8..3...";
 
-class NullHost : public SearchHost {
-public:
-    void showStatus(std::string_view) override {}
-    void showError(std::string_view) override {}
-    void processPendingEvents() override {}
-    bool abortRequested() const override { return false; }
-    void clearAbort() override {}
-};
-
 using Clock = std::chrono::steady_clock;
 
 void reportNsPerStep(benchmark::State& state, Clock::duration searching, double steps) {
@@ -40,7 +31,7 @@ void reportNsPerStep(benchmark::State& state, Clock::duration searching, double 
 
 void BM_CoreSearch(benchmark::State& state) {
     const CellGrid problem = parseGridLine(kLongGrid).value();
-    NullHost host;
+    NullSearchHost host;
     std::uint32_t steps = 0;
     const Clock::time_point start = Clock::now();
     for (auto _ : state) {

@@ -27,6 +27,7 @@
 #include "board/verdana_font.h"
 #include "print/page_layout.h"
 #include "print/print_job.h"
+#include "tests/ui/form_controls.h"
 
 namespace {
 
@@ -292,9 +293,7 @@ private slots:
 private:
     template <typename T>
     T* control(const char* name) const {
-        T* found = form->findChild<T*>(QString::fromLatin1(name));
-        if (!found) qFatal("no control %s", name);
-        return found;
+        return findControl<T>(*form, name);
     }
     void click(const char* name) { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
     QStringList memoLines() const {

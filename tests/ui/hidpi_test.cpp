@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/tfquadrelo.h"
+#include "tests/ui/form_controls.h"
 
 namespace {
 
@@ -79,9 +80,7 @@ private slots:
 private:
     template <typename T>
     T* control(const char* name) const {
-        T* found = form->findChild<T*>(QString::fromLatin1(name));
-        if (!found) qFatal("no control %s", name);
-        return found;
+        return findControl<T>(*form, name);
     }
     void enterIntoCell(int column, int row, const QString& text) {
         QTest::mouseClick(control<QWidget>("pb4"), Qt::LeftButton, {},
@@ -120,15 +119,7 @@ void HidpiTest::windowRunsAtRatioTwo() {
 void HidpiTest::controlsKeepTheirLogicalPlaces_data() {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QRect>("place");
-    const struct {
-        const char* name;
-        QRect place;
-    } rows[] = {
-        {"pb4", {0, 0, 537, 554}},     {"p1p4", {0, 554, 537, 30}},     {"Panel18", {537, 0, 1, 698}},
-        {"Memo1", {538, 8, 537, 690}}, {"p1d12", {24, 600, 124, 25}},   {"p1cb1", {170, 604, 137, 17}},
-        {"CB1", {314, 604, 121, 17}},  {"Button1", {24, 636, 124, 25}}, {"p1d5", {160, 636, 110, 25}},
-        {"p1d4", {279, 636, 110, 25}}, {"p1d3", {399, 636, 110, 25}},   {"p1d2", {136, 680, 124, 25}},
-    };
+    const std::vector<ControlPlace>& rows = windowControlPlaces();
     for (const auto& row : rows)
         QTest::addRow("%s", row.name) << QByteArray(row.name) << row.place;
 }
@@ -136,8 +127,7 @@ void HidpiTest::controlsKeepTheirLogicalPlaces_data() {
 void HidpiTest::controlsKeepTheirLogicalPlaces() {
     QFETCH(QByteArray, name);
     QFETCH(QRect, place);
-    const QWidget* widget = control<QWidget>(name.constData());
-    QCOMPARE(QRect(widget->mapTo(form.get(), QPoint(0, 0)), widget->size()), place);
+    QCOMPARE(placeInWindow(*form, name.constData()), place);
 }
 
 void HidpiTest::linesCoverWholePhysicalPixels_data() {

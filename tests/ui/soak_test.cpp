@@ -27,6 +27,7 @@
 #include "grid/grid_line.h"
 #include "grid/text.h"
 #include "print/print_job.h"
+#include "tests/ui/form_controls.h"
 
 namespace {
 
@@ -227,9 +228,7 @@ private:
 
     template <typename T>
     T* control(const char* name) const {
-        T* found = form->findChild<T*>(QString::fromLatin1(name));
-        if (!found) qFatal("no control %s", name);
-        return found;
+        return findControl<T>(*form, name);
     }
     QString status() const { return control<QLabel>("p1p4")->text(); }
     bool searching() const { return control<QWidget>("p1d2")->isVisible(); }

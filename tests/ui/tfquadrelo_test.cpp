@@ -15,6 +15,7 @@
 #include "app/tfquadrelo.h"
 #include "board/board_geometry.h"
 #include "grid/text.h"
+#include "tests/ui/form_controls.h"
 
 namespace {
 
@@ -113,14 +114,9 @@ private slots:
 private:
     template <typename T>
     T* control(const char* name) const {
-        T* found = form->findChild<T*>(QString::fromLatin1(name));
-        if (!found) qFatal("no control %s", name);
-        return found;
+        return findControl<T>(*form, name);
     }
-    QRect windowRect(const char* name) const {
-        const QWidget* widget = control<QWidget>(name);
-        return QRect(widget->mapTo(form.get(), QPoint(0, 0)), widget->size());
-    }
+    QRect windowRect(const char* name) const { return placeInWindow(*form, name); }
     QString status() const { return control<QLabel>("p1p4")->text(); }
     void click(const char* name) { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -158,18 +154,9 @@ void TfquadreloTest::init() {
 void TfquadreloTest::controlsSitWhereTheLayoutPutsThem_data() {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QRect>("place");
-    const struct {
-        const char* name;
-        QRect place;
-    } rows[] = {
-        {"f_sudoku", {0, 0, 1075, 698}},  {"Panel13", {0, 0, 537, 698}}, {"pb4", {0, 0, 537, 554}},
-        {"p1p4", {0, 554, 537, 30}},      {"p1p3", {0, 584, 537, 114}},  {"Panel15", {0, 584, 26, 114}},
-        {"Panel14", {26, 584, 511, 114}}, {"Panel18", {537, 0, 1, 698}}, {"Panel12", {538, 0, 537, 698}},
-        {"Panel1", {538, 0, 537, 8}},     {"Memo1", {538, 8, 537, 690}}, {"p1d12", {24, 600, 124, 25}},
-        {"p1cb1", {170, 604, 137, 17}},   {"CB1", {314, 604, 121, 17}},  {"Button1", {24, 636, 124, 25}},
-        {"p1d5", {160, 636, 110, 25}},    {"p1d4", {279, 636, 110, 25}}, {"p1d3", {399, 636, 110, 25}},
-        {"p1d2", {136, 680, 124, 25}},    {"Edit3", {8, 10, 81, 22}},    {"D8", {96, 8, 32, 25}},
-    };
+    std::vector<ControlPlace> rows = windowControlPlaces();
+    rows.push_back({"Edit3", {8, 10, 81, 22}});  // within the entry popup
+    rows.push_back({"D8", {96, 8, 32, 25}});
     for (const auto& row : rows)
         QTest::addRow("%s", row.name) << QByteArray(row.name) << row.place;
 }
@@ -663,7 +650,8 @@ void TfquadreloTest::newTaskWaitsUntilTheRevealIsDone() {
     click("p1d4");
     QVERIFY2(form->taskGrid() == CellGrid(), "no new task while the command still runs");
     int revealed = 0;
-    for (int i = 1; i < CellGrid::kCells; ++i) revealed += form->workField().at(i).empty() ? 0 : 1;
+    for (int i = 1; i < CellGrid::kCells; ++i)
+        revealed += form->workField().at(i).empty() ? 0 : 1;
     QCOMPARE(revealed, 1);
     QCOMPARE(QString::fromStdString(cell(1, 1)), QStringLiteral("1"));
 }
