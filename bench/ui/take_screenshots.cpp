@@ -41,6 +41,10 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir directory(QString::fromLocal8Bit(argv[1]));
+    if (!directory.mkpath(QStringLiteral("."))) {
+        qCritical("cannot make %s", argv[1]);
+        return 1;
+    }
     Tfquadrelo form([] { return 1u; });
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return 1;
