@@ -21,6 +21,8 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_
     -DQUADRELO_BUILD_UI=OFF -DQUADRELO_BUILD_BENCHMARKS=OFF -DQUADRELO_FUZZ=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]/%/_fuzzer}"
 
+# Bytes beyond these lengths mean nothing to the targets (see the head of each source).
+declare -A max_len=([catalogue]=4096 [search]=82 [task]=4)
 for target in "${targets[@]}"; do
     corpus=$build/corpus/$target
     findings=$build/findings/$target
@@ -29,8 +31,9 @@ for target in "${targets[@]}"; do
     cp "$root/fuzz/corpus/$target"/* "$corpus/"
     echo "== ${target}_fuzzer for ${seconds}s"
     # A capped search takes well under a second, so an input that runs for 10 s is a finding too.
-    "$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-        -artifact_prefix="$findings/" "${options[@]}" "$corpus" 2>"$build/${target}_fuzzer.log" ||
+    "$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 -max_len="${max_len[$target]}" \
+        -print_final_stats=1 -artifact_prefix="$findings/" "${options[@]}" "$corpus" \
+        2>"$build/${target}_fuzzer.log" ||
         { tail -n 60 "$build/${target}_fuzzer.log"; echo "${target}_fuzzer found a fault" >&2; exit 1; }
     grep -E '^(Done|stat::number_of_executed_units)' "$build/${target}_fuzzer.log"
 done

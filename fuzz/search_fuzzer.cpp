@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
+#include "fuzz/solution_finder.h"
 #include "grid/cell_grid.h"
 #include "solver/search.h"
 #include "solver/search_host.h"
@@ -21,7 +22,11 @@
 namespace {
 
 constexpr std::uint32_t kStepCap = 20000;
-constexpr std::array<std::uint32_t, 4> kIntervals = {1, 7, 200, 1000};
+// Guesses the solution finder may spend on one grid; a grid it cannot decide within them goes unchecked.
+constexpr int kFinderBudget = 20000;
+// The two commands' intervals, and two small ones that move the abort to other phases of a step
+// while keeping the write-backs at the reports affordable.
+constexpr std::array<std::uint32_t, 4> kIntervals = {7, 13, 200, 1000};
 
 const std::array<std::string, 26> kOpenOrDigit = {
     "",     "",  "",  "",  "",  "",  "",  "",  "",  "", "", "", "0", " ", "\t", std::string(1, '\0'),
@@ -185,6 +190,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(host.errors == std::vector<std::string>{"Konnte keine Lösung finden!"},
                     "no solution shows its error box");
             checkProgress(run, interval, " Keine Lösung gefunden!");
+            require(SolutionFinder(problem).solvable(kFinderBudget) != true,
+                    "a grid without a solution has none");
             if (steps == 0)
                 require(run.grid == problem, "a dead end in the first step leaves the problem");
             else
