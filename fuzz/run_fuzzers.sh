@@ -5,7 +5,12 @@
 # Usage: fuzz/run_fuzzers.sh <seconds per target, 0 for no limit> [-libFuzzer-option ...] [target ...]
 #   e.g. fuzz/run_fuzzers.sh 20
 #        fuzz/run_fuzzers.sh 0 -runs=10000000 search
+#        QUADRELO_FUZZ_SANITIZERS=undefined QUADRELO_FUZZ_BUILD=build-fuzz-ub \
+#            fuzz/run_fuzzers.sh 0 -runs=5000000 -jobs=2 -workers=2 search
+# QUADRELO_FUZZ_SANITIZERS (default address,undefined) names the sanitizers; with -jobs each job
+# writes its own log, fuzz-<n>.log, into <build>/jobs/<target>/.
 set -euo pipefail
+shopt -s nullglob
 seconds=${1:?usage: run_fuzzers.sh <seconds> [-libFuzzer-option ...] [target ...]}
 shift
 options=()
@@ -16,9 +21,10 @@ done
 [ ${#targets[@]} -gt 0 ] || targets=(catalogue search task)
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${QUADRELO_FUZZ_BUILD:-$root/build-fuzz}
+build=$(realpath -m "${QUADRELO_FUZZ_BUILD:-$root/build-fuzz}")
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DQUADRELO_BUILD_UI=OFF -DQUADRELO_BUILD_BENCHMARKS=OFF -DQUADRELO_FUZZ=ON >/dev/null
+    -DQUADRELO_BUILD_UI=OFF -DQUADRELO_BUILD_BENCHMARKS=OFF -DQUADRELO_FUZZ=ON \
+    -DQUADRELO_FUZZ_SANITIZERS="${QUADRELO_FUZZ_SANITIZERS:-address,undefined}" >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]/%/_fuzzer}"
 
 # Bytes beyond these lengths mean nothing to the targets (see the head of each source).
@@ -26,15 +32,16 @@ declare -A max_len=([catalogue]=4096 [search]=82 [task]=4)
 for target in "${targets[@]}"; do
     corpus=$build/corpus/$target
     findings=$build/findings/$target
-    rm -rf "$corpus"
-    mkdir -p "$corpus" "$findings"
+    jobs=$build/jobs/$target
+    rm -rf "$corpus" "$jobs"
+    mkdir -p "$corpus" "$findings" "$jobs"
     cp "$root/fuzz/corpus/$target"/* "$corpus/"
     echo "== ${target}_fuzzer for ${seconds}s"
     # A capped search takes well under a second, so an input that runs for 10 s is a finding too.
-    "$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 -max_len="${max_len[$target]}" \
-        -print_final_stats=1 -artifact_prefix="$findings/" "${options[@]}" "$corpus" \
-        2>"$build/${target}_fuzzer.log" ||
-        { tail -n 60 "$build/${target}_fuzzer.log"; echo "${target}_fuzzer found a fault" >&2; exit 1; }
-    grep -E '^(Done|stat::number_of_executed_units)' "$build/${target}_fuzzer.log"
+    (cd "$jobs" && "$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 \
+        -max_len="${max_len[$target]}" -print_final_stats=1 -artifact_prefix="$findings/" "${options[@]}" "$corpus" \
+        2>"$build/${target}_fuzzer.log") ||
+        { tail -n 60 "$build/${target}_fuzzer.log" "$jobs"/*; echo "${target}_fuzzer found a fault" >&2; exit 1; }
+    grep -E '^(Done|stat::number_of_executed_units)' "$build/${target}_fuzzer.log" "$jobs"/* || true
 done
 echo "fuzzers ran: no findings"
