@@ -14,15 +14,15 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
-#include "fuzz/solution_finder.h"
 #include "grid/cell_grid.h"
 #include "solver/search.h"
 #include "solver/search_host.h"
+#include "tests/support/solution_counter.h"
 
 namespace {
 
 constexpr std::uint32_t kStepCap = 20000;
-// Guesses the solution finder may spend on one grid; a grid it cannot decide within them goes unchecked.
+// Guesses the independent counter may spend on one grid; a grid it cannot decide within them goes unchecked.
 constexpr int kFinderBudget = 20000;
 // The two commands' intervals, and two small ones that move the abort to other phases of a step
 // while keeping the write-backs at the reports affordable.
@@ -91,6 +91,14 @@ Expected expectedLoad(const CellGrid& problem) {
         expected.anyDigit = expected.anyDigit || text[0] != '0';
     }
     return expected;
+}
+
+std::array<int, CellGrid::kCells> rowFirstDigits(const CellGrid& grid) {
+    std::array<int, CellGrid::kCells> digits{};
+    for (int row = 0; row < CellGrid::kSide; ++row)
+        for (int column = 0; column < CellGrid::kSide; ++column)
+            digits[row * 9 + column] = digitOf(grid.cell(column, row));
+    return digits;
 }
 
 // A grid the search wrote: every cell "" or a digit, no conflict, every digit of the problem kept.
@@ -190,7 +198,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(host.errors == std::vector<std::string>{"Konnte keine Lösung finden!"},
                     "no solution shows its error box");
             checkProgress(run, interval, " Keine Lösung gefunden!");
-            require(SolutionFinder(problem).solvable(kFinderBudget) != true,
+            require(countSolutions(rowFirstDigits(problem), 1, kFinderBudget) != 1,
                     "a grid without a solution has none");
             if (steps == 0)
                 require(run.grid == problem, "a dead end in the first step leaves the problem");
