@@ -11,7 +11,8 @@ std::optional<CellGrid> parseGridLine(std::string_view line) {
         const auto start = it;
         utf8::unchecked::next(it);
         const std::string_view character(&*start, static_cast<std::size_t>(it - start));
-        grid.setCell(k % CellGrid::kSide, k / CellGrid::kSide, character == "." ? std::string() : std::string(character));
+        grid.setCell(k % CellGrid::kSide, k / CellGrid::kSide,
+                     character == "." ? std::string() : std::string(character));
     }
     return grid;
 }

@@ -11,5 +11,6 @@
 // Returns nothing unless the line is valid UTF-8 of exactly 81 code points.
 std::optional<CellGrid> parseGridLine(std::string_view line);
 
-// The reverse: "" becomes '.', a one-character text stays itself. REQUIRES: no text of two or more characters.
+// The reverse: "" becomes '.', a one-character text stays itself. REQUIRES: no text of two or more
+// characters.
 std::string gridLine(const CellGrid& grid);

@@ -10,14 +10,16 @@ std::size_t characterCount(std::string_view text) {
 
 std::string_view trimControlLeft(std::string_view text) {
     std::size_t first = 0;
-    while (first < text.size() && static_cast<unsigned char>(text[first]) <= 32) ++first;
+    while (first < text.size() && static_cast<unsigned char>(text[first]) <= 32)
+        ++first;
     return text.substr(first);
 }
 
 std::string_view trimControl(std::string_view text) {
     text = trimControlLeft(text);
     std::size_t end = text.size();
-    while (end > 0 && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
+    while (end > 0 && static_cast<unsigned char>(text[end - 1]) <= 32)
+        --end;
     return text.substr(0, end);
 }
 

@@ -10,10 +10,14 @@
 std::size_t characterCount(std::string_view text);
 
 // True for a text of exactly one character.
-inline bool isSingleCharacter(std::string_view text) { return characterCount(text) == 1; }
+inline bool isSingleCharacter(std::string_view text) {
+    return characterCount(text) == 1;
+}
 
 // A counted cell holds exactly one character other than a blank: a player's entry.
-inline bool isCountedCell(std::string_view text) { return text != " " && isSingleCharacter(text); }
+inline bool isCountedCell(std::string_view text) {
+    return text != " " && isSingleCharacter(text);
+}
 
 // The text without its leading and trailing characters with codes 0 to 32.
 std::string_view trimControl(std::string_view text);

@@ -42,7 +42,8 @@ private:
     // no popcount instruction and the search reads counts for all 81 cells in every step.
     static constexpr std::array<std::uint8_t, 512> kCounts = [] {
         std::array<std::uint8_t, 512> counts{};
-        for (int i = 0; i < 512; ++i) counts[i] = static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(i)));
+        for (int i = 0; i < 512; ++i)
+            counts[i] = static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(i)));
         return counts;
     }();
 

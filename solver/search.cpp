@@ -2,8 +2,8 @@
 
 #include <array>
 #include <bit>
-#include <string_view>
 #include <optional>
+#include <string_view>
 
 #include "grid/text.h"
 #include "solver/solver_state.h"
@@ -72,8 +72,10 @@ std::optional<std::string> loadDigits(const CellGrid& target, DigitGrid& digits,
 }
 
 void writeBack(const DigitGrid& digits, CellGrid& target) {
-    static constexpr std::array<std::string_view, 10> kTexts = {"", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-    for (int i = 0; i < kCells; ++i) target.setAt(i, kTexts[digits[i]]);
+    static constexpr std::array<std::string_view, 10> kTexts = {"",  "1", "2", "3", "4",
+                                                                "5", "6", "7", "8", "9"};
+    for (int i = 0; i < kCells; ++i)
+        target.setAt(i, kTexts[digits[i]]);
 }
 
 // One sweep over the cells, column first: stores every cell's candidates and fills each open cell
@@ -105,9 +107,12 @@ SweepResult sweep(DigitGrid& digits, UnitSets& sets, std::array<DigitSet, kCells
         for (int column = 3 * stack; column < 3 * stack + 3; ++column) {
             std::uint16_t columnSet = sets.columns[column];
             const int first = column * 9;
-            for (int row = 0; row < 3; ++row) visit(first + row, row, columnSet, top);
-            for (int row = 3; row < 6; ++row) visit(first + row, row, columnSet, middle);
-            for (int row = 6; row < 9; ++row) visit(first + row, row, columnSet, bottom);
+            for (int row = 0; row < 3; ++row)
+                visit(first + row, row, columnSet, top);
+            for (int row = 3; row < 6; ++row)
+                visit(first + row, row, columnSet, middle);
+            for (int row = 6; row < 9; ++row)
+                visit(first + row, row, columnSet, bottom);
             sets.columns[column] = columnSet;
         }
         sets.boxes[stack] = top;
@@ -147,7 +152,8 @@ SearchParams SearchParams::solveProblem() {
 
 std::string withStepCount(const std::string& text, std::uint32_t steps) {
     std::string result = text;
-    if (const auto at = result.find("{}"); at != std::string::npos) result.replace(at, 2, std::to_string(steps));
+    if (const auto at = result.find("{}"); at != std::string::npos)
+        result.replace(at, 2, std::to_string(steps));
     return result;
 }
 
@@ -177,7 +183,7 @@ SearchResult search(CellGrid& target, const SearchParams& params, SearchHost& ho
     }
     std::array<DigitSet, kCells>& candidates = state.candidates;
     std::array<BranchPoint, kBranchPoints + 1> branchPoints;  // numbered 1 to 81
-    int depth = 1;                                             // the next free branch point
+    int depth = 1;                                            // the next free branch point
     std::uint32_t step = 0;
     for (;;) {
         const SweepResult swept = sweep(digits, sets, candidates);
@@ -217,7 +223,8 @@ SearchResult search(CellGrid& target, const SearchParams& params, SearchHost& ho
     }
 
     const bool aborted = host.abortRequested();
-    host.showStatus(aborted ? std::string(" Berechnung abgebrochen!") : withStepCount(params.finishText, step));
+    host.showStatus(aborted ? std::string(" Berechnung abgebrochen!")
+                            : withStepCount(params.finishText, step));
     writeBack(digits, target);
     return {aborted ? SearchOutcome::aborted : SearchOutcome::finished, step};
 }

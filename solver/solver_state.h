@@ -12,7 +12,9 @@
 using DigitGrid = std::array<std::uint8_t, 81>;
 
 // Boxes are numbered 0 to 8, left to right within a band and band by band from the top.
-constexpr int boxOf(int column, int row) { return column / 3 + 3 * (row / 3); }
+constexpr int boxOf(int column, int row) {
+    return column / 3 + 3 * (row / 3);
+}
 
 class SolverState {
 public:

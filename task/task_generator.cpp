@@ -19,7 +19,8 @@ using Digits = std::array<std::uint8_t, CellGrid::kCells>;
 
 int drawOtherThan(Lcg& rng, int base, int first) {
     int second = base + static_cast<int>(rng.below(3));
-    while (second == first) second = base + static_cast<int>(rng.below(3));
+    while (second == first)
+        second = base + static_cast<int>(rng.below(3));
     return second;
 }
 
@@ -43,16 +44,19 @@ void disguisePass(Digits& digits, Lcg& rng) {
     }
     int p = static_cast<int>(rng.below(3));
     int q = drawOtherThan(rng, 0, p);
-    for (int i = 0; i < 3; ++i) swapRows(digits, 3 * p + i, 3 * q + i);
+    for (int i = 0; i < 3; ++i)
+        swapRows(digits, 3 * p + i, 3 * q + i);
     p = static_cast<int>(rng.below(3));
     q = drawOtherThan(rng, 0, p);
-    for (int i = 0; i < 3; ++i) swapColumns(digits, 3 * p + i, 3 * q + i);
+    for (int i = 0; i < 3; ++i)
+        swapColumns(digits, 3 * p + i, 3 * q + i);
 }
 
 // Joins the pieces of a riddle line.
 std::string joined(std::initializer_list<std::string_view> pieces) {
     std::string text;
-    for (const std::string_view piece : pieces) text.append(piece);
+    for (const std::string_view piece : pieces)
+        text.append(piece);
     return text;
 }
 
@@ -69,11 +73,14 @@ std::string riddleFor(int digit, int number, int r, const CatalogueLines& riddle
         return joined({std::to_string(digit * h), " : ", std::to_string(h)});
     }
     int m = static_cast<int>(rng.below(10)) + 1;
-    while (greatestCommonDivisor(m, digit) != 1) m = static_cast<int>(rng.below(10)) + 1;
+    while (greatestCommonDivisor(m, digit) != 1)
+        m = static_cast<int>(rng.below(10)) + 1;
     const int h = static_cast<int>(rng.below(100)) + 2;
     if (rng.real() >= 0.5)
-        return joined({"Zähler des vollständig gekürzten Bruchs ", std::to_string(digit * h), " / ", std::to_string(m * h)});
-    return joined({"Nenner des vollständig gekürzten Bruchs ", std::to_string(m * h), " / ", std::to_string(digit * h)});
+        return joined({"Zähler des vollständig gekürzten Bruchs ", std::to_string(digit * h), " / ",
+                       std::to_string(m * h)});
+    return joined({"Nenner des vollständig gekürzten Bruchs ", std::to_string(m * h), " / ",
+                   std::to_string(digit * h)});
 }
 
 std::vector<std::string> riddleList(const Digits& digits, Lcg& rng) {
@@ -85,11 +92,15 @@ std::vector<std::string> riddleList(const Digits& digits, Lcg& rng) {
         for (int column = 0; column < kSide; ++column) {
             const int digit = digits[CellGrid::index(column, row)];
             if (digit == 0) continue;
-            const auto drawNumber = [&] { return static_cast<int>(rng.below(static_cast<std::uint32_t>(r + 3))); };
+            const auto drawNumber = [&] {
+                return static_cast<int>(rng.below(static_cast<std::uint32_t>(r + 3)));
+            };
             int number = drawNumber();
-            while (used[digit][number]) number = drawNumber();
+            while (used[digit][number])
+                number = drawNumber();
             used[digit][number] = true;
-            lines.push_back(joined({cellLabel(column, row), " : ", riddleFor(digit, number, r, riddles, rng)}));
+            lines.push_back(
+                joined({cellLabel(column, row), " : ", riddleFor(digit, number, r, riddles, rng)}));
         }
     }
     return lines;
@@ -114,14 +125,17 @@ Task generateTask(Lcg& rng) {
     Digits digits{};
     for (int i = 0; i < CellGrid::kCells; ++i)
         if (!task.givens.at(i).empty()) digits[i] = static_cast<std::uint8_t>(task.givens.at(i)[0] - '0');
-    for (int pass = 0; pass < kDisguisePasses; ++pass) disguisePass(digits, rng);
+    for (int pass = 0; pass < kDisguisePasses; ++pass)
+        disguisePass(digits, rng);
 
     const int shift = static_cast<int>(rng.below(8)) + 1;
     for (auto& digit : digits)
-        if (digit != 0) digit = static_cast<std::uint8_t>(digit + shift <= 9 ? digit + shift : digit + shift - 9);
+        if (digit != 0)
+            digit = static_cast<std::uint8_t>(digit + shift <= 9 ? digit + shift : digit + shift - 9);
 
     for (int i = 0; i < CellGrid::kCells; ++i)
-        task.givens.setAt(i, digits[i] == 0 ? std::string() : std::string(1, static_cast<char>('0' + digits[i])));
+        task.givens.setAt(
+            i, digits[i] == 0 ? std::string() : std::string(1, static_cast<char>('0' + digits[i])));
     task.riddleLines = riddleList(digits, rng);
     return task;
 }

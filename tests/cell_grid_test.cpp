@@ -9,7 +9,8 @@ namespace {
 
 TEST(CellGrid, StartsEmptyAndStoresTextsExactly) {
     CellGrid grid;
-    for (int i = 0; i < CellGrid::kCells; ++i) EXPECT_EQ(grid.at(i), "");
+    for (int i = 0; i < CellGrid::kCells; ++i)
+        EXPECT_EQ(grid.at(i), "");
     grid.setCell(8, 0, " 7 ");
     EXPECT_EQ(grid.cell(8, 0), " 7 ");
     EXPECT_EQ(grid.at(72), " 7 ") << "column first: index = column * 9 + row";
@@ -19,12 +20,16 @@ TEST(CellGrid, CopyWithoutCandidatesKeepsOnlyShortTexts) {
     struct Case {
         const char* work;
         const char* copied;
-    } const cases[] = {{"", ""}, {" ", " "}, {"0", "0"}, {"5", "5"}, {"ä", "ä"}, {"12", ""}, {"123456789", ""}, {"7 ", ""}};
+    } const cases[] = {{"", ""},   {" ", " "}, {"0", "0"},        {"5", "5"},
+                       {"ä", "ä"}, {"12", ""}, {"123456789", ""}, {"7 ", ""}};
     CellGrid work, solution;
-    for (int i = 0; i < CellGrid::kCells; ++i) solution.setAt(i, "stale");
-    for (std::size_t i = 0; i < std::size(cases); ++i) work.setAt(static_cast<int>(i), cases[i].work);
+    for (int i = 0; i < CellGrid::kCells; ++i)
+        solution.setAt(i, "stale");
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        work.setAt(static_cast<int>(i), cases[i].work);
     copyWithoutCandidates(work, solution);
-    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(solution.at(static_cast<int>(i)), cases[i].copied) << cases[i].work;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(solution.at(static_cast<int>(i)), cases[i].copied) << cases[i].work;
     EXPECT_EQ(solution.at(80), "") << "every cell is overwritten";
 }
 

@@ -12,7 +12,8 @@ TEST(Lcg, FirstDrawsFromSeedOne) {
     // The first disguise pass of the seed-1 task: its row, column, band and stack draws.
     const std::vector<std::uint32_t> expected = {2, 0, 0, 2, 0, 0, 1, 1, 0, 1, 0, 2, 0, 0, 2, 1, 2};
     std::vector<std::uint32_t> drawn;
-    for (std::size_t i = 0; i < expected.size(); ++i) drawn.push_back(rng.below(3));
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        drawn.push_back(rng.below(3));
     EXPECT_EQ(drawn, expected);
 }
 

@@ -17,7 +17,9 @@ std::string withCell(std::string line, int index, char c) {
     return line;
 }
 
-std::string onlyCell(int index, char c) { return withCell(std::string(81, '.'), index, c); }
+std::string onlyCell(int index, char c) {
+    return withCell(std::string(81, '.'), index, c);
+}
 
 class SearchTest : public testing::Test {
 protected:
@@ -57,15 +59,17 @@ TEST_F(SearchTest, KnownStepCountsAndGrids) {
     }
 }
 
-
 // Row A holds 1 to 8 and B9 holds 9: A9 has no candidate and there is nothing to go back to.
-const std::string kDeadAtOnce = "12345678." "........9" + std::string(63, '.');
+const std::string kDeadAtOnce =
+    "12345678."
+    "........9" +
+    std::string(63, '.');
 // Row A holds 1 to 7, G8 and D9 hold 8: step 0 fills A8 with 9, step 1 finds A9 without candidates.
-const std::string kDeadAfterOneStep =
-    "1234567.." + std::string(18, '.') + "........8" + std::string(18, '.') + ".......8." + std::string(18, '.');
+const std::string kDeadAfterOneStep = "1234567.." + std::string(18, '.') + "........8" +
+                                      std::string(18, '.') + ".......8." + std::string(18, '.');
 
 TEST_F(SearchTest, RefusesADigitTwiceInOneUnit) {
-    const std::string boxTwice = withCell(withCell(std::string(81, '.'), 0, '5'), 11, '5');  // A1 and B3
+    const std::string boxTwice = withCell(withCell(std::string(81, '.'), 0, '5'), 11, '5');     // A1 and B3
     const std::string columnTwice = withCell(withCell(std::string(81, '.'), 4, '2'), 76, '2');  // A5 and I5
     for (const std::string& problem : {boxTwice, columnTwice}) {
         host = RecordingHost();
@@ -140,7 +144,8 @@ TEST_F(SearchTest, ReportsProgressAtStepZeroAndEveryInterval) {
     const SearchResult r = solve(onlyCell(0, '1'), every10);
     EXPECT_EQ(r.steps, 66u);
     std::vector<std::string> expected;
-    for (int n = 0; n <= 60; n += 10) expected.push_back(" Computerlösung nach " + std::to_string(n) + " Schritten");
+    for (int n = 0; n <= 60; n += 10)
+        expected.push_back(" Computerlösung nach " + std::to_string(n) + " Schritten");
     expected.push_back(" Lösung gefunden (66 Schritte)");
     EXPECT_EQ(host.statusLines(), expected);
     EXPECT_EQ(host.processEventsCalls(), 7);

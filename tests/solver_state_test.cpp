@@ -6,7 +6,9 @@
 
 namespace {
 
-int cellIndex(int column, int row) { return column * 9 + row; }
+int cellIndex(int column, int row) {
+    return column * 9 + row;
+}
 
 TEST(DigitSet, AddRemoveAndTakeLowest) {
     DigitSet set;
@@ -29,14 +31,16 @@ TEST(SolverState, BoxNumbersRunAlongEachBand) {
     struct Case {
         int column, row, box;
     } const cases[] = {{0, 0, 0}, {3, 0, 1}, {8, 2, 2}, {0, 3, 3}, {2, 6, 6}, {8, 8, 8}, {4, 4, 4}};
-    for (const auto& c : cases) EXPECT_EQ(boxOf(c.column, c.row), c.box) << c.column << "," << c.row;
+    for (const auto& c : cases)
+        EXPECT_EQ(boxOf(c.column, c.row), c.box) << c.column << "," << c.row;
 }
 
 TEST(SolverState, CandidatesAreWhatRowColumnAndBoxLack) {
     SolverState state;
     EXPECT_EQ(state.cellCandidates(4, 4), DigitSet::full()) << "an empty grid leaves all nine";
 
-    for (int column = 0; column < 8; ++column) state.digits[cellIndex(column, 0)] = static_cast<std::uint8_t>(column + 1);
+    for (int column = 0; column < 8; ++column)
+        state.digits[cellIndex(column, 0)] = static_cast<std::uint8_t>(column + 1);
     state.digits[cellIndex(8, 5)] = 9;
     state.recomputeAllSets();
     EXPECT_EQ(state.cellCandidates(8, 0).count(), 0) << "row holds 1 to 8, column holds 9: a dead end";
@@ -55,7 +59,8 @@ TEST(SolverState, FilledGridLeavesNoCandidateAnywhere) {
             state.digits[cellIndex(column, row)] = static_cast<std::uint8_t>(solved[row * 9 + column] - '0');
     EXPECT_FALSE(state.hasDuplicate());
     for (int column = 0; column < 9; ++column)
-        for (int row = 0; row < 9; ++row) EXPECT_EQ(state.cellCandidates(column, row).count(), 0);
+        for (int row = 0; row < 9; ++row)
+            EXPECT_EQ(state.cellCandidates(column, row).count(), 0);
 }
 
 TEST(SolverState, DuplicateCheck) {
@@ -75,7 +80,8 @@ TEST(SolverState, DuplicateCheck) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SolverState state;
-        for (const auto& p : c.placements) state.digits[cellIndex(p.column, p.row)] = static_cast<std::uint8_t>(p.digit);
+        for (const auto& p : c.placements)
+            state.digits[cellIndex(p.column, p.row)] = static_cast<std::uint8_t>(p.digit);
         EXPECT_EQ(state.hasDuplicate(), c.duplicate);
     }
 }
@@ -89,7 +95,8 @@ TEST(SolverState, DuplicateCheckGoesOnAndKeepsDistinctDigits) {
     EXPECT_TRUE(state.hasDuplicate());
     EXPECT_EQ(state.rowSets[0], DigitSet::fromBits(DigitSet::bit(4)));
     EXPECT_EQ(state.columnSets[7], DigitSet::fromBits(DigitSet::bit(6)));
-    EXPECT_EQ(state.rowSets[8], DigitSet::fromBits(DigitSet::bit(6))) << "the check went on past the first duplicate";
+    EXPECT_EQ(state.rowSets[8], DigitSet::fromBits(DigitSet::bit(6)))
+        << "the check went on past the first duplicate";
     EXPECT_EQ(state.boxSets[8], DigitSet::fromBits(DigitSet::bit(6)));
 }
 

@@ -70,7 +70,8 @@ TEST(TaskGenerator, ReproducesTheSeedOneTask) {
     EXPECT_EQ(task.riddleLines, kSeedOneRiddles);
 
     Lcg counted(1);
-    for (int draw = 0; draw < 2019; ++draw) counted.below(2);
+    for (int draw = 0; draw < 2019; ++draw)
+        counted.below(2);
     EXPECT_EQ(rng.seed(), counted.seed()) << "the seed-1 task takes exactly 2019 draws";
 }
 
@@ -93,8 +94,10 @@ Solved solveRiddle(const std::string& riddle) {
         return riddle.rfind(prefix, 0) == 0 &&
                std::sscanf(riddle.c_str() + std::strlen(prefix), "%ld / %ld", &a, &b) == 2;
     };
-    if (fraction("Zähler des vollständig gekürzten Bruchs ")) return {static_cast<int>(a / std::gcd(a, b)), 32};
-    if (fraction("Nenner des vollständig gekürzten Bruchs ")) return {static_cast<int>(b / std::gcd(a, b)), 32};
+    if (fraction("Zähler des vollständig gekürzten Bruchs "))
+        return {static_cast<int>(a / std::gcd(a, b)), 32};
+    if (fraction("Nenner des vollständig gekürzten Bruchs "))
+        return {static_cast<int>(b / std::gcd(a, b)), 32};
     if (std::sscanf(riddle.c_str(), "%ld %c %ld", &a, &op, &b) == 3) {
         if (op == '-') return {static_cast<int>(a - b), 30};
         if (op == ':' && b != 0 && a % b == 0) return {static_cast<int>(a / b), 31};
@@ -121,7 +124,8 @@ TEST(TaskGenerator, EveryRiddleAnswersItsGivenAndNoDigitRepeatsARiddle) {
                     ASSERT_EQ(riddleLine.rfind(prefix, 0), 0u) << riddleLine;
                     const Solved solved = solveRiddle(riddleLine.substr(prefix.size()));
                     EXPECT_EQ(solved.answer, given[0] - '0') << riddleLine;
-                    EXPECT_TRUE(used.insert({solved.answer, solved.number}).second) << "repeated: " << riddleLine;
+                    EXPECT_TRUE(used.insert({solved.answer, solved.number}).second)
+                        << "repeated: " << riddleLine;
                 }
             }
             EXPECT_EQ(line, task.riddleLines.size()) << "one line per given";
@@ -132,8 +136,10 @@ TEST(TaskGenerator, EveryRiddleAnswersItsGivenAndNoDigitRepeatsARiddle) {
 TEST(GreatestCommonDivisor, FollowsEuclid) {
     struct Case {
         int a, b, expected;
-    } const cases[] = {{0, 5, 0}, {5, 0, 0}, {4, 6, 2}, {6, 4, 2}, {1, 9, 1}, {10, 5, 5}, {7, 7, 7}, {9, 6, 3}};
-    for (const auto& c : cases) EXPECT_EQ(greatestCommonDivisor(c.a, c.b), c.expected) << c.a << "," << c.b;
+    } const cases[] = {{0, 5, 0}, {5, 0, 0},  {4, 6, 2}, {6, 4, 2},
+                       {1, 9, 1}, {10, 5, 5}, {7, 7, 7}, {9, 6, 3}};
+    for (const auto& c : cases)
+        EXPECT_EQ(greatestCommonDivisor(c.a, c.b), c.expected) << c.a << "," << c.b;
 }
 
 }  // namespace
