@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "board/bevel.h"
-#include "board/verdana_font.h"
+#include "app/bevel.h"
+#include "app/verdana_font.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <chrono>
 
 #include "app/accessible_texts.h"
+#include "app/board_widget.h"
+#include "app/cell_entry_popup.h"
 #include "app/main_window_keys.h"
+#include "app/print_job.h"
 #include "app/status_panel.h"
-#include "board/board_widget.h"
+#include "app/verdana_font.h"
 #include "board/candidate_hint.h"
-#include "board/cell_entry_popup.h"
 #include "board/rule_check.h"
-#include "board/verdana_font.h"
-#include "print/print_job.h"
 #include "solver/solver_commands.h"
 #include "task/task_generator.h"
 

@@ -6,11 +6,11 @@ add_library(quadrelo_ui STATIC
   app/accessible_texts.cpp
   app/main_window_keys.cpp
   app/status_panel.cpp
-  board/bevel.cpp
-  board/board_painter.cpp
-  board/board_widget.cpp
-  board/cell_entry_popup.cpp
-  print/print_job.cpp)
+  app/bevel.cpp
+  app/board_painter.cpp
+  app/board_widget.cpp
+  app/cell_entry_popup.cpp
+  app/print_job.cpp)
 set_target_properties(quadrelo_ui PROPERTIES AUTOMOC ON)
 target_link_libraries(quadrelo_ui PUBLIC quadrelo_core Qt6::Widgets Qt6::PrintSupport PRIVATE quadrelo_warnings)
 

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "board/board_painter.h"
+#include "app/board_painter.h"
 #include "board/candidate_hint.h"
 #include "grid/grid_line.h"
 

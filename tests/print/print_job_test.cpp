@@ -21,12 +21,12 @@
 #include <memory>
 #include <optional>
 
+#include "app/board_widget.h"
+#include "app/print_job.h"
 #include "app/tfquadrelo.h"
+#include "app/verdana_font.h"
 #include "board/board_geometry.h"
-#include "board/board_widget.h"
-#include "board/verdana_font.h"
 #include "print/page_layout.h"
-#include "print/print_job.h"
 #include "tests/ui/form_controls.h"
 
 namespace {

@@ -21,12 +21,12 @@
 #include <memory>
 #include <random>
 
+#include "app/board_widget.h"
+#include "app/print_job.h"
 #include "app/tfquadrelo.h"
-#include "board/board_widget.h"
 #include "board/rule_check.h"
 #include "grid/grid_line.h"
 #include "grid/text.h"
-#include "print/print_job.h"
 #include "tests/ui/form_controls.h"
 
 namespace {

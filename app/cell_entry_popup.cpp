@@ -1,12 +1,12 @@
-#include "board/cell_entry_popup.h"
+#include "app/cell_entry_popup.h"
 
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <limits>
 
-#include "board/bevel.h"
-#include "board/verdana_font.h"
+#include "app/bevel.h"
+#include "app/verdana_font.h"
 
 namespace {
 

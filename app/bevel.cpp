@@ -1,4 +1,4 @@
-#include "board/bevel.h"
+#include "app/bevel.h"
 
 #include <QPainter>
 

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "board/board_painter.h"
+#include "app/board_painter.h"
 
 class BoardWidget : public QWidget {
     Q_OBJECT

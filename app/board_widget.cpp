@@ -1,4 +1,4 @@
-#include "board/board_widget.h"
+#include "app/board_widget.h"
 
 #include <QMouseEvent>
 #include <QPainter>

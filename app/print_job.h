@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "board/board_painter.h"
+#include "app/board_painter.h"
 
 struct TaskPage {
     BoardView board;          // drawn from the grids, never read back from the screen

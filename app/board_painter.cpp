@@ -1,11 +1,11 @@
-#include "board/board_painter.h"
+#include "app/board_painter.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
 
+#include "app/verdana_font.h"
 #include "board/board_geometry.h"
-#include "board/verdana_font.h"
 #include "grid/text.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "print/print_job.h"
+#include "app/print_job.h"
 
 #include <QFontMetrics>
 #include <QPageSize>
@@ -7,7 +7,7 @@
 #include <QPrinterInfo>
 #include <QTransform>
 
-#include "board/verdana_font.h"
+#include "app/verdana_font.h"
 #include "print/page_layout.h"
 
 namespace {
