@@ -16,7 +16,9 @@
 #include "app/main_window_keys.h"
 #include "app/print_job.h"
 #include "app/status_panel.h"
+#include "app/undo_keys.h"
 #include "app/verdana_font.h"
+#include "app/window_palette.h"
 #include "board/candidate_hint.h"
 #include "board/rule_check.h"
 #include "solver/solver_commands.h"
@@ -24,9 +26,6 @@
 
 namespace {
 
-const QColor kWhite(0xFF, 0xFF, 0xFF);
-const QColor kLightGray(0xF0, 0xF0, 0xF0);
-const QColor kBlack(0x00, 0x00, 0x00);
 const QString kTitle = QStringLiteral("Quadrelo");
 
 constexpr int kStatusLineHeight = 30;
@@ -64,12 +63,15 @@ Control* makeControl(QWidget* parent, const char* name, const QString& caption, 
 
 class Tfquadrelo::RunningSearch {
 public:
-    explicit RunningSearch(Tfquadrelo& form) : form_(form) {
+    explicit RunningSearch(Tfquadrelo& form) : form_(form), outer_(form.innermostSearch_) {
+        form_.innermostSearch_ = this;
         ++form_.searchesRunning_;
         form_.applySearchState();
     }
     ~RunningSearch() {
+        form_.innermostSearch_ = outer_;
         --form_.searchesRunning_;
+        if (inSteps_) --form_.searchesInSteps_;
         form_.flushStatus();
         form_.applySearchState();
         // The window closes only once no search is left on the stack, from the event loop.
@@ -79,8 +81,19 @@ public:
     RunningSearch(const RunningSearch&) = delete;
     RunningSearch& operator=(const RunningSearch&) = delete;
 
+    // A search is in its steps from its first progress report on (a failed load or check, or a
+    // grid without any digit, ends it before that) until an error of its own ends them.
+    void setInSteps(bool inSteps) {
+        if (inSteps == inSteps_) return;
+        inSteps_ = inSteps;
+        form_.searchesInSteps_ += inSteps ? 1 : -1;
+        form_.applySearchState();
+    }
+
 private:
     Tfquadrelo& form_;
+    RunningSearch* outer_;
+    bool inSteps_ = false;
 };
 
 std::uint32_t Tfquadrelo::clockSeed() {
@@ -97,7 +110,7 @@ Tfquadrelo::Tfquadrelo(SeedSource seedSource) : seedSource_(std::move(seedSource
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kContentWidth, kContentHeight);
     setFont(verdanaFont(kFontPixels));
-    QPalette palette = this->palette();
+    QPalette palette = fixedWindowPalette(this->palette());
     palette.setColor(QPalette::Window, kWhite);
     setPalette(palette);
     createControls();
@@ -107,6 +120,8 @@ Tfquadrelo::Tfquadrelo(SeedSource seedSource) : seedSource_(std::move(seedSource
     Memo1->setFocus();
     new MainWindowKeys(
         this, [this] { M57Click(); }, [this] { S1Click(); });
+    new UndoKeys(
+        this, {Memo1, Edit3}, [this] { undoChange(); }, [this] { redoChange(); });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -255,7 +270,8 @@ void Tfquadrelo::D8Click() {
     if (searchRunning()) return;
     Panel21->hide();
     if (selected_.onBoard())
-        p1Feld.setCell(selected_.column - 1, selected_.row - 1, Edit3->text().toStdString());
+        changeWorkField(
+            [this] { p1Feld.setCell(selected_.column - 1, selected_.row - 1, Edit3->text().toStdString()); });
     pb4Paint();
     if (p1cb1->isChecked() && !runInputControl()) return;
     pb4Paint();
@@ -279,6 +295,7 @@ void Tfquadrelo::p1d12Click() {
     showStatus("");
     for (int i = 0; i < CellGrid::kCells; ++i)
         p1Feld.setAt(i, kFullCandidates);
+    history_.clear();
     QStringList lines;
     for (const std::string& line : task.riddleLines)
         lines << QString::fromStdString(line);
@@ -289,7 +306,7 @@ void Tfquadrelo::p1d12Click() {
 void Tfquadrelo::p1d5Click() {
     if (searchRunning()) return;
     Panel21->hide();
-    giveCandidateHint(p1Feld);
+    changeWorkField([this] { giveCandidateHint(p1Feld); });
     pb4Paint();
 }
 
@@ -304,10 +321,10 @@ void Tfquadrelo::p1d4Click() {
     if (outcome == SearchOutcome::noPuzzle)
         showMessage(QStringLiteral("Kein Sudoku-Rätsel!"));
     else if (outcome == SearchOutcome::finished)
-        processPendingEvents();
+        QCoreApplication::processEvents();
     else if (outcome != SearchOutcome::aborted)
         return;  // the search has shown its error
-    if (outcome != SearchOutcome::aborted) revealOneCell(p1sg4, p1Feld, rng_);
+    if (outcome != SearchOutcome::aborted) changeWorkField([this] { revealOneCell(p1sg4, p1Feld, rng_); });
     pb4Paint();
 }
 
@@ -318,8 +335,8 @@ void Tfquadrelo::p1d3Click() {
             showMessage(QStringLiteral("Kein Sudoku-Rätsel im rechten Lösungsfeld!"));
             return pb4Paint();
         case SearchOutcome::finished:
-            p1d10Click();
-            processPendingEvents();
+            changeWorkField([this] { p1d10Click(); });
+            QCoreApplication::processEvents();
             return pb4Paint();
         case SearchOutcome::aborted:
             return pb4Paint();
@@ -336,8 +353,7 @@ void Tfquadrelo::p1d2Click() {
 void Tfquadrelo::Button1Click() {
     const TaskPage page{pb4->view(), Memo1->toPlainText().split(QLatin1Char('\n'))};
     if (printOnDefaultPrinter(page) == PrintResult::printed) return;
-    QMessageBox::critical(this, kTitle, noDefaultPrinterText(), QMessageBox::Ok);
-    takeBackActivation();
+    showBox(QMessageBox::Critical, noDefaultPrinterText());
 }
 
 void Tfquadrelo::p1d9Click() {
@@ -350,19 +366,37 @@ void Tfquadrelo::p1d10Click() {
     pb4Paint();
 }
 
+// A search in progress writes into grids that the history knows nothing of: it undoes nothing.
+void Tfquadrelo::undoChange() {
+    if (!searchRunning() && history_.undo(p1Feld)) pb4Paint();
+}
+
+void Tfquadrelo::redoChange() {
+    if (!searchRunning() && history_.redo(p1Feld)) pb4Paint();
+}
+
+// Runs one command's change of the work field and keeps it as one step of the history.
+void Tfquadrelo::changeWorkField(const std::function<void()>& change) {
+    const CellGrid before = p1Feld;
+    change();
+    history_.record(before, p1Feld);
+}
+
 SearchOutcome Tfquadrelo::runSearch(CellGrid& target, const SearchParams& params) {
     RunningSearch running(*this);
     return search(target, params, *this).outcome;
 }
 
-// While a search runs, nothing may change the grids it will write into; "Abbruch" shows instead.
+// While a search runs, nothing may change the grids it will write into. "Abbruch" shows while one
+// runs its steps, and not behind a box, where it could not be pressed.
 void Tfquadrelo::applySearchState() {
     const bool idle = !searchRunning();
     p1d12->setEnabled(idle);
     p1d5->setEnabled(idle);
     D8->setEnabled(idle);
-    p1d2->setVisible(!idle);
-    p1d2->setEnabled(!idle);
+    const bool abortable = searchesInSteps_ > 0 && boxesOpen_ == 0;
+    p1d2->setVisible(abortable);
+    p1d2->setEnabled(abortable);
 }
 
 void Tfquadrelo::showStatus(std::string_view text) {
@@ -380,15 +414,22 @@ void Tfquadrelo::flushStatus() {
 }
 
 void Tfquadrelo::showError(std::string_view text) {
+    if (innermostSearch_) innermostSearch_->setInSteps(false);
     flushStatus();
-    QMessageBox::critical(this, kTitle, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                          QMessageBox::Ok);
-    takeBackActivation();
+    showBox(QMessageBox::Critical, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void Tfquadrelo::showMessage(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, kTitle, text, QMessageBox::Ok, this);
+    showBox(QMessageBox::NoIcon, text);
+}
+
+void Tfquadrelo::showBox(QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, kTitle, text, QMessageBox::Ok, this);
+    ++boxesOpen_;
+    applySearchState();
     box.exec();
+    --boxesOpen_;
+    applySearchState();
     takeBackActivation();
 }
 
@@ -398,6 +439,9 @@ void Tfquadrelo::takeBackActivation() {
     if (isVisible()) activateWindow();
 }
 
+// Called by the search at its progress reports only; the commands handle their own events after
+// the search through the application.
 void Tfquadrelo::processPendingEvents() {
+    if (innermostSearch_) innermostSearch_->setInSteps(true);
     QCoreApplication::processEvents();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,7 @@
 
 #include "board/board_geometry.h"
 #include "grid/cell_grid.h"
+#include "grid/edit_history.h"
 #include "solver/search.h"
 #include "solver/search_host.h"
 #include "task/lcg.h"
@@ -72,12 +74,17 @@ private:
     void p1d9Click();
     void p1d10Click();
 
+    void undoChange();
+    void redoChange();
+    void changeWorkField(const std::function<void()>& change);
+
     void openEntryPopup();
     bool runInputControl();
     SearchOutcome runSearch(CellGrid& target, const SearchParams& params);
     void applySearchState();
     void flushStatus();
     void showMessage(const QString& text);
+    void showBox(QMessageBox::Icon icon, const QString& text);
     void takeBackActivation();
     bool searchRunning() const { return searchesRunning_ > 0; }
 
@@ -86,6 +93,7 @@ private:
     CellGrid p1Feld;  // work field: what the board shows
     CellGrid p1sg1;   // solution field of "Problem lösen"
     CellGrid p1sg4;   // fill grid of "Feld ausfüllen"
+    EditHistory history_;
 
     SeedSource seedSource_;
     Lcg rng_;
@@ -93,6 +101,9 @@ private:
     bool abortFlag_ = false;
     bool closeWhenIdle_ = false;
     int searchesRunning_ = 0;
+    int searchesInSteps_ = 0;  // of those, the ones that have reported progress
+    RunningSearch* innermostSearch_ = nullptr;
+    int boxesOpen_ = 0;
     std::string pendingStatus_;
     bool statusPending_ = false;
     QElapsedTimer statusShown_;

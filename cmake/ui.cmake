@@ -5,6 +5,8 @@ add_library(quadrelo_ui STATIC
   app/tfquadrelo.cpp
   app/accessible_texts.cpp
   app/main_window_keys.cpp
+  app/undo_keys.cpp
+  app/window_palette.cpp
   app/status_panel.cpp
   app/bevel.cpp
   app/board_painter.cpp
@@ -26,6 +28,8 @@ function(quadrelo_ui_test name)
                        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
 endfunction()
 quadrelo_ui_test(tfquadrelo_test)
+# Undo and redo through the window's keys; its colours under a dark desktop; when "Abbruch" shows.
+quadrelo_ui_test(undo_and_robustness_test)
 
 # The same window at a device pixel ratio of 2: same layout, twice the pixels, crisp.
 quadrelo_ui_test(hidpi_test)
