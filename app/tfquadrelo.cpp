@@ -366,7 +366,8 @@ void Tfquadrelo::p1d10Click() {
     pb4Paint();
 }
 
-// A search in progress writes into grids that the history knows nothing of: it undoes nothing.
+// Held back while a search runs, as "Hilfe geben" is: the command that runs it writes into the
+// work field when it returns.
 void Tfquadrelo::undoChange() {
     if (!searchRunning() && history_.undo(p1Feld)) pb4Paint();
 }
@@ -413,6 +414,7 @@ void Tfquadrelo::flushStatus() {
     statusShown_.start();
 }
 
+// For the search, an error of its own is its last act: "Abbruch" has nothing left to stop.
 void Tfquadrelo::showError(std::string_view text) {
     if (innermostSearch_) innermostSearch_->setInSteps(false);
     flushStatus();

@@ -1,6 +1,7 @@
-// The main form: every control of the window, the five cell grids, the two shortcuts and the
-// handlers of every command. Each handler gathers what the core needs, calls it and shows the
-// result; the form is also the search's host, so long searches keep the window alive.
+// The main form: every control of the window, the five cell grids, the shortcuts, the work
+// field's undo history and the handlers of every command. Each handler gathers what the core
+// needs, calls it and shows the result; the form is also the search's host, so long searches
+// keep the window alive.
 #pragma once
 
 #include <QElapsedTimer>
