@@ -3,11 +3,11 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <string>
 
 #include "grid/cell_grid.h"
+#include "solver/digit_set.h"
 
 // Cells are numbered in reading order, row first: cell = row * 9 + column (A1 = 0, A2 = 1, I9 = 80).
 // Units are numbered in the order that breaks ties between them: the boxes 0 to 8 in reading order
@@ -47,9 +47,10 @@ extern const std::array<std::array<std::uint8_t, 9>, kUnits> kUnitCells;
 // The box, row and column unit of each cell, in that order.
 extern const std::array<std::array<std::uint8_t, 3>, kCells> kCellUnits;
 
-inline int digitCount(DigitMask mask) {
-    return std::popcount(static_cast<unsigned>(mask));
-}
+// Member counts by DigitSet's table: the portable build has no popcount instruction.
+inline int digitCount(DigitMask mask) { return DigitSet::fromBits(mask).count(); }
+// The same for a set of a unit's places 0 to 8.
+inline int placeCount(std::uint16_t places) { return digitCount(static_cast<DigitMask>(places << 1)); }
 
 // Only a text of exactly one digit "1" to "9" is a digit; every other text (candidate strings of the
 // player included) is an open cell. The candidates are the plain ones.

@@ -125,7 +125,7 @@ bool applyHiddenSubsets(LogicGrid& grid, int size) {
         std::array<int, 9> members{};
         int count = 0;
         for (int digit = 1; digit <= 9; ++digit) {
-            const int cells = std::popcount(static_cast<unsigned>(places[digit]));
+            const int cells = placeCount(places[digit]);
             if (cells >= 1 && cells <= size) members[count++] = digit;
         }
         forEachSubset(members, count, size, [&](const std::array<int, 3>& subset) {
@@ -135,7 +135,7 @@ bool applyHiddenSubsets(LogicGrid& grid, int size) {
                 cells |= places[subset[i]];
                 digits |= bit(subset[i]);
             }
-            if (std::popcount(static_cast<unsigned>(cells)) != size) return;
+            if (placeCount(cells) != size) return;
             for (int k = 0; k < 9; ++k)
                 if (cells >> k & 1u)
                     removed |= removeCandidates(grid, kUnitCells[unit][k], static_cast<DigitMask>(~digits));
@@ -158,7 +158,7 @@ bool applyXWing(LogicGrid& grid) {
                 for (int b = a + 1; b < 9; ++b) {
                     const std::uint16_t a_places = places[a][digit], b_places = places[b][digit];
                     const std::uint16_t both = a_places | b_places;
-                    if (a_places == 0 || b_places == 0 || std::popcount(static_cast<unsigned>(both)) != 2)
+                    if (a_places == 0 || b_places == 0 || placeCount(both) != 2)
                         continue;
                     for (int k = 0; k < 9; ++k)
                         if (both >> k & 1u)
@@ -193,7 +193,7 @@ int findPlacements(const LogicGrid& grid, Placements& placements) {
     for (int unit = 0; unit < kUnits; ++unit) {
         const PlaceMasks places = candidatePlaces(grid, unit);
         for (int digit = 1; digit <= 9; ++digit)
-            if (std::popcount(static_cast<unsigned>(places[digit])) == 1)
+            if (placeCount(places[digit]) == 1)
                 note(kUnitCells[unit][std::countr_zero(places[digit])], digit,
                      unit < kFirstRowUnit ? kHiddenSingleInBox : kHiddenSingleInLine, unit);
     }
@@ -222,12 +222,12 @@ bool applyRemovingTechnique(LogicGrid& grid, int level) {
     }
 }
 
+// The easier techniques are cheaper, so after any removal they go first again. The techniques are
+// sound and only ever remove more where fewer candidates stand, so the order does not change the
+// result on a grid that has a solution.
 void reduceCandidates(LogicGrid& grid, int level) {
-    for (bool removed = true; removed;) {
-        removed = false;
-        for (int technique = kBoxLineReduction; technique <= level; ++technique)
-            removed |= applyRemovingTechnique(grid, technique);
-    }
+    for (int technique = kBoxLineReduction; technique <= level;)
+        technique = applyRemovingTechnique(grid, technique) ? kBoxLineReduction : technique + 1;
 }
 
 const char* techniqueName(int level) {
