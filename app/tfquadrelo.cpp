@@ -106,7 +106,7 @@ Tfquadrelo::Tfquadrelo(SeedSource seedSource) : seedSource_(std::move(seedSource
     describeControls(*this);
     Memo1->setFocus();
     new MainWindowKeys(
-        this, [this] { M57Click(); }, [this] { S1Click(); });
+        this, [this] { M57Click(); }, [this] { S1Click(); }, [this] { showHint(); });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -348,6 +348,12 @@ void Tfquadrelo::p1d9Click() {
 void Tfquadrelo::p1d10Click() {
     p1Feld = p1sg1;
     pb4Paint();
+}
+
+// Ctrl+T: the next logical step, a little more with each press while the board stays as it was.
+void Tfquadrelo::showHint() {
+    if (searchRunning()) return;
+    showStatus(hintStages_.press(p1sg2, p1Feld));
 }
 
 SearchOutcome Tfquadrelo::runSearch(CellGrid& target, const SearchParams& params) {

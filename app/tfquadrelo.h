@@ -1,4 +1,4 @@
-// The main form: every control of the window, the five cell grids, the two shortcuts and the
+// The main form: every control of the window, the five cell grids, the shortcuts and the
 // handlers of every command. Each handler gathers what the core needs, calls it and shows the
 // result; the form is also the search's host, so long searches keep the window alive.
 #pragma once
@@ -11,6 +11,7 @@
 
 #include "board/board_geometry.h"
 #include "grid/cell_grid.h"
+#include "logic/hint_stages.h"
 #include "solver/search.h"
 #include "solver/search_host.h"
 #include "task/lcg.h"
@@ -71,6 +72,7 @@ private:
     void Button1Click();
     void p1d9Click();
     void p1d10Click();
+    void showHint();
 
     void openEntryPopup();
     bool runInputControl();
@@ -96,6 +98,7 @@ private:
     std::string pendingStatus_;
     bool statusPending_ = false;
     QElapsedTimer statusShown_;
+    HintStages hintStages_;
 
     QWidget* p1p1 = nullptr;
     QWidget* Panel13 = nullptr;
