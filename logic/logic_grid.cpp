@@ -2,14 +2,6 @@
 
 namespace logic {
 
-namespace {
-
-constexpr DigitMask bit(int digit) {
-    return static_cast<DigitMask>(1u << digit);
-}
-
-}  // namespace
-
 const std::array<std::array<std::uint8_t, 9>, kUnits> kUnitCells = [] {
     std::array<std::array<std::uint8_t, 9>, kUnits> units{};
     for (int i = 0; i < 9; ++i) {
@@ -53,7 +45,7 @@ void setPlainCandidates(LogicGrid& grid) {
     for (int cell = 0; cell < kCells; ++cell)
         if (grid.digits[cell] != 0)
             for (const int unit : kCellUnits[cell])
-                placed[unit] |= bit(grid.digits[cell]);
+                placed[unit] |= DigitSet::bit(grid.digits[cell]);
     for (int cell = 0; cell < kCells; ++cell) {
         const auto& units = kCellUnits[cell];
         grid.candidates[cell] =
@@ -70,8 +62,8 @@ bool hasRepeatedDigit(const LogicGrid& grid) {
         for (const int cell : cells) {
             const int digit = grid.digits[cell];
             if (digit == 0) continue;
-            if (seen & bit(digit)) return true;
-            seen |= bit(digit);
+            if (seen & DigitSet::bit(digit)) return true;
+            seen |= DigitSet::bit(digit);
         }
     }
     return false;

@@ -6,10 +6,6 @@ namespace logic {
 
 namespace {
 
-constexpr DigitMask bit(int digit) {
-    return static_cast<DigitMask>(1u << digit);
-}
-
 // The cells of a unit, by their places 0 to 8 in it, that hold each digit as a candidate.
 using PlaceMasks = std::array<std::uint16_t, 10>;
 
@@ -29,7 +25,7 @@ PlaceMasks candidatePlaces(const LogicGrid& grid, int unit) {
 DigitMask placedDigits(const LogicGrid& grid, int unit) {
     DigitMask placed = 0;
     for (const int cell : kUnitCells[unit])
-        placed |= bit(grid.digits[cell]);
+        placed |= DigitSet::bit(grid.digits[cell]);
     return placed & kAllDigits;
 }
 
@@ -85,7 +81,7 @@ bool applyBoxLineReduction(LogicGrid& grid) {
                 bool all = true;
                 for (int k = 0; k < 9; ++k)
                     if ((places[digit] >> k & 1u) && !inUnit(kUnitCells[unit][k], shared)) all = false;
-                if (all) removed |= removeFromUnitOutside(grid, shared, bit(digit), unit, unit);
+                if (all) removed |= removeFromUnitOutside(grid, shared, DigitSet::bit(digit), unit, unit);
             }
         }
     }
@@ -133,7 +129,7 @@ bool applyHiddenSubsets(LogicGrid& grid, int size) {
             DigitMask digits = 0;
             for (int i = 0; i < size; ++i) {
                 cells |= places[subset[i]];
-                digits |= bit(subset[i]);
+                digits |= DigitSet::bit(subset[i]);
             }
             if (placeCount(cells) != size) return;
             for (int k = 0; k < 9; ++k)
@@ -158,12 +154,11 @@ bool applyXWing(LogicGrid& grid) {
                 for (int b = a + 1; b < 9; ++b) {
                     const std::uint16_t a_places = places[a][digit], b_places = places[b][digit];
                     const std::uint16_t both = a_places | b_places;
-                    if (a_places == 0 || b_places == 0 || placeCount(both) != 2)
-                        continue;
+                    if (a_places == 0 || b_places == 0 || placeCount(both) != 2) continue;
                     for (int k = 0; k < 9; ++k)
                         if (both >> k & 1u)
-                            removed |= removeFromUnitOutside(grid, firstCross + k, bit(digit), firstLine + a,
-                                                             firstLine + b);
+                            removed |= removeFromUnitOutside(grid, firstCross + k, DigitSet::bit(digit),
+                                                             firstLine + a, firstLine + b);
                 }
     }
     return removed;
