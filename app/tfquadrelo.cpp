@@ -225,6 +225,12 @@ void Tfquadrelo::S1Click() {
     close();
 }
 
+// Ctrl+T: the next logical step, a little more with each press while the board stays as it was.
+void Tfquadrelo::showHint() {
+    if (searchRunning()) return;
+    showStatus(hintStages_.press(p1sg2, p1Feld));
+}
+
 void Tfquadrelo::pb4Paint() {
     pb4->setShowCandidates(CB1->isChecked());
     pb4->repaint();
@@ -348,12 +354,6 @@ void Tfquadrelo::p1d9Click() {
 void Tfquadrelo::p1d10Click() {
     p1Feld = p1sg1;
     pb4Paint();
-}
-
-// Ctrl+T: the next logical step, a little more with each press while the board stays as it was.
-void Tfquadrelo::showHint() {
-    if (searchRunning()) return;
-    showStatus(hintStages_.press(p1sg2, p1Feld));
 }
 
 SearchOutcome Tfquadrelo::runSearch(CellGrid& target, const SearchParams& params) {

@@ -1,4 +1,4 @@
-// The main form: every control of the window, the five cell grids, the shortcuts and the
+// The main form: every control of the window, the five cell grids, the two shortcuts and the
 // handlers of every command. Each handler gathers what the core needs, calls it and shows the
 // result; the form is also the search's host, so long searches keep the window alive.
 #pragma once
@@ -61,6 +61,7 @@ private:
     void FormActivate();
     void M57Click();
     void S1Click();
+    void showHint();
     void pb4Paint();
     void pb4MouseDown(QPoint position);
     void D8Click();
@@ -72,7 +73,6 @@ private:
     void Button1Click();
     void p1d9Click();
     void p1d10Click();
-    void showHint();
 
     void openEntryPopup();
     bool runInputControl();
