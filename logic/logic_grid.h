@@ -48,9 +48,13 @@ extern const std::array<std::array<std::uint8_t, 9>, kUnits> kUnitCells;
 extern const std::array<std::array<std::uint8_t, 3>, kCells> kCellUnits;
 
 // Member counts by DigitSet's table: the portable build has no popcount instruction.
-inline int digitCount(DigitMask mask) { return DigitSet::fromBits(mask).count(); }
+inline int digitCount(DigitMask mask) {
+    return DigitSet::fromBits(mask).count();
+}
 // The same for a set of a unit's places 0 to 8.
-inline int placeCount(std::uint16_t places) { return digitCount(static_cast<DigitMask>(places << 1)); }
+inline int placeCount(std::uint16_t places) {
+    return digitCount(static_cast<DigitMask>(places << 1));
+}
 
 // Only a text of exactly one digit "1" to "9" is a digit; every other text (candidate strings of the
 // player included) is an open cell. The candidates are the plain ones.
