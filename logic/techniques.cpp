@@ -184,13 +184,21 @@ int findPlacements(const LogicGrid& grid, Placements& placements) {
         const DigitMask fitting = grid.candidates[open] & static_cast<DigitMask>(~placedDigits(grid, unit));
         if (digitCount(fitting) == 1) note(open, std::countr_zero(fitting), kLastFreeCell, unit);
     }
-    // Boxes come first among the units, so they take level 2 and the lines level 3.
+    // Boxes come first among the units, so they take level 2 and the lines level 3. A digit seen once
+    // and never twice in a unit has one candidate cell there.
     for (int unit = 0; unit < kUnits; ++unit) {
-        const PlaceMasks places = candidatePlaces(grid, unit);
-        for (int digit = 1; digit <= 9; ++digit)
-            if (placeCount(places[digit]) == 1)
-                note(kUnitCells[unit][std::countr_zero(places[digit])], digit,
-                     unit < kFirstRowUnit ? kHiddenSingleInBox : kHiddenSingleInLine, unit);
+        DigitMask once = 0, twice = 0;
+        for (const int cell : kUnitCells[unit]) {
+            twice |= once & grid.candidates[cell];
+            once |= grid.candidates[cell];
+        }
+        const int level = unit < kFirstRowUnit ? kHiddenSingleInBox : kHiddenSingleInLine;
+        for (auto singles = static_cast<DigitMask>(once & ~twice); singles != 0;
+             singles &= static_cast<DigitMask>(singles - 1)) {
+            const int digit = std::countr_zero(singles);
+            for (const int cell : kUnitCells[unit])
+                if (grid.candidates[cell] >> digit & 1u) note(cell, digit, level, unit);
+        }
     }
     for (int cell = 0; cell < kCells; ++cell)
         if (digitCount(grid.candidates[cell]) == 1)
