@@ -22,13 +22,6 @@ PlaceMasks candidatePlaces(const LogicGrid& grid, int unit) {
     return places;
 }
 
-DigitMask placedDigits(const LogicGrid& grid, int unit) {
-    DigitMask placed = 0;
-    for (const int cell : kUnitCells[unit])
-        placed |= DigitSet::bit(grid.digits[cell]);
-    return placed & kAllDigits;
-}
-
 bool inUnit(int cell, int unit) {
     const auto& units = kCellUnits[cell];
     return units[0] == unit || units[1] == unit || units[2] == unit;
@@ -178,10 +171,15 @@ int findPlacements(const LogicGrid& grid, Placements& placements) {
 
     for (int unit = 0; unit < kUnits; ++unit) {
         int open = -1, openCount = 0;
-        for (const int cell : kUnitCells[unit])
-            if (grid.digits[cell] == 0) open = cell, ++openCount;
+        DigitMask placed = 0;
+        for (const int cell : kUnitCells[unit]) {
+            if (grid.digits[cell] == 0)
+                open = cell, ++openCount;
+            else
+                placed |= DigitSet::bit(grid.digits[cell]);
+        }
         if (openCount != 1) continue;
-        const DigitMask fitting = grid.candidates[open] & static_cast<DigitMask>(~placedDigits(grid, unit));
+        const DigitMask fitting = grid.candidates[open] & static_cast<DigitMask>(~placed);
         if (digitCount(fitting) == 1) note(open, std::countr_zero(fitting), kLastFreeCell, unit);
     }
     // Boxes come first among the units, so they take level 2 and the lines level 3. A digit seen once
