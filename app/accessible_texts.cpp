@@ -33,7 +33,8 @@ constexpr ControlText kControlTexts[] = {
     {"Button1", "Aufgabe drucken",
      "Druckt das Spielfeld und die Aufgabenliste auf dem Standarddrucker."},
     {"p1d5", "Hilfe geben",
-     "Trägt in jedes offene Feld die Ziffern ein, die Zeile, Spalte und Block noch zulassen."},
+     "Trägt in jedes offene Feld die Ziffern ein, die Zeile, Spalte und Block noch zulassen. Strg+T "
+     "gibt stattdessen in der Statuszeile einen Tipp zum nächsten Schritt, mit jedem Druck genauer."},
     {"p1d4", "Feld ausfüllen",
      "Löst das Spielfeld und trägt in ein zufällig gewähltes offenes Feld die richtige Ziffer ein. "
      "Erst möglich, wenn alle Vorgaben richtig eingetragen sind."},
@@ -51,6 +52,12 @@ constexpr ControlText kControlTexts[] = {
 };
 // clang-format on
 
+// The hint key has no control of its own; "Hilfe geben", the other help, makes it known.
+constexpr const char* kHintControl = "p1d5";
+constexpr const char* kHintToolTip =
+    "Trägt die möglichen Ziffern in die offenen Felder ein.\n"
+    "Strg+T: ein Tipp zum nächsten Schritt in der Statuszeile, mit jedem Druck genauer.";
+
 }  // namespace
 
 void describeControls(QWidget& form) {
@@ -61,4 +68,5 @@ void describeControls(QWidget& form) {
         control->setAccessibleName(QString::fromUtf8(text.name));
         control->setAccessibleDescription(QString::fromUtf8(text.description));
     }
+    form.findChild<QWidget*>(QString::fromLatin1(kHintControl))->setToolTip(QString::fromUtf8(kHintToolTip));
 }

@@ -6,8 +6,12 @@
 #include <QWindow>
 
 MainWindowKeys::MainWindowKeys(QWidget* window, std::function<void()> enter,
-                               std::function<void()> shiftEscape)
-    : QObject(window), window_(window), enter_(std::move(enter)), shiftEscape_(std::move(shiftEscape)) {
+                               std::function<void()> shiftEscape, std::function<void()> controlT)
+    : QObject(window),
+      window_(window),
+      enter_(std::move(enter)),
+      shiftEscape_(std::move(shiftEscape)),
+      controlT_(std::move(controlT)) {
     qApp->installEventFilter(this);
 }
 
@@ -23,7 +27,8 @@ bool MainWindowKeys::eventFilter(QObject* watched, QEvent* event) {
         (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier;
     const bool escape = key->key() == Qt::Key_Escape;
     const bool shiftEscape = escape && modifiers == Qt::ShiftModifier;
-    if (!enter && !shiftEscape && !(escape && modifiers == Qt::NoModifier)) return false;
+    const bool controlT = key->key() == Qt::Key_T && modifiers == Qt::ControlModifier;
+    if (!enter && !shiftEscape && !controlT && !(escape && modifiers == Qt::NoModifier)) return false;
 
     // Claiming the override keeps any shortcut of a control from taking the key; the key press
     // itself is consumed at its first delivery, the window's, so the focused control never sees it.
@@ -31,5 +36,6 @@ bool MainWindowKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) return true;
     if (enter) enter_();
     if (shiftEscape) shiftEscape_();
+    if (controlT) controlT_();
     return true;
 }

@@ -119,7 +119,7 @@ Tfquadrelo::Tfquadrelo(SeedSource seedSource) : seedSource_(std::move(seedSource
     describeControls(*this);
     Memo1->setFocus();
     new MainWindowKeys(
-        this, [this] { M57Click(); }, [this] { S1Click(); });
+        this, [this] { M57Click(); }, [this] { S1Click(); }, [this] { showHint(); });
     new UndoKeys(
         this, {Memo1, Edit3}, [this] { undoChange(); }, [this] { redoChange(); });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -238,6 +238,12 @@ void Tfquadrelo::M57Click() {
 
 void Tfquadrelo::S1Click() {
     close();
+}
+
+// Ctrl+T: the next logical step, a little more with each press while the board stays as it was.
+void Tfquadrelo::showHint() {
+    if (searchRunning()) return;
+    showStatus(hintStages_.press(p1sg2, p1Feld));
 }
 
 void Tfquadrelo::pb4Paint() {

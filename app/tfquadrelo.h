@@ -14,6 +14,7 @@
 #include "board/board_geometry.h"
 #include "grid/cell_grid.h"
 #include "grid/edit_history.h"
+#include "logic/hint_stages.h"
 #include "solver/search.h"
 #include "solver/search_host.h"
 #include "task/lcg.h"
@@ -63,6 +64,7 @@ private:
     void FormActivate();
     void M57Click();
     void S1Click();
+    void showHint();
     void pb4Paint();
     void pb4MouseDown(QPoint position);
     void D8Click();
@@ -108,6 +110,7 @@ private:
     std::string pendingStatus_;
     bool statusPending_ = false;
     QElapsedTimer statusShown_;
+    HintStages hintStages_;
 
     QWidget* p1p1 = nullptr;
     QWidget* Panel13 = nullptr;

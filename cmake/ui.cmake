@@ -42,6 +42,9 @@ set_tests_properties(soak_test PROPERTIES TIMEOUT 110
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;CUPS_SERVER=${CMAKE_CURRENT_BINARY_DIR}/no-scheduler.sock"
   ENVIRONMENT_MODIFICATION "PRINTER=unset:;LPDEST=unset:")
 
+# Ctrl+T: the hint's texts and stages in the status line.
+quadrelo_ui_test(hint_test)
+
 # The real program under a private X server, read and driven through AT-SPI as a screen reader
 # would; 77 means the machine cannot run an accessibility bus.
 add_test(NAME accessibility_test

@@ -14,6 +14,7 @@
 #include "solver/search.h"
 #include "task/lcg.h"
 #include "task/task_generator.h"
+#include "tools/hint_commands.h"
 
 namespace {
 
@@ -187,6 +188,8 @@ int main(int argc, char** argv) {
     SolveOptions solveOptions;
     addTaskCommand(app, taskOptions);
     addSolveCommand(app, solveOptions);
+    const CLI::App* hint = addHintCommand(app);
+    const CLI::App* rate = addRateCommand(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -196,6 +199,8 @@ int main(int argc, char** argv) {
 
     if (app.got_subcommand("task")) return runTask(taskOptions, std::cout);
     if (app.got_subcommand("solve")) return runSolve(solveOptions, std::cin, std::cout, std::cerr);
+    if (hint->parsed()) return runHint(std::cin, std::cout, std::cerr);
+    if (rate->parsed()) return runRate(std::cin, std::cout, std::cerr);
     std::cerr << "A command is required: task or solve\nRun with --help for more information.\n";
     return kUsageError;
 }

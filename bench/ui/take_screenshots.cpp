@@ -1,5 +1,6 @@
-// Plays a game from a fixed seed and saves what the window shows at three moments, to look at:
-// a fresh task, a half-played board with "Hilfe anzeigen", and the solved board.
+// Plays a game from a fixed seed and saves what the window shows at a few moments, to look at:
+// a fresh task, a half-played board with "Hilfe anzeigen", the three stages of Ctrl+T once every
+// riddle is answered, and the solved board.
 // Usage: xvfb-run -s '-screen 0 1280x800x24' take_screenshots OUTPUT_DIRECTORY
 #include <QApplication>
 #include <QCheckBox>
@@ -64,6 +65,10 @@ int main(int argc, char* argv[]) {
 
     for (int i = 0; i < CellGrid::kCells; ++i)
         if (!task.at(i).empty()) enterIntoCell(form, i, task.at(i));
+    for (const char* stage : {"hint_stage_1.png", "hint_stage_2.png", "hint_stage_3.png"}) {
+        QTest::keyClick(form.windowHandle(), Qt::Key_T, Qt::ControlModifier);
+        ok = save(form, directory, stage) && ok;
+    }
     click(form, "p1d3");
     ok = save(form, directory, "solved.png") && ok;
     return ok ? 0 : 1;

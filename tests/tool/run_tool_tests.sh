@@ -223,13 +223,74 @@ diff -u "$work/expected" "$work/out" >&2 || fail "CRLF and empty lines"
     printf '%s\xff\n' "${blank:1}"
     printf '%s\n' "$only_a1"
 } >"$work/in"
-run solve
-check_equal "malformed: exit status" 1 "$status"
-check_equal "malformed: solved lines" "finished 1|finished 66" "$(cut -d' ' -f1,2 "$work/out" | paste -sd'|')"
-check_equal "malformed: message count" 4 "$(wc -l <"$work/err")"
-for line_number in 2 3 4 5; do
-    grep -q "line $line_number\b" "$work/err" || fail "malformed: no message naming line $line_number"
+# "hint" and "rate" read their lines as "solve" does.
+for expected in "solve|finished 1|finished 66" "hint|0 -|11 -" "rate|0|11"; do
+    IFS='|' read -r command first second <<<"$expected"
+    run "$command"
+    check_equal "$command malformed: exit status" 1 "$status"
+    check_equal "$command malformed: answers" "$first|$second" "$(cut -d' ' -f1,2 "$work/out" | paste -sd'|')"
+    check_equal "$command malformed: message count" 4 "$(wc -l <"$work/err")"
+    for line_number in 2 3 4 5; do
+        grep -qE "(line|Zeile) $line_number\b" "$work/err" ||
+            fail "$command malformed: no message naming line $line_number"
+    done
 done
+
+# --- hint and rate -----------------------------------------------------------------------------------
+
+# One grid per level on which that level's technique is the first that places a digit.
+by_level=(
+    ""
+    23574691818493267569718524382367415957129348694685132771932856.352467891468519732
+    3789165425493..7166124758937215496384357681299861234758946..257163257984257894361
+    7358642914692175832185397461739584625864231799..17635865.39.81.89.74.63.3..68.92.
+    85.42...339.51...447.63...5213986457947153286568274139634892571189745362725361948
+    78..26459592487631.4.59.728978632514..574829.42.91587..54.791.28.726.9452.9.543.7
+    845132796397586142216.4.853924815367683274519751...42843...1..5172.5...456.4....1
+    .9.....755....7.3437...6.126473825919..6754.3.539417.6785214369432769158169...247
+    743189562826435791915726.....76....5....57..35.4813.276583.127..7..6..5.4..57.1.6
+    ..853614.3.6...5.95.192.836..2453.61.6....4.....6.2......369215619245.8.2..178694
+    8296371451...9.3263562148792..7....15.......26...2.7.3465372918712..9.3498314.2.7
+    ..764.3515.179.846.46.15792715264938.62.5.4174.8.71265684529173173486529259137684
+)
+
+# Line in, hint out, rating out; the lines end in CRLF and an empty line. Blanks, "0"s and letters are open cells as '.' is. A rating is the
+# hardest step of the whole way: most of these grids come to a halt later, at 11.
+hint_cases=(
+    "$complete" "0 - -" 0
+    "${by_level[1]}" "1 G9 4" 1
+    "${by_level[2]}" "2 B5 8" 2
+    "${by_level[3]}" "3 F2 2" 3
+    "${by_level[4]}" "4 B8 2" 4
+    "${by_level[5]}" "5 E1 1" 11
+    "${by_level[6]}" "6 C4 9" 6
+    "${by_level[7]}" "7 A7 6" 11
+    "${by_level[8]}" "8 D8 1" 11
+    "${by_level[9]}" "9 F9 8" 11
+    "${by_level[10]}" "10 B4 5" 11
+    "${by_level[11]}" "11 - -" 11
+    "$blank" "11 - -" 11
+    "${by_level[6]//./0}" "6 C4 9" 6
+    "${by_level[6]//./x}" "6 C4 9" 6
+    "$(grid . A=12345678.)" "1 A9 9" 11
+    "$(grid . A1=7 A2=7)" "faulty - -" faulty
+    "$(grid . A1=7 I1=7)" "faulty - -" faulty
+    "${complete:0:80}1" "faulty - -" faulty
+)
+: >"$work/in"
+: >"$work/hints"
+: >"$work/ratings"
+for ((i = 0; i < ${#hint_cases[@]}; i += 3)); do
+    printf '%s\r\n\n' "${hint_cases[i]}" >>"$work/in"
+    printf '%s\n' "${hint_cases[i + 1]}" >>"$work/hints"
+    printf '%s\n' "${hint_cases[i + 2]}" >>"$work/ratings"
+done
+run hint
+check_clean_run "hint table"
+diff -u "$work/hints" "$work/out" >&2 || fail "hint table"
+run rate
+check_clean_run "rate table"
+diff -u "$work/ratings" "$work/out" >&2 || fail "rate table"
 
 # --- usage ------------------------------------------------------------------------------------------
 
@@ -248,6 +309,8 @@ usage_errors=(
     "solve --interval ten"
     "solve --abort-at -1"
     "solve --bogus"
+    "hint --bogus"
+    "rate extra"
 )
 for arguments in "${usage_errors[@]}"; do
     read -ra words <<<"$arguments"
@@ -257,7 +320,7 @@ for arguments in "${usage_errors[@]}"; do
     [[ ! -s "$work/out" ]] || fail "usage [$arguments]: wrote to standard output"
 done
 
-for arguments in "--help" "task --help" "solve --help"; do
+for arguments in "--help" "task --help" "solve --help" "hint --help" "rate --help"; do
     read -ra words <<<"$arguments"
     run "${words[@]}"
     check_clean_run "$arguments"

@@ -1,0 +1,27 @@
+// The next logical step of a grid: its minimal level, the cells placeable at that level, and the
+// hint a player gets from them.
+#pragma once
+
+#include "logic/logic_grid.h"
+#include "logic/techniques.h"
+
+namespace logic {
+
+// The smallest level at which a digit can be placed: 0 for a full grid, kGuessing when no technique
+// places anything. Up to kNakedSingle the placing techniques of the levels 1 to L look at the plain
+// candidates; from kBoxLineReduction on, the removing techniques of the levels 5 to L first reduce
+// the candidates until nothing changes, then all placing techniques look at what is left.
+// `placements` receives every cell placeable at that level. REQUIRES: plain candidates.
+int findMinimalStep(const LogicGrid& grid, Placements& placements);
+
+struct LogicalHint {
+    int level = 0;  // the minimal level; 0 for a full grid, kGuessing when there is no step
+    int cell = -1;  // the first placeable cell in reading order
+    int digit = 0;
+    int unit = 0;  // where the cell was found (see Placement)
+};
+
+// REQUIRES: plain candidates, no repeated digit.
+LogicalHint findHint(const LogicGrid& grid);
+
+}  // namespace logic

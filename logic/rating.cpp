@@ -1,0 +1,27 @@
+#include "logic/rating.h"
+
+#include <algorithm>
+
+#include "logic/logical_hint.h"
+
+namespace logic {
+
+void applyPlacements(LogicGrid& grid, const Placements& placements) {
+    for (int cell = 0; cell < kCells; ++cell)
+        if (placements[cell].level != 0) grid.digits[cell] = placements[cell].digit;
+    setPlainCandidates(grid);
+}
+
+int rateGrid(LogicGrid grid) {
+    int rating = 0;
+    Placements placements;
+    // Every step places at least one cell, so the loop ends within 81 steps.
+    for (;;) {
+        const int level = findMinimalStep(grid, placements);
+        if (level == 0 || level == kGuessing) return level == 0 ? rating : kGuessing;
+        rating = std::max(rating, level);
+        applyPlacements(grid, placements);
+    }
+}
+
+}  // namespace logic

@@ -1,0 +1,233 @@
+#include "logic/techniques.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <random>
+
+#include "grid/grid_line.h"
+#include "solver/search.h"
+#include "task/catalogue.h"
+
+namespace {
+
+using namespace logic;
+
+constexpr DigitMask digits(std::initializer_list<int> list) {
+    DigitMask mask = 0;
+    for (const int digit : list)
+        mask |= static_cast<DigitMask>(1u << digit);
+    return mask;
+}
+
+int cellAt(const char* label) {
+    return (label[0] - 'A') * 9 + (label[1] - '1');
+}
+
+// An empty board on which each fixture narrows candidates by hand, so that exactly one pattern stands.
+class RemovingTest : public ::testing::Test {
+protected:
+    RemovingTest() { grid.candidates.fill(kAllDigits); }
+
+    void keepOnly(std::initializer_list<const char*> cells, DigitMask kept) {
+        for (const char* label : cells)
+            grid.candidates[cellAt(label)] = kept;
+    }
+    // Takes `removed` from every cell of the unit except the listed ones.
+    void clearUnitExcept(int unit, std::initializer_list<const char*> except, DigitMask removed) {
+        for (const int cell : kUnitCells[unit]) {
+            bool kept = false;
+            for (const char* label : except)
+                kept |= cellAt(label) == cell;
+            if (!kept) grid.candidates[cell] &= static_cast<DigitMask>(~removed);
+        }
+    }
+    bool holds(const char* label, int digit) const { return grid.candidates[cellAt(label)] >> digit & 1u; }
+
+    LogicGrid grid;
+};
+
+constexpr int kRowA = kFirstRowUnit, kRowE = kFirstRowUnit + 4;
+
+TEST_F(RemovingTest, PointingClearsTheLineOutsideTheBox) {
+    clearUnitExcept(0, {"A1", "A2"}, digits({5}));
+    EXPECT_TRUE(applyRemovingTechnique(grid, kBoxLineReduction));
+    for (const char* cleared : {"A4", "A9"})
+        EXPECT_FALSE(holds(cleared, 5)) << cleared;
+    for (const char* kept : {"A1", "A2", "B4", "D1"})
+        EXPECT_TRUE(holds(kept, 5)) << kept;
+}
+
+TEST_F(RemovingTest, ClaimingClearsTheBoxOutsideTheLine) {
+    clearUnitExcept(kRowE, {"E4", "E6"}, digits({7}));
+    EXPECT_TRUE(applyRemovingTechnique(grid, kBoxLineReduction));
+    for (const char* cleared : {"D4", "D5", "F6"})
+        EXPECT_FALSE(holds(cleared, 7)) << cleared;
+    for (const char* kept : {"E4", "E6", "A4", "D1"})
+        EXPECT_TRUE(holds(kept, 7)) << kept;
+}
+
+TEST_F(RemovingTest, NakedPairClearsEveryUnitItShares) {
+    keepOnly({"A1", "A2"}, digits({1, 2}));
+    EXPECT_TRUE(applyRemovingTechnique(grid, kNakedPair));
+    for (const char* cleared : {"A3", "A9", "B1", "C3"}) {
+        EXPECT_FALSE(holds(cleared, 1)) << cleared;
+        EXPECT_FALSE(holds(cleared, 2)) << cleared;
+    }
+    EXPECT_EQ(grid.candidates[cellAt("A1")], digits({1, 2}));
+    EXPECT_EQ(grid.candidates[cellAt("D1")], kAllDigits);
+}
+
+TEST_F(RemovingTest, NakedSubsetsNeedAsManyDigitsAsCells) {
+    keepOnly({"A1"}, digits({1, 2}));
+    keepOnly({"A4"}, digits({1, 3}));
+    EXPECT_FALSE(applyRemovingTechnique(grid, kNakedPair));
+    keepOnly({"A7"}, digits({2, 3}));
+    EXPECT_FALSE(applyRemovingTechnique(grid, kNakedPair));
+    EXPECT_TRUE(applyRemovingTechnique(grid, kNakedTriple));
+    for (const char* cleared : {"A2", "A5", "A9"})
+        EXPECT_EQ(grid.candidates[cellAt(cleared)], kAllDigits & ~digits({1, 2, 3})) << cleared;
+    // No two of the three share a box or column.
+    EXPECT_EQ(grid.candidates[cellAt("B1")], kAllDigits);
+    EXPECT_EQ(grid.candidates[cellAt("A1")], digits({1, 2}));
+}
+
+TEST_F(RemovingTest, HiddenPairKeepsOnlyItsDigits) {
+    clearUnitExcept(kRowA, {"A5", "A9"}, digits({1, 2}));
+    EXPECT_FALSE(applyRemovingTechnique(grid, kNakedPair));
+    EXPECT_TRUE(applyRemovingTechnique(grid, kHiddenPair));
+    EXPECT_EQ(grid.candidates[cellAt("A5")], digits({1, 2}));
+    EXPECT_EQ(grid.candidates[cellAt("A9")], digits({1, 2}));
+    EXPECT_EQ(grid.candidates[cellAt("A6")], kAllDigits & ~digits({1, 2}));
+}
+
+TEST_F(RemovingTest, HiddenTripleKeepsOnlyItsDigits) {
+    clearUnitExcept(kRowA, {"A1", "A4", "A7"}, digits({1, 2, 3}));
+    EXPECT_FALSE(applyRemovingTechnique(grid, kHiddenPair));
+    EXPECT_TRUE(applyRemovingTechnique(grid, kHiddenTriple));
+    for (const char* kept : {"A1", "A4", "A7"})
+        EXPECT_EQ(grid.candidates[cellAt(kept)], digits({1, 2, 3})) << kept;
+    EXPECT_EQ(grid.candidates[cellAt("B1")], kAllDigits);
+}
+
+TEST_F(RemovingTest, XWingInRowsClearsItsColumns) {
+    clearUnitExcept(kFirstRowUnit + 1, {"B2", "B8"}, digits({4}));
+    clearUnitExcept(kFirstRowUnit + 5, {"F2", "F8"}, digits({4}));
+    EXPECT_TRUE(applyRemovingTechnique(grid, kXWing));
+    for (const char* cleared : {"A2", "I2", "C8", "H8"})
+        EXPECT_FALSE(holds(cleared, 4)) << cleared;
+    for (const char* kept : {"B2", "F8", "C5", "A1"})
+        EXPECT_TRUE(holds(kept, 4)) << kept;
+}
+
+TEST_F(RemovingTest, XWingInColumnsClearsItsRows) {
+    clearUnitExcept(kFirstColumnUnit + 2, {"C3", "G3"}, digits({6}));
+    clearUnitExcept(kFirstColumnUnit + 6, {"C7", "G7"}, digits({6}));
+    EXPECT_TRUE(applyRemovingTechnique(grid, kXWing));
+    for (const char* cleared : {"C1", "C9", "G4"})
+        EXPECT_FALSE(holds(cleared, 6)) << cleared;
+    for (const char* kept : {"C3", "G7", "E5"})
+        EXPECT_TRUE(holds(kept, 6)) << kept;
+}
+
+TEST_F(RemovingTest, XWingNeedsTheSameTwoColumns) {
+    clearUnitExcept(kFirstRowUnit + 1, {"B2", "B8"}, digits({4}));
+    clearUnitExcept(kFirstRowUnit + 5, {"F2", "F9"}, digits({4}));
+    EXPECT_FALSE(applyRemovingTechnique(grid, kXWing));
+}
+
+// Placed digits (row first), with the candidates they leave.
+LogicGrid gridOf(const std::string& line) {
+    return readLogicGrid(*parseGridLine(line));
+}
+
+TEST(Placing, FindsEachCellAtItsLowestLevelAndFirstUnit) {
+    // Row A misses only its 9: the last free cell of row A, though it is a hidden single too.
+    Placements placements;
+    EXPECT_EQ(findPlacements(gridOf("12345678." + std::string(72, '.')), placements), kLastFreeCell);
+    EXPECT_EQ(placements[8].digit, 9);
+    EXPECT_EQ(placements[8].level, kLastFreeCell);
+    EXPECT_EQ(placements[8].unit, kFirstRowUnit);
+
+    // A full grid but one cell: the box comes before the row and column.
+    const std::string full =
+        "123456789456789123789123456234567891567891234891234567345678912678912345912345678";
+    EXPECT_EQ(findPlacements(gridOf("." + full.substr(1)), placements), kLastFreeCell);
+    EXPECT_EQ(placements[0].digit, 1);
+    EXPECT_EQ(placements[0].unit, 0);
+    for (int cell = 1; cell < kCells; ++cell)
+        EXPECT_EQ(placements[cell].level, 0);
+
+    // Nothing to place on an empty board.
+    EXPECT_EQ(findPlacements(gridOf(std::string(81, '.')), placements), 0);
+}
+
+TEST(Placing, NakedSingleIsFoundInItsCell) {
+    Placements placements;
+    LogicGrid grid = gridOf(std::string(81, '.'));
+    grid.candidates[cellAt("E5")] = digits({3});
+    // The hidden singles of the other digits in E5's units are not there: every other cell holds all.
+    EXPECT_EQ(findPlacements(grid, placements), kNakedSingle);
+    EXPECT_EQ(placements[cellAt("E5")].digit, 3);
+    EXPECT_EQ(placements[cellAt("E5")].unit, kCellUnit);
+}
+
+TEST(Placing, HiddenSingleInBoxComesBeforeRowAndColumn) {
+    Placements placements;
+    LogicGrid grid = gridOf(std::string(81, '.'));
+    // The 8 fits only C3 in box 1 and only C3 in row C.
+    for (const int unit : {0, kFirstRowUnit + 2})
+        for (const int cell : kUnitCells[unit])
+            if (cell != cellAt("C3")) grid.candidates[cell] &= static_cast<DigitMask>(~digits({8}));
+    EXPECT_EQ(findPlacements(grid, placements), kHiddenSingleInBox);
+    EXPECT_EQ(placements[cellAt("C3")].digit, 8);
+    EXPECT_EQ(placements[cellAt("C3")].unit, 0);
+}
+
+// The solution of catalogue puzzle `number`, with the puzzle's givens.
+std::pair<LogicGrid, LogicGrid> puzzleAndSolution(int number) {
+    CellGrid task;
+    loadPuzzleNumber(puzzleCatalogue(), number, task);
+    CellGrid solved = task;
+    NullSearchHost quiet;
+    search(solved, SearchParams::solveProblem(), quiet);
+    return {readLogicGrid(task), readLogicGrid(solved)};
+}
+
+// Every removing technique, to its fixpoint, keeps the solution's digit among the candidates of
+// every open cell: on random partial fills of the catalogue's solutions, few or many cells open.
+TEST(Removing, NeverRemovesTheSolutionsDigit) {
+    std::mt19937 random(12);
+    for (int number = 1; number <= 130; number += 3) {
+        const LogicGrid solution = puzzleAndSolution(number).second;
+        for (int fill = 0; fill < 20; ++fill) {
+            LogicGrid grid = solution;
+            const int open = 30 + static_cast<int>(random() % 45);
+            for (int i = 0; i < open; ++i)
+                grid.digits[random() % kCells] = 0;
+            setPlainCandidates(grid);
+            reduceCandidates(grid, kXWing);
+            for (int cell = 0; cell < kCells; ++cell)
+                if (grid.digits[cell] == 0) {
+                    ASSERT_TRUE(grid.candidates[cell] >> solution.digits[cell] & 1u)
+                        << "puzzle " << number << ", cell " << cell;
+                }
+        }
+    }
+}
+
+TEST(Techniques, HaveTheNamesPlayersKnow) {
+    EXPECT_STREQ(techniqueName(kLastFreeCell), "letztes freies Feld");
+    EXPECT_STREQ(techniqueName(kHiddenSingleInBox), "versteckter Einer");
+    EXPECT_STREQ(techniqueName(kHiddenSingleInLine), "versteckter Einer");
+    EXPECT_STREQ(techniqueName(kNakedSingle), "nackter Einer");
+    EXPECT_STREQ(techniqueName(kBoxLineReduction), "Block-Reihen-Reduktion");
+    EXPECT_STREQ(techniqueName(kNakedPair), "nacktes Paar");
+    EXPECT_STREQ(techniqueName(kHiddenPair), "verstecktes Paar");
+    EXPECT_STREQ(techniqueName(kNakedTriple), "nacktes Tripel");
+    EXPECT_STREQ(techniqueName(kHiddenTriple), "verstecktes Tripel");
+    EXPECT_STREQ(techniqueName(kXWing), "X-Wing");
+    EXPECT_STREQ(techniqueName(kGuessing), "Probieren");
+}
+
+}  // namespace

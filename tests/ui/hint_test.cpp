@@ -1,0 +1,247 @@
+// Ctrl+T on the real window: the texts in the status line, the stages per press and their reset on
+// any change of the board, the key wherever the focus is, and every text fitting the status line.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+#include <memory>
+#include <utility>
+
+#include "app/tfquadrelo.h"
+#include "solver/search.h"
+#include "tests/ui/form_controls.h"
+
+namespace {
+
+constexpr int kX0 = 52;  // the board's origin in the standard window
+constexpr int kY0 = 61;
+// Its first logical step is a naked pair in box 2, which leaves C4 = 9.
+const char kNakedPairFirst[] =
+    "845132796397586142216.4.853924815367683274519751...42843...1..5172.5...456.4....1";
+
+const QString kAskForATask = QStringLiteral(" Tipp: Zuerst „Neue Aufgabe“ – oder ein Rätsel eintippen.");
+const QStringList kNakedPairStages = {QStringLiteral(" Tipp: Schau auf Block 2."),
+                                      QStringLiteral(" Tipp: nacktes Paar hilft (Block 2)."),
+                                      QStringLiteral(" Tipp: C4 = 9.")};
+
+}  // namespace
+
+class HintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() {
+        form.reset();
+        const QStringList cutOff = std::exchange(notDrawnWhole, {});
+        QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff.join(QLatin1Char('|'))));
+    }
+
+    void worksWhereverTheFocusIs_data();
+    void worksWhereverTheFocusIs();
+    void stagesAdvanceUntilTheBoardChanges();
+    void repeatedDigitsWithoutATask();
+    void guidesThroughATaskToTheEnd();
+    void onlyGuessingHelps();
+    void ignoredWhileASearchRuns();
+    void longestTextsFitTheStatusLine_data();
+    void longestTextsFitTheStatusLine();
+    void hilfeGebenMakesTheKeyKnown();
+
+private:
+    template <typename T>
+    T* control(const char* name) const {
+        return findControl<T>(*form, name);
+    }
+    QString status() const { return control<QLabel>("p1p4")->text(); }
+    void click(const char* name) { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
+    void pressCell(int index) {
+        QTest::mouseClick(control<QWidget>("pb4"), Qt::LeftButton, {},
+                          QPoint(kX0 + 48 * (index / 9) + 24, kY0 + 48 * (index % 9) + 24));
+    }
+    // Index column first, as the cell grid counts.
+    void enterIntoCell(int index, const QString& text) {
+        pressCell(index);
+        control<QLineEdit>("Edit3")->setText(text);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+    }
+    // Types a grid line (row first, '.' open) into the board.
+    void typeGrid(const char* line) {
+        for (int i = 0; i < 81; ++i)
+            if (line[i] != '.') enterIntoCell((i % 9) * 9 + i / 9, QString(QLatin1Char(line[i])));
+    }
+    // Presses Ctrl+T and checks that the text it shows is drawn whole.
+    QString hint() {
+        QTest::keyClick(form->windowHandle(), Qt::Key_T, Qt::ControlModifier);
+        if (!statusDrawnWhole()) notDrawnWhole << status();
+        return status();
+    }
+    bool statusDrawnWhole() const;
+
+    std::unique_ptr<Tfquadrelo> form;
+    QStringList notDrawnWhole;  // hint texts cut off in the status line, checked after each test
+};
+
+void HintTest::init() {
+    QApplication::setQuitOnLastWindowClosed(false);
+    form = std::make_unique<Tfquadrelo>([] { return 1u; });
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    // The input control would put its own texts into the status line.
+    control<QCheckBox>("p1cb1")->setChecked(false);
+}
+
+// The status line's text in its picture: all its ink inside the inner bevel, and as wide as the text
+// is, so nothing was cut off at either end.
+bool HintTest::statusDrawnWhole() const {
+    auto* line = control<QLabel>("p1p4");
+    const QImage picture = line->grab().toImage();
+    int left = picture.width(), right = -1, top = picture.height(), bottom = -1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (QColor(picture.pixel(x, y)).lightness() < 100) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    const QString text = line->text().trimmed();
+    if (text.isEmpty()) return right < 0;
+    const bool insideBevel =
+        left > 2 && right < picture.width() - 3 && top > 2 && bottom < picture.height() - 3;
+    return insideBevel && right - left + 1 >= QFontMetrics(line->font()).horizontalAdvance(text) - 4;
+}
+
+void HintTest::worksWhereverTheFocusIs_data() {
+    QTest::addColumn<QByteArray>("focus");
+    for (const char* name : {"Memo1", "Edit3", "p1d5", "p1cb1"})
+        QTest::addRow("%s", name) << QByteArray(name);
+}
+
+void HintTest::worksWhereverTheFocusIs() {
+    QFETCH(QByteArray, focus);
+    if (focus == "Edit3") pressCell(0);  // the entry popup open over A1
+    control<QWidget>(focus.constData())->setFocus();
+    const QString memo = control<QPlainTextEdit>("Memo1")->toPlainText();
+    QCOMPARE(hint(), kAskForATask);
+    // The key reached no control: nothing typed, nothing pressed.
+    QCOMPARE(control<QPlainTextEdit>("Memo1")->toPlainText(), memo);
+    QCOMPARE(control<QLineEdit>("Edit3")->text(), QString());
+    QVERIFY(form->workField() == CellGrid());
+}
+
+void HintTest::stagesAdvanceUntilTheBoardChanges() {
+    typeGrid(kNakedPairFirst);
+    for (const QString& stage : kNakedPairStages)
+        QCOMPARE(hint(), stage);
+    QCOMPARE(hint(), kNakedPairStages[2]);  // the last stage stays
+
+    enterIntoCell(5 * 9 + 2, QStringLiteral("17"));  // candidates of the player in C6 are a change too
+    QCOMPARE(hint(), kNakedPairStages[0]);
+    QCOMPARE(hint(), kNakedPairStages[1]);
+    click("p1d5");
+    QCOMPARE(hint(), kNakedPairStages[0]);
+
+    enterIntoCell(3 * 9 + 2, QStringLiteral("9"));  // the player follows the hint: C4 = 9
+    QVERIFY(hint().startsWith(QStringLiteral(" Tipp: Schau auf ")));
+    hint();
+    QVERIFY(hint().contains(QLatin1Char('=')));
+    QVERIFY(status() != kNakedPairStages[2]);
+}
+
+void HintTest::repeatedDigitsWithoutATask() {
+    enterIntoCell(0, QStringLiteral("4"));
+    enterIntoCell(9 * 8, QStringLiteral("4"));  // A1 and A9
+    QCOMPARE(hint(), QStringLiteral(" Tipp: Das Arbeitsfeld enthält Fehler."));
+    QCOMPARE(hint(), QStringLiteral(" Tipp: Das Arbeitsfeld enthält Fehler."));
+}
+
+void HintTest::guidesThroughATaskToTheEnd() {
+    click("p1d12");
+    const CellGrid task = form->taskGrid();
+    CellGrid solution = task;
+    NullSearchHost quiet;
+    search(solution, SearchParams::solveProblem(), quiet);
+    int givens = 0, firstOpen = -1, lastGiven = -1;
+    for (int row = 0; row < 9; ++row)
+        for (int column = 0; column < 9; ++column) {
+            const int index = CellGrid::index(column, row);
+            if (!task.at(index).empty())
+                ++givens, lastGiven = index;
+            else if (firstOpen < 0)
+                firstOpen = index;
+        }
+    QCOMPARE(hint(), QStringLiteral(" Tipp: Noch %1 Rätsel offen.").arg(givens));
+
+    for (int i = 0; i < CellGrid::kCells; ++i)
+        if (!task.at(i).empty() && i != lastGiven) enterIntoCell(i, QString::fromStdString(task.at(i)));
+    QCOMPARE(hint(), QStringLiteral(" Tipp: Noch 1 Rätsel offen."));
+
+    // A wrong digit in the first open cell of reading order comes before the riddles.
+    const QString wrong = solution.at(firstOpen) == "1" ? QStringLiteral("2") : QStringLiteral("1");
+    enterIntoCell(firstOpen, wrong);
+    const std::string label = cellLabel(firstOpen / 9, firstOpen % 9);
+    QCOMPARE(hint(),
+             QStringLiteral(" Tipp: In %1 steht eine falsche Zahl.").arg(QString::fromStdString(label)));
+    enterIntoCell(firstOpen, QString());
+    QCOMPARE(hint(), QStringLiteral(" Tipp: Noch 1 Rätsel offen."));
+
+    enterIntoCell(lastGiven, QString::fromStdString(task.at(lastGiven)));
+    QVERIFY(hint().startsWith(QStringLiteral(" Tipp: Schau auf ")));
+    click("p1d3");
+    QCOMPARE(hint(), QStringLiteral(" Tipp: Alles gelöst."));
+}
+
+void HintTest::onlyGuessingHelps() {
+    enterIntoCell(0, QStringLiteral("1"));
+    QCOMPARE(hint(), QStringLiteral(" Tipp: Hier hilft nur Probieren."));
+    QCOMPARE(hint(), QStringLiteral(" Tipp: Hier hilft nur Probieren."));
+}
+
+void HintTest::ignoredWhileASearchRuns() {
+    typeGrid(kNakedPairFirst);
+    QString duringSearch;
+    QTimer::singleShot(0, form.get(), [&] {
+        QTest::keyClick(form->windowHandle(), Qt::Key_T, Qt::ControlModifier);
+        duringSearch = status();
+        click("p1d2");
+    });
+    click("p1d3");
+    QVERIFY2(!duringSearch.contains(QStringLiteral("Tipp")), qPrintable(duringSearch));
+    QCOMPARE(status(), QStringLiteral(" Berechnung abgebrochen!"));
+    // The press during the search counted for nothing: this one is the first.
+    QCOMPARE(hint(), kNakedPairStages[0]);
+}
+
+void HintTest::longestTextsFitTheStatusLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fits");
+    for (const char* text : {" Tipp: Zuerst „Neue Aufgabe“ – oder ein Rätsel eintippen.",
+                             " Tipp: Block-Reihen-Reduktion hilft (Spalte 9).",
+                             " Tipp: verstecktes Tripel hilft (Spalte 9).", " Tipp: Noch 81 Rätsel offen.",
+                             " Tipp: Das Arbeitsfeld enthält Fehler.", " Tipp: Hier hilft nur Probieren."})
+        QTest::addRow("%s", text) << QString::fromUtf8(text) << true;
+    // The check itself: a text too long for the line is found out.
+    QTest::addRow("too long") << QStringLiteral(
+                                     " Tipp: Zuerst „Neue Aufgabe“ – oder ein Rätsel eintippen, bitte.")
+                              << false;
+}
+
+void HintTest::longestTextsFitTheStatusLine() {
+    QFETCH(QString, text);
+    QFETCH(bool, fits);
+    control<QLabel>("p1p4")->setText(text);
+    QCOMPARE(statusDrawnWhole(), fits);
+}
+
+void HintTest::hilfeGebenMakesTheKeyKnown() {
+    auto* button = control<QWidget>("p1d5");
+    QVERIFY(button->toolTip().contains(QStringLiteral("Strg+T")));
+    QVERIFY(button->accessibleDescription().contains(QStringLiteral("Strg+T")));
+}
+
+QTEST_MAIN(HintTest)
+#include "hint_test.moc"

@@ -1,0 +1,95 @@
+#include "tools/hint_commands.h"
+
+#include <cstdint>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "grid/grid_line.h"
+#include "logic/logical_hint.h"
+#include "logic/rating.h"
+
+namespace {
+
+using namespace logic;
+
+constexpr int kMalformedInput = 1;
+
+const char* const kLineFormat =
+    "Jede Zeile enthält 81 Zeichen, Zeile A zuerst und darin Spalte 1 zuerst: eine Ziffer 1 bis 9 ist\n"
+    "gesetzt, jedes andere Zeichen ist ein offenes Feld.\n";
+
+const char* const kLevels =
+    "Stufen: 1 letztes freies Feld, 2 versteckter Einer im Block, 3 versteckter Einer in Zeile oder\n"
+    "Spalte, 4 nackter Einer, 5 Block-Reihen-Reduktion, 6 nacktes Paar, 7 verstecktes Paar, 8 nacktes\n"
+    "Tripel, 9 verstecktes Tripel, 10 X-Wing, 11 keine davon: Probieren.";
+
+// Reads the lines as "solve" does: a final carriage return is dropped, empty lines are skipped and a
+// malformed line is reported on `err` without ending the run. `answer` gets each good line's grid,
+// or nothing when a digit repeats in a row, column or box.
+template <typename Answer>
+int forEachGrid(std::istream& in, std::ostream& err, Answer&& answer) {
+    bool anyMalformed = false;
+    std::string line;
+    for (std::uint64_t lineNumber = 1; std::getline(in, line); ++lineNumber) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        const std::optional<CellGrid> grid = parseGridLine(line);
+        if (!grid) {
+            err << "quadrelo-tool: Zeile " << lineNumber
+                << ": erwartet werden 81 Zeichen in gültigem UTF-8\n";
+            anyMalformed = true;
+            continue;
+        }
+        const LogicGrid logicGrid = readLogicGrid(*grid);
+        answer(hasRepeatedDigit(logicGrid) ? std::nullopt : std::optional<LogicGrid>(logicGrid));
+    }
+    return anyMalformed ? kMalformedInput : 0;
+}
+
+}  // namespace
+
+CLI::App* addHintCommand(CLI::App& app) {
+    CLI::App* hint = app.add_subcommand(
+        "hint", "Nennt je Zeile der Standardeingabe den nächsten logischen Schritt, wie Strg+T");
+    hint->footer(
+        std::string(kLineFormat) +
+        "Ausgabe je Zeile: Stufe, Feld und Ziffer (\"5 C4 7\"); \"0 - -\" für ein volles Raster,\n"
+        "\"11 - -\", wenn nur Probieren hilft, \"faulty - -\", wenn sich eine Ziffer in einer Zeile,\n"
+        "Spalte oder einem Block wiederholt.\n" +
+        kLevels);
+    return hint;
+}
+
+CLI::App* addRateCommand(CLI::App& app) {
+    CLI::App* rate = app.add_subcommand(
+        "rate", "Bewertet jede Zeile der Standardeingabe nach ihrem schwersten logischen Schritt");
+    rate->footer(std::string(kLineFormat) +
+                 "Ausgabe je Zeile: die Stufe 1 bis 11, 0 für ein volles Raster, \"faulty\", wenn sich eine\n"
+                 "Ziffer in einer Zeile, Spalte oder einem Block wiederholt.\n" +
+                 kLevels);
+    return rate;
+}
+
+int runHint(std::istream& in, std::ostream& out, std::ostream& err) {
+    return forEachGrid(in, err, [&out](const std::optional<LogicGrid>& grid) {
+        if (!grid) {
+            out << "faulty - -\n";
+            return;
+        }
+        const LogicalHint hint = findHint(*grid);
+        if (hint.cell < 0)
+            out << hint.level << " - -\n";
+        else
+            out << hint.level << ' ' << cellName(hint.cell) << ' ' << hint.digit << '\n';
+    });
+}
+
+int runRate(std::istream& in, std::ostream& out, std::ostream& err) {
+    return forEachGrid(in, err, [&out](const std::optional<LogicGrid>& grid) {
+        if (grid)
+            out << rateGrid(*grid) << '\n';
+        else
+            out << "faulty\n";
+    });
+}
