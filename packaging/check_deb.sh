@@ -24,6 +24,11 @@ debs=("$scratch"/quadrelo_*.deb)
 [ -f "${debs[0]}" ] && [ ${#debs[@]} -eq 1 ] || fail "expected one quadrelo_*.deb in $scratch"
 deb=${debs[0]}
 
+# Debian's own check of the package runs while the others do; its verdict is read at the end.
+lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 &
+lintian_pid=$!
+trap 'kill "$lintian_pid" 2>/dev/null || true' EXIT
+
 expected_files="./usr/share/applications/$id.desktop
 ./usr/share/metainfo/$id.metainfo.xml
 ./usr/share/icons/hicolor/scalable/apps/$id.svg
@@ -79,10 +84,10 @@ changelog_version=$(zcat "$root/usr/share/doc/quadrelo/changelog.gz" | sed -n '1
 [ "$changelog_version" = "$(dpkg-deb -f "$deb" Version)" ] ||
     fail "the changelog's latest entry is $changelog_version, the package $(dpkg-deb -f "$deb" Version)"
 
-# Debian's own check of the package. (Its warning against running as root changes nothing here.)
+# No error and no warning from lintian. (Its warning against running as root changes nothing here.)
 lintian_status=0
-lintian_report=$(lintian --fail-on error,warning "$deb" 2>&1) || lintian_status=$?
-grep -v 'root privileges' <<<"$lintian_report" || true
+wait "$lintian_pid" || lintian_status=$?
+grep -v 'root privileges' "$scratch/lintian.log" || true
 [ "$lintian_status" -eq 0 ] || fail "lintian reports an error or a warning"
 
 dpkg-deb -I "$deb" | sed -n '/^ Package:/,$p'
