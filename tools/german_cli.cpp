@@ -1,9 +1,12 @@
 #include "tools/german_cli.h"
 
 #include <charconv>
+#include <iostream>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace {
