@@ -13,7 +13,8 @@ public:
     virtual void showError(std::string_view text) = 0;
     // Lets the host handle what is waiting (repaints, clicks), nested commands included.
     virtual void processPendingEvents() = 0;
-    // The abort flag that "Abbruch" sets; the search reads it once per step and clears it at its start.
+    // The abort flag that "Abbruch" sets. The search clears it once its grid has loaded as a puzzle
+    // (a grid with a non-digit text or without any digit leaves it as it is) and reads it once per step.
     virtual bool abortRequested() const = 0;
     virtual void clearAbort() = 0;
 };

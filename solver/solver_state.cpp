@@ -1,20 +1,5 @@
 #include "solver/solver_state.h"
 
-void SolverState::recomputeAllSets() {
-    rowSets = {};
-    columnSets = {};
-    boxSets = {};
-    for (int column = 0; column < 9; ++column) {
-        for (int row = 0; row < 9; ++row) {
-            const int digit = digits[column * 9 + row];
-            if (digit == 0) continue;
-            rowSets[row].add(digit);
-            columnSets[column].add(digit);
-            boxSets[boxOf(column, row)].add(digit);
-        }
-    }
-}
-
 bool SolverState::hasDuplicate() {
     rowSets = {};
     columnSets = {};

@@ -1,5 +1,5 @@
 // The solver's working state: the digit grid, the digits present in every row, column and box,
-// and the candidates of every cell derived from them.
+// and the candidates of every cell as the search's sweeps store them.
 #pragma once
 
 #include <array>
@@ -23,16 +23,6 @@ public:
     std::array<DigitSet, 9> columnSets{};
     std::array<DigitSet, 9> boxSets{};
     std::array<DigitSet, 81> candidates{};
-
-    // Rebuilds all 27 unit sets from the digit grid.
-    void recomputeAllSets();
-
-    // The digits that the cell's column, row and box all lack, from the unit sets as they stand.
-    DigitSet cellCandidates(int column, int row) const {
-        return DigitSet::fromBits(DigitSet::kAllDigits & static_cast<std::uint16_t>(~(
-                                                             columnSets[column].bits() | rowSets[row].bits() |
-                                                             boxSets[boxOf(column, row)].bits())));
-    }
 
     // Rebuilds the unit sets and returns whether some digit occurs twice in a row, column or box.
     bool hasDuplicate();

@@ -35,32 +35,18 @@ TEST(SolverState, BoxNumbersRunAlongEachBand) {
         EXPECT_EQ(boxOf(c.column, c.row), c.box) << c.column << "," << c.row;
 }
 
-TEST(SolverState, CandidatesAreWhatRowColumnAndBoxLack) {
-    SolverState state;
-    EXPECT_EQ(state.cellCandidates(4, 4), DigitSet::full()) << "an empty grid leaves all nine";
-
-    for (int column = 0; column < 8; ++column)
-        state.digits[cellIndex(column, 0)] = static_cast<std::uint8_t>(column + 1);
-    state.digits[cellIndex(8, 5)] = 9;
-    state.recomputeAllSets();
-    EXPECT_EQ(state.cellCandidates(8, 0).count(), 0) << "row holds 1 to 8, column holds 9: a dead end";
-    const DigitSet b2 = state.cellCandidates(1, 1);  // box 0 holds 1, 2, 3
-    EXPECT_FALSE(b2.contains(1));
-    EXPECT_FALSE(b2.contains(2));
-    EXPECT_TRUE(b2.contains(4));
-    EXPECT_EQ(b2.count(), 6);
-}
-
-TEST(SolverState, FilledGridLeavesNoCandidateAnywhere) {
+TEST(SolverState, SolvedGridHasNoDuplicateAndFullUnits) {
     const char* solved = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
     SolverState state;
     for (int row = 0; row < 9; ++row)
         for (int column = 0; column < 9; ++column)
             state.digits[cellIndex(column, row)] = static_cast<std::uint8_t>(solved[row * 9 + column] - '0');
     EXPECT_FALSE(state.hasDuplicate());
-    for (int column = 0; column < 9; ++column)
-        for (int row = 0; row < 9; ++row)
-            EXPECT_EQ(state.cellCandidates(column, row).count(), 0);
+    for (int unit = 0; unit < 9; ++unit) {
+        EXPECT_EQ(state.rowSets[unit], DigitSet::full()) << "row " << unit;
+        EXPECT_EQ(state.columnSets[unit], DigitSet::full()) << "column " << unit;
+        EXPECT_EQ(state.boxSets[unit], DigitSet::full()) << "box " << unit;
+    }
 }
 
 TEST(SolverState, DuplicateCheck) {

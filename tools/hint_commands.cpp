@@ -8,12 +8,11 @@
 #include "grid/grid_line.h"
 #include "logic/logical_hint.h"
 #include "logic/rating.h"
+#include "tools/grid_lines.h"
 
 namespace {
 
 using namespace logic;
-
-constexpr int kMalformedInput = 1;
 
 const char* const kLineFormat =
     "Jede Zeile enthält 81 Zeichen, Zeile A zuerst und darin Spalte 1 zuerst: eine Ziffer 1 bis 9 ist\n"
@@ -24,27 +23,14 @@ const char* const kLevels =
     "Spalte, 4 nackter Einer, 5 Block-Reihen-Reduktion, 6 nacktes Paar, 7 verstecktes Paar, 8 nacktes\n"
     "Tripel, 9 verstecktes Tripel, 10 X-Wing, 11 keine davon: Probieren.";
 
-// Reads the lines as "solve" does: a final carriage return is dropped, empty lines are skipped and a
-// malformed line is reported on `err` without ending the run. `answer` gets each good line's grid,
-// or nothing when a digit repeats in a row, column or box.
+// Each line's grid as the logical solver reads it, or nothing when a digit repeats in a row, column
+// or box.
 template <typename Answer>
 int forEachGrid(std::istream& in, std::ostream& err, Answer&& answer) {
-    bool anyMalformed = false;
-    std::string line;
-    for (std::uint64_t lineNumber = 1; std::getline(in, line); ++lineNumber) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
-        const std::optional<CellGrid> grid = parseGridLine(line);
-        if (!grid) {
-            err << "quadrelo-tool: Zeile " << lineNumber
-                << ": erwartet werden 81 Zeichen in gültigem UTF-8\n";
-            anyMalformed = true;
-            continue;
-        }
-        const LogicGrid logicGrid = readLogicGrid(*grid);
+    return forEachGridLine(in, err, [&](const CellGrid& grid) {
+        const LogicGrid logicGrid = readLogicGrid(grid);
         answer(hasRepeatedDigit(logicGrid) ? std::nullopt : std::optional<LogicGrid>(logicGrid));
-    }
-    return anyMalformed ? kMalformedInput : 0;
+    });
 }
 
 }  // namespace

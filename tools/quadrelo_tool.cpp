@@ -1,24 +1,23 @@
 // quadrelo-tool: makes tasks as "Neue Aufgabe" does and solves grids as "Problem lösen" does, from the
 // command line, so scripts and tests can reproduce both without a window.
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <cstdint>
 #include <iostream>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "grid/grid_line.h"
 #include "solver/search.h"
 #include "task/lcg.h"
 #include "task/task_generator.h"
+#include "tools/german_cli.h"
+#include "tools/grid_lines.h"
 #include "tools/hint_commands.h"
 
 namespace {
 
-constexpr int kMalformedInput = 1;
 constexpr int kUsageError = 2;
 constexpr std::uint32_t kLargestNumber = std::numeric_limits<std::uint32_t>::max();
 
@@ -34,43 +33,30 @@ struct SolveOptions {
     bool verbose = false;
 };
 
-// Accepts plain decimal numbers from `min` to `max` and hands them on without leading zeros:
-// CLI11 itself would read "010" as octal, "0x10" as hexadecimal and " 5" as 5.
-CLI::Validator decimalNumber(std::uint32_t min, std::uint32_t max) {
-    const std::string range = std::to_string(min) + " to " + std::to_string(max);
-    return CLI::Validator(
-        [min, max, range](std::string& text) -> std::string {
-            std::uint32_t value = 0;
-            const char* end = text.data() + text.size();
-            const auto [stop, error] = std::from_chars(text.data(), end, value);
-            if (stop != end || error != std::errc() || value < min || value > max)
-                return "'" + text + "' is not a whole number from " + range;
-            text = std::to_string(value);
-            return {};
-        },
-        "whole number from " + range);
-}
-
 void addTaskCommand(CLI::App& app, TaskOptions& options) {
-    CLI::App* task = app.add_subcommand("task", "Make tasks as presses of \"Neue Aufgabe\" do");
-    task->add_option("--seed", options.seed, "Seed of the random generator")
+    CLI::App* task = app.add_subcommand("task", "Macht Aufgaben, wie \"Neue Aufgabe\" sie macht");
+    task->add_option("--seed", options.seed, "Startwert des Zufallsgenerators, 0 bis 4294967295")
         ->required()
-        ->transform(decimalNumber(0, kLargestNumber));
-    task->add_option("--count", options.count, "Number of tasks made in a row from the one generator")
+        ->transform(wholeNumber(0, kLargestNumber));
+    task->add_option("--count", options.count,
+                     "Anzahl der Aufgaben, nacheinander aus dem einen Generator, 1 bis 4294967295")
         ->capture_default_str()
-        ->transform(decimalNumber(1, kLargestNumber));
+        ->transform(wholeNumber(1, kLargestNumber));
 }
 
 void addSolveCommand(CLI::App& app, SolveOptions& options) {
     CLI::App* solve =
-        app.add_subcommand("solve", "Solve each line of standard input as \"Problem lösen\" does");
+        app.add_subcommand("solve", "Löst jede Zeile der Standardeingabe, wie \"Problem lösen\" es tut");
     solve->footer(
-        "Each line holds 81 characters, row A first and column 1 first: '.' for an empty cell, any other\n"
-        "character is that cell's text. Each line gets one line: outcome, steps and the grid after the "
-        "search.");
-    solve->add_option("--interval", options.interval, "Steps between two progress reports")
+        "Jede Zeile hält 81 Zeichen, Zeile A zuerst, darin Spalte 1 zuerst: '.' für ein leeres Feld, jedes\n"
+        "andere Zeichen ist der Text des Feldes. Zu jeder Zeile schreibt solve eine Zeile: das Ergebnis\n"
+        "(finished, aborted, no-solution, faulty, not-a-number oder no-puzzle), die Schritte und das\n"
+        "Gitter nach der Suche.");
+    solve
+        ->add_option("--interval", options.interval,
+                     "Schritte zwischen zwei Fortschrittsmeldungen, 1 bis 4294967295")
         ->capture_default_str()
-        ->transform(decimalNumber(1, kLargestNumber));
+        ->transform(wholeNumber(1, kLargestNumber));
     solve
         ->add_option_function<std::uint32_t>(
             "--abort-at",
@@ -78,9 +64,10 @@ void addSolveCommand(CLI::App& app, SolveOptions& options) {
                 options.abortAt = steps;
                 options.abortRequested = true;
             },
-            "Press \"Abbruch\" during the progress report of this step count")
-        ->transform(decimalNumber(0, kLargestNumber));
-    solve->add_flag("--verbose", options.verbose, "Write every status text and error box to standard error");
+            "Drückt \"Abbruch\" während der Fortschrittsmeldung dieser Schrittzahl, 0 bis 4294967295")
+        ->transform(wholeNumber(0, kLargestNumber));
+    solve->add_flag("--verbose", options.verbose,
+                    "Schreibt jeden Statustext und jede Fehlermeldung auf die Standardfehlerausgabe");
 }
 
 // Nine lines of nine characters, row A first: the digit, or '.' for an empty cell.
@@ -156,23 +143,12 @@ int runSolve(const SolveOptions& options, std::istream& in, std::ostream& out, s
     std::optional<std::string> abortStatus;
     if (options.abortRequested) abortStatus = withStepCount(params.progressText, options.abortAt);
 
-    bool anyMalformed = false;
-    std::string line;
-    for (std::uint64_t lineNumber = 1; std::getline(in, line); ++lineNumber) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
-        std::optional<CellGrid> grid = parseGridLine(line);
-        if (!grid) {
-            err << "quadrelo-tool: line " << lineNumber << ": expected 81 characters of valid UTF-8\n";
-            anyMalformed = true;
-            continue;
-        }
+    return forEachGridLine(in, err, [&](CellGrid& grid) {
         // A fresh host per line: every line starts as a new command with the abort flag clear.
         ToolHost host(options.verbose ? &err : nullptr, abortStatus);
-        const SearchResult result = search(*grid, params, host);
-        out << outcomeName(result.outcome) << ' ' << result.steps << ' ' << gridLine(*grid) << '\n';
-    }
-    return anyMalformed ? kMalformedInput : 0;
+        const SearchResult result = search(grid, params, host);
+        out << outcomeName(result.outcome) << ' ' << result.steps << ' ' << gridLine(grid) << '\n';
+    });
 }
 
 }  // namespace
@@ -181,7 +157,8 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
 
-    CLI::App app{"Quadrelo on the command line: make tasks and solve grids."};
+    CLI::App app{"Quadrelo auf der Kommandozeile: Aufgaben machen und Gitter lösen.", "quadrelo-tool"};
+    speakGerman(app);
     // At most one command here; a missing one is reported below, after CLI11 has named any unknown word.
     app.require_subcommand(0, 1);
     TaskOptions taskOptions;
@@ -193,14 +170,12 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        // --help is the one "error" that succeeds; every other one is a usage error.
-        return app.exit(error) == 0 ? 0 : kUsageError;
+        return reportParseError(app, error, kUsageError);
     }
 
     if (app.got_subcommand("task")) return runTask(taskOptions, std::cout);
     if (app.got_subcommand("solve")) return runSolve(solveOptions, std::cin, std::cout, std::cerr);
     if (hint->parsed()) return runHint(std::cin, std::cout, std::cerr);
     if (rate->parsed()) return runRate(std::cin, std::cout, std::cerr);
-    std::cerr << "A command is required: task or solve\nRun with --help for more information.\n";
-    return kUsageError;
+    return reportMissingCommand(app, kUsageError);
 }

@@ -231,7 +231,7 @@ for expected in "solve|finished 1|finished 66" "hint|0 -|11 -" "rate|0|11"; do
     check_equal "$command malformed: answers" "$first|$second" "$(cut -d' ' -f1,2 "$work/out" | paste -sd'|')"
     check_equal "$command malformed: message count" 4 "$(wc -l <"$work/err")"
     for line_number in 2 3 4 5; do
-        grep -qE "(line|Zeile) $line_number\b" "$work/err" ||
+        grep -qx "quadrelo-tool: Zeile $line_number: erwartet werden 81 Zeichen in gültigem UTF-8" "$work/err" ||
             fail "$command malformed: no message naming line $line_number"
     done
 done
@@ -294,38 +294,52 @@ diff -u "$work/ratings" "$work/out" >&2 || fail "rate table"
 
 # --- usage ------------------------------------------------------------------------------------------
 
+# Arguments, then the German message; the second line points to the help of the command concerned.
 : >"$work/in"
 usage_errors=(
-    ""
-    "frobnicate"
-    "task"
-    "task --seed 4294967296"
-    "task --seed -1"
-    "task --seed 0x10"
-    "task --seed abc"
-    "task --seed 1 --count 0"
-    "task --seed 1 extra"
-    "solve --interval 0"
-    "solve --interval ten"
-    "solve --abort-at -1"
-    "solve --bogus"
-    "hint --bogus"
-    "rate extra"
+    "" "Es fehlt ein Befehl: task, solve, hint oder rate."
+    "frobnicate" "Unerwartetes Argument: frobnicate"
+    "task" "--seed fehlt, die Angabe ist Pflicht."
+    "task --seed" "--seed: Der Wert fehlt."
+    "task --seed 1 --seed 2" "--seed: Zu viele Werte (erlaubt: 1, angegeben: 2)."
+    "task --seed 4294967296" "--seed: '4294967296' ist keine ganze Zahl von 0 bis 4294967295."
+    "task --seed -1" "--seed: '-1' ist keine ganze Zahl von 0 bis 4294967295."
+    "task --seed 0x10" "--seed: '0x10' ist keine ganze Zahl von 0 bis 4294967295."
+    "task --seed abc" "--seed: 'abc' ist keine ganze Zahl von 0 bis 4294967295."
+    "task --seed 1 --count 0" "--count: '0' ist keine ganze Zahl von 1 bis 4294967295."
+    "task --seed 1 extra" "Unerwartetes Argument: extra"
+    "solve --interval 0" "--interval: '0' ist keine ganze Zahl von 1 bis 4294967295."
+    "solve --interval ten" "--interval: 'ten' ist keine ganze Zahl von 1 bis 4294967295."
+    "solve --abort-at -1" "--abort-at: '-1' ist keine ganze Zahl von 0 bis 4294967295."
+    "solve --bogus" "Unerwartetes Argument: --bogus"
+    "hint --bogus" "Unerwartetes Argument: --bogus"
+    "rate extra" "Unerwartetes Argument: extra"
 )
-for arguments in "${usage_errors[@]}"; do
+for ((i = 0; i < ${#usage_errors[@]}; i += 2)); do
+    arguments=${usage_errors[i]}
     read -ra words <<<"$arguments"
     run "${words[@]}"
     check_equal "usage [$arguments]: exit status" 2 "$status"
-    [[ -s "$work/err" ]] || fail "usage [$arguments]: no message"
+    command=${words[0]:-}
+    [[ $command =~ ^(task|solve|hint|rate)$ ]] && help="quadrelo-tool $command --help" || help="quadrelo-tool --help"
+    check_equal "usage [$arguments]: message" "quadrelo-tool: ${usage_errors[i + 1]}"$'\n'"Hilfe: $help" \
+        "$(cat "$work/err")"
     [[ ! -s "$work/out" ]] || fail "usage [$arguments]: wrote to standard output"
 done
 
+# The help is German from its first line to its last: CLI11's English headings are replaced.
 for arguments in "--help" "task --help" "solve --help" "hint --help" "rate --help"; do
     read -ra words <<<"$arguments"
     run "${words[@]}"
     check_clean_run "$arguments"
-    grep -q '^Usage:' "$work/out" || fail "$arguments: no usage"
+    grep -q '^Aufruf: quadrelo-tool' "$work/out" || fail "$arguments: no usage line"
+    grep -q '^Optionen:$' "$work/out" || fail "$arguments: no option heading"
+    grep -q -- '-h,--help  *Zeigt diese Hilfe und endet$' "$work/out" || fail "$arguments: help option not German"
+    english=$(grep -nE 'Usage|Options|Subcommand|SUBCOMMAND|REQUIRED|UINT|TEXT|Print this' "$work/out" || true)
+    [[ -z $english ]] || fail "$arguments: English left in the help: $english"
 done
+run --help
+grep -q '^Befehle:$' "$work/out" || fail "--help: no command heading"
 
 if ((failures > 0)); then
     echo "$failures check(s) failed" >&2

@@ -40,8 +40,9 @@ constexpr int kMaxNestedSearches = 3;
 constexpr int kBoardWidth = 537, kBoardHeight = 554;
 constexpr int kX0 = 52, kY0 = 61;  // the board's origin in the standard window
 constexpr const char* kFullCandidates = "123456789";
-// The catalogue's slowest puzzle for the search (1 401 673 steps): a search that reports
-// thousands of times, long enough for anything to happen inside it.
+// The slowest grid for the search among all that the catalogue maker rated (the first line of
+// bench/hard_grids.txt, 1 401 673 steps): a search that reports thousands of times, long enough
+// for anything to happen inside it.
 constexpr const char* kLongGrid =
     ".8..3...5.6.87...2.3.6..9..14.....3...97.........9.4.........5.....8...74.8..3...";
 

@@ -20,7 +20,6 @@
 namespace {
 
 constexpr std::uint32_t kSeed = 1;
-const BoardGeometry kBoard(537, 554);
 constexpr int kX0 = 52;  // the board's origin in the standard window
 constexpr int kY0 = 61;
 
