@@ -5,9 +5,13 @@
 #include <QWidget>
 #include <QWindow>
 
-MainWindowKeys::MainWindowKeys(QWidget* window, std::function<void()> enter,
+MainWindowKeys::MainWindowKeys(QWidget* window, std::function<void()> enter, std::function<void()> escape,
                                std::function<void()> shiftEscape)
-    : QObject(window), window_(window), enter_(std::move(enter)), shiftEscape_(std::move(shiftEscape)) {
+    : QObject(window),
+      window_(window),
+      enter_(std::move(enter)),
+      escape_(std::move(escape)),
+      shiftEscape_(std::move(shiftEscape)) {
     qApp->installEventFilter(this);
 }
 
@@ -23,13 +27,15 @@ bool MainWindowKeys::eventFilter(QObject* watched, QEvent* event) {
         (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier;
     const bool escape = key->key() == Qt::Key_Escape;
     const bool shiftEscape = escape && modifiers == Qt::ShiftModifier;
-    if (!enter && !shiftEscape && !(escape && modifiers == Qt::NoModifier)) return false;
+    const bool plainEscape = escape && modifiers == Qt::NoModifier;
+    if (!enter && !shiftEscape && !plainEscape) return false;
 
     // Claiming the override keeps any shortcut of a control from taking the key; the key press
     // itself is consumed at its first delivery, the window's, so the focused control never sees it.
     key->accept();
     if (event->type() == QEvent::ShortcutOverride) return true;
     if (enter) enter_();
+    if (plainEscape) escape_();
     if (shiftEscape) shiftEscape_();
     return true;
 }

@@ -1,6 +1,6 @@
-// The window's two shortcuts, Enter and Shift+Esc, taken before any control of the window can
-// see the key: an application-wide event filter, since a focused text field would otherwise
-// swallow Enter. Plain Esc is swallowed too; a modal box keeps all its keys.
+// The window's keys Enter, Esc and Shift+Esc, taken before any control of the window can see
+// them: an application-wide event filter, since a focused text field would otherwise swallow
+// Enter. A modal box keeps all its keys.
 #pragma once
 
 #include <QObject>
@@ -10,7 +10,8 @@ class QWidget;
 
 class MainWindowKeys : public QObject {
 public:
-    MainWindowKeys(QWidget* window, std::function<void()> enter, std::function<void()> shiftEscape);
+    MainWindowKeys(QWidget* window, std::function<void()> enter, std::function<void()> escape,
+                   std::function<void()> shiftEscape);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -18,5 +19,6 @@ protected:
 private:
     QWidget* window_;
     std::function<void()> enter_;
+    std::function<void()> escape_;
     std::function<void()> shiftEscape_;
 };

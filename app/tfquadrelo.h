@@ -59,9 +59,12 @@ private:
 
     void FormActivate();
     void M57Click();
+    void escapeKey();
     void S1Click();
     void pb4Paint();
     void pb4MouseDown(QPoint position);
+    void pb4EditCursorCell(const QString* typed);
+    void pb4ClearCursorCell();
     void D8Click();
     void p1d12Click();
     void p1d5Click();
@@ -73,6 +76,7 @@ private:
     void p1d10Click();
 
     void openEntryPopup();
+    void closeEntryPopup();
     bool runInputControl();
     SearchOutcome runSearch(CellGrid& target, const SearchParams& params);
     void applySearchState();

@@ -4,11 +4,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
 #include "app/tfquadrelo.h"
+#include "tests/ui/form_controls.h"
 
 namespace {
 
@@ -17,11 +17,7 @@ void click(Tfquadrelo& form, const char* name) {
 }
 
 void enterIntoCell(Tfquadrelo& form, int index, const std::string& text) {
-    const int column = index / 9, row = index % 9;
-    QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("pb4")), Qt::LeftButton, {},
-                      QPoint(52 + 48 * column + 24, 61 + 48 * row + 24));
-    form.findChild<QLineEdit*>(QStringLiteral("Edit3"))->setText(QString::fromStdString(text));
-    QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+    ::enterIntoCell(form, index / 9 + 1, index % 9 + 1, QString::fromStdString(text));
 }
 
 bool save(Tfquadrelo& form, const QDir& directory, const char* name) {
@@ -58,8 +54,7 @@ int main(int argc, char* argv[]) {
     enterIntoCell(form, 40, "37");
     click(form, "p1d5");
     click(form, "CB1");
-    QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("pb4")), Qt::LeftButton, {},
-                      QPoint(52 + 48 * 8 + 24, 61 + 24));
+    pressCell(form, 9, 1);
     ok = save(form, directory, "half_played_with_hints.png") && ok;
 
     for (int i = 0; i < CellGrid::kCells; ++i)

@@ -3,7 +3,6 @@
 // enlarged picture of the ratio-1 window.
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QWindow>
@@ -81,12 +80,6 @@ private:
     template <typename T>
     T* control(const char* name) const {
         return findControl<T>(*form, name);
-    }
-    void enterIntoCell(int column, int row, const QString& text) {
-        QTest::mouseClick(control<QWidget>("pb4"), Qt::LeftButton, {},
-                          QPoint(kX0 + 48 * (column - 1) + 24, kY0 + 48 * (row - 1) + 24));
-        control<QLineEdit>("Edit3")->setText(text);
-        QTest::keyClick(form->windowHandle(), Qt::Key_Return);
     }
     // The same widgets painted into a picture of ratio 1, for comparison.
     QImage ratioOnePicture() const {
@@ -176,9 +169,9 @@ void HidpiTest::textIsDrawnAtFullResolution_data() {
 void HidpiTest::textIsDrawnAtFullResolution() {
     QFETCH(QRect, area);
     QTest::mouseClick(control<QCheckBox>("CB1"), Qt::LeftButton);
-    enterIntoCell(5, 5, "8");
-    enterIntoCell(9, 1, "123456789");
-    enterIntoCell(6, 5, "8");  // a second 8 in row E: the status line reports the conflict
+    enterIntoCell(*form, 5, 5, "8");
+    enterIntoCell(*form, 9, 1, "123456789");
+    enterIntoCell(*form, 6, 5, "8");  // a second 8 in row E: the status line reports the conflict
     QCOMPARE(control<QLabel>("p1p4")->text(), QStringLiteral("Fehlerhafte Zahl im Arbeitsfeld!"));
     control<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("Aufgaben\nA1 : Anzahl der Wochentage"));
 

@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -38,7 +37,6 @@ constexpr std::uint32_t kDefaultSeed = 1;
 constexpr int kActionsPerWindow = 250;
 constexpr int kMaxNestedSearches = 3;
 constexpr int kBoardWidth = 537, kBoardHeight = 554;
-constexpr int kX0 = 52, kY0 = 61;  // the board's origin in the standard window
 constexpr const char* kFullCandidates = "123456789";
 // The catalogue's slowest puzzle for the search (1 401 673 steps): a search that reports
 // thousands of times, long enough for anything to happen inside it.
@@ -244,7 +242,6 @@ private:
     void scheduleNested();
     void clickButton(const char* name);
     void pressCell(int column, int row);
-    void enterIntoCell(int column, int row, const QString& text);
     void typeText(const QString& text);
     void editMemo();
     void pressKey();
@@ -439,7 +436,7 @@ void SoakTest::play(Action action) {
             for (int i = 0; i < CellGrid::kCells && form->isVisible(); ++i) {
                 const std::string given = form->taskGrid().at(i);
                 if (!given.empty() && form->workField().at(i) != given)
-                    enterIntoCell(i / 9 + 1, i % 9 + 1, QString::fromStdString(given));
+                    enterIntoCell(*form, i / 9 + 1, i % 9 + 1, QString::fromStdString(given));
             }
             return;
         case Action::enterLongGrid:
@@ -447,9 +444,9 @@ void SoakTest::play(Action action) {
                 const char digit = kLongGrid[i % 9 * 9 + i / 9];  // the line is row first
                 const std::string& text = form->workField().at(i);
                 if (digit != '.' && text != std::string(1, digit))
-                    enterIntoCell(i / 9 + 1, i % 9 + 1, QString(QChar(digit)));
+                    enterIntoCell(*form, i / 9 + 1, i % 9 + 1, QString(QChar(digit)));
                 else if (digit == '.' && isCountedCell(text))
-                    enterIntoCell(i / 9 + 1, i % 9 + 1, QString());
+                    enterIntoCell(*form, i / 9 + 1, i % 9 + 1, QString());
             }
             return;
         case Action::abort:
@@ -469,17 +466,7 @@ void SoakTest::clickButton(const char* name) {
 void SoakTest::pressCell(int column, int row) {
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     const Qt::MouseButton button = buttons[dice.percent(80) ? 0 : 1 + dice.below(2)];
-    QTest::mouseClick(
-        control<QWidget>("pb4"), button, {},
-        QPoint(kX0 + 48 * (column - 1) + dice.below(48), kY0 + 48 * (row - 1) + dice.below(48)));
-}
-
-void SoakTest::enterIntoCell(int column, int row, const QString& text) {
-    QTest::mouseClick(control<QWidget>("pb4"), Qt::LeftButton, {},
-                      QPoint(kX0 + 48 * (column - 1) + 24, kY0 + 48 * (row - 1) + 24));
-    auto* edit = control<QLineEdit>("Edit3");
-    if (edit->isVisible()) edit->setText(text);
-    QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+    ::pressCell(*form, column, row, button, QPoint(dice.below(48), dice.below(48)));
 }
 
 // Typed into whatever holds the focus, through the window like real keys; digits one key at a
