@@ -31,9 +31,10 @@ constexpr int kBox = BoardGeometry::kBoxSide;
 constexpr int kBoxLineWidth = 2;
 constexpr int kFrameWidth = 3;
 // The cursor frame lies inside the cell, clear of its outline and of any box line beside it
-// (which covers the cell's first or last pixel), and outside the area of candidates and entries.
+// (which covers the cell's first or last pixel), and clear of the top candidates' ink, which
+// starts 4 pixels below the cell's top.
 constexpr int kCursorInset = 2;
-constexpr int kCursorWidth = 3;
+constexpr int kCursorWidth = 2;
 // Row letters stand centred 26 pixels left of the board; column digits start 8 pixels below it.
 constexpr int kRowLetterCentre = 26;
 constexpr int kColumnDigitTop = kSide + 8;

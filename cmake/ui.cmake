@@ -31,6 +31,8 @@ function(quadrelo_ui_test name)
                        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
 endfunction()
 quadrelo_ui_test(tfquadrelo_test)
+# The board as a keyboard control and as an accessible table.
+quadrelo_ui_test(board_keys_test)
 
 # The same window at a device pixel ratio of 2: same layout, twice the pixels, crisp.
 quadrelo_ui_test(hidpi_test)
