@@ -1,5 +1,6 @@
-// Plays a game from a fixed seed and saves what the window shows at three moments, to look at:
-// a fresh task, a half-played board with "Hilfe anzeigen", and the solved board.
+// Plays a game from a fixed seed and saves what the window shows at four moments, to look at:
+// a fresh task, a half-played board with "Hilfe anzeigen", the same board focused with its
+// keyboard cursor on E5, and the solved board.
 // Usage: xvfb-run -s '-screen 0 1280x800x24' take_screenshots OUTPUT_DIRECTORY
 #include <QApplication>
 #include <QCheckBox>
@@ -56,6 +57,13 @@ int main(int argc, char* argv[]) {
     click(form, "CB1");
     pressCell(form, 9, 1);
     ok = save(form, directory, "half_played_with_hints.png") && ok;
+
+    pressKey(form, Qt::Key_Escape);  // drops the popup; the keyboard is back on the board, on A9
+    for (int i = 0; i < 4; ++i) {
+        pressKey(form, Qt::Key_Down);
+        pressKey(form, Qt::Key_Left);
+    }
+    ok = save(form, directory, "keyboard_cursor.png") && ok;
 
     for (int i = 0; i < CellGrid::kCells; ++i)
         if (!task.at(i).empty()) enterIntoCell(form, i, task.at(i));
