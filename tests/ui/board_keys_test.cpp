@@ -105,10 +105,10 @@ private:
         }
     }
     // Tab from the riddle list: the board is next.
-    void focusBoard() {
+    bool focusBoard() {
         control<QWidget>("Memo1")->setFocus();
         key(Qt::Key_Tab);
-        QCOMPARE(focus(), board());
+        return focus() == board();
     }
     void moveCursorTo(SelectedCell to) {
         key(Qt::Key_Home, Qt::ControlModifier);
@@ -165,7 +165,7 @@ void BoardKeysTest::cursorMovesAndStopsAtTheEdges_data() {
 void BoardKeysTest::cursorMovesAndStopsAtTheEdges() {
     QFETCH(QStringList, keys);
     QFETCH(QString, cursor);
-    focusBoard();
+    QVERIFY(focusBoard());
     this->keys(keys);
     QCOMPARE(board()->cursorCell(), cellNamed(cursor));
     QCOMPARE(focus(), board());
@@ -225,7 +225,7 @@ void BoardKeysTest::cursorFrameShowsOnlyOnTheFocusedBoard() {
     enterIntoCell(*form, 5, 5, "W");
     control<QWidget>("Memo1")->setFocus();
     const QImage unfocused = boardPicture();
-    focusBoard();
+    QVERIFY(focusBoard());
     moveCursorTo(at);
     const QImage focused = boardPicture();
 
@@ -277,7 +277,7 @@ void BoardKeysTest::typingOpensThePopupAtTheCursorCell() {
     QFETCH(QPoint, place);
     control<QPushButton>("p1d12")->click();
     control<QCheckBox>("p1cb1")->setChecked(false);
-    focusBoard();
+    QVERIFY(focusBoard());
     moveCursorTo(cellNamed(cursor));
     type(typed);
     QVERIFY(popup()->isVisible());
@@ -301,7 +301,7 @@ void BoardKeysTest::f2AndSpaceOpenWithTheCellsTextSelected_data() {
 void BoardKeysTest::f2AndSpaceOpenWithTheCellsTextSelected() {
     QFETCH(int, opener);
     control<QPushButton>("p1d12")->click();
-    focusBoard();
+    QVERIFY(focusBoard());
     moveCursorTo({2, 4});
     key(Qt::Key(opener));
     QVERIFY(popup()->isVisible());
@@ -326,7 +326,7 @@ void BoardKeysTest::afterTheEntryTheKeyboardIsBackOnTheBoard_data() {
 void BoardKeysTest::afterTheEntryTheKeyboardIsBackOnTheBoard() {
     QFETCH(QString, ending);
     QFETCH(bool, commits);
-    focusBoard();
+    QVERIFY(focusBoard());
     moveCursorTo({3, 2});
     type("6");
     type("9");
@@ -356,31 +356,29 @@ void BoardKeysTest::deleteEmptiesTheCellThroughTheCommit() {
     const auto erase = [&](SelectedCell at) {
         moveCursorTo(at);
         key(Qt::Key(eraser));
-        QVERIFY(cell(at).empty());
-        QVERIFY(popup()->isHidden());
-        QCOMPARE(focus(), board());
+        return cell(at).empty() && popup()->isHidden() && focus() == board();
     };
     for (const auto& [at, text] : {std::pair{SelectedCell{1, 1}, "5"}, std::pair{SelectedCell{2, 1}, "5"},
                                    std::pair{SelectedCell{1, 9}, "3"}, std::pair{SelectedCell{9, 9}, "3"}})
         enterIntoCell(*form, at.column, at.row, text);
     QCOMPARE(status(), QStringLiteral("Fehlerhafte Zahl im Arbeitsfeld!"));
-    focusBoard();
-    erase({2, 1});
+    QVERIFY(focusBoard());
+    QVERIFY2(erase({2, 1}), "emptied, the keyboard on the board");
     QCOMPARE(status(), QStringLiteral("Fehlerhafte Zahl im Arbeitsfeld!"));  // the two 3 of row I
-    erase({9, 9});
+    QVERIFY2(erase({9, 9}), "emptied, the keyboard on the board");
     QCOMPARE(status(), QString());
     BoxAnswerer answerer;
     enterIntoCell(*form, 5, 5, "x");
     QCOMPARE(answerer.texts.size(), 1);
-    focusBoard();
-    erase({1, 1});
+    QVERIFY(focusBoard());
+    QVERIFY2(erase({1, 1}), "emptied, the keyboard on the board");
     QCOMPARE(answerer.texts, QStringList(2, "'x' ist kein gültiger Integerwert"));
     QCOMPARE(focus(), board());
     control<QCheckBox>("p1cb1")->setChecked(false);
     enterIntoCell(*form, 1, 9, "3");
     enterIntoCell(*form, 1, 8, "3");
-    focusBoard();
-    erase({1, 8});
+    QVERIFY(focusBoard());
+    QVERIFY2(erase({1, 8}), "emptied, the keyboard on the board");
     QVERIFY2(answerer.texts.size() == 2 && status().isEmpty(), "unticked, nothing is checked");
 }
 
@@ -469,7 +467,7 @@ void BoardKeysTest::boardIsATableOfNamedCells() {
     QCOMPARE(where.topLeft(), board()->mapToGlobal(cellPoint(*form, 7, 2, {0, 0})));
     QCOMPARE(table->childAt(where.center().x(), where.center().y()), b7);
     QVERIFY(!b7->state().focused);
-    focusBoard();
+    QVERIFY(focusBoard());
     moveCursorTo({7, 2});
     QVERIFY(b7->state().focused);
     QCOMPARE(table->focusChild(), b7);
