@@ -17,7 +17,8 @@ constexpr ControlText kControlTexts[] = {
      "ins Spielfeld."},
     {"pb4", "Spielfeld",
      "Sudoku mit 9 × 9 Feldern, Zeilen A bis I, Spalten 1 bis 9. Ein Klick auf ein Feld öffnet die "
-     "Eingabe für dieses Feld."},
+     "Eingabe für dieses Feld. Die Pfeiltasten bewegen die Markierung; eine Ziffer, F2 oder die "
+     "Leertaste öffnen die Eingabe für das markierte Feld, Entf leert es."},
     {"p1p4", "",
      "Statuszeile: Meldungen der Eingabekontrolle und der Berechnungen."},
     {"Memo1", "Aufgaben",

@@ -6,6 +6,7 @@
 
 #include "app/verdana_font.h"
 #include "board/board_geometry.h"
+#include "board/cell_content.h"
 #include "grid/text.h"
 
 namespace {
@@ -17,6 +18,7 @@ const QColor kFrame(0x00, 0x00, 0x80);
 const QColor kGiven(0x00, 0x00, 0x80);
 const QColor kOtherCell(0x00, 0x00, 0x00);
 const QColor kLabel(0xFF, 0x00, 0x00);
+const QColor kCursor(0x00, 0x78, 0xD7);
 
 // 24, 8 and 18 points at 96 dots per inch.
 constexpr int kEntryPixels = 32;
@@ -28,6 +30,11 @@ constexpr int kSide = BoardGeometry::kBoardSide;
 constexpr int kBox = BoardGeometry::kBoxSide;
 constexpr int kBoxLineWidth = 2;
 constexpr int kFrameWidth = 3;
+// The cursor frame lies inside the cell, clear of its outline and of any box line beside it
+// (which covers the cell's first or last pixel), and clear of the top candidates' ink, which
+// starts 4 pixels below the cell's top.
+constexpr int kCursorInset = 2;
+constexpr int kCursorWidth = 2;
 // Row letters stand centred 26 pixels left of the board; column digits start 8 pixels below it.
 constexpr int kRowLetterCentre = 26;
 constexpr int kColumnDigitTop = kSide + 8;
@@ -36,14 +43,6 @@ QStaticText staticText(const QString& text) {
     QStaticText result(text);
     result.setTextFormat(Qt::PlainText);
     return result;
-}
-
-// The candidate digits 1 to 9 that occur anywhere in a text, as bits 1 to 9.
-unsigned candidateBits(const std::string& text) {
-    unsigned bits = 0;
-    for (const char ch : text)
-        if (ch >= '1' && ch <= '9') bits |= 1u << (ch - '0');
-    return bits;
 }
 
 }  // namespace
@@ -110,7 +109,7 @@ void BoardPainter::paintCell(QPainter& painter, const BoardView& view, int colum
         return;
     }
     if (!view.showCandidates) return;
-    const unsigned bits = candidateBits(text);
+    const unsigned bits = candidateDigitBits(text);
     if (bits == 0) return;
     painter.setFont(candidateFont_);
     for (int n = 1; n <= 9; ++n) {
@@ -118,6 +117,17 @@ void BoardPainter::paintCell(QPainter& painter, const BoardView& view, int colum
         painter.drawStaticText(x + 5 + (n - 1) % 3 * 10, y + 2 + (n - 1) / 3 * 11,
                                candidateDigits_[static_cast<std::size_t>(n)]);
     }
+}
+
+void BoardPainter::paintCursor(QPainter& painter, const BoardView& view, SelectedCell cell) const {
+    const PixelRect outline =
+        BoardGeometry(view.width, view.height).cellOutline(cell.column - 1, cell.row - 1);
+    const int left = outline.x + kCursorInset, top = outline.y + kCursorInset;
+    const int extent = outline.width - 2 * kCursorInset;
+    painter.fillRect(left, top, extent, kCursorWidth, kCursor);
+    painter.fillRect(left, top + extent - kCursorWidth, extent, kCursorWidth, kCursor);
+    painter.fillRect(left, top, kCursorWidth, extent, kCursor);
+    painter.fillRect(left + extent - kCursorWidth, top, kCursorWidth, extent, kCursor);
 }
 
 // Lines are filled rectangles: exact pixels at any scale, no half-pixel blur. A 2-pixel line

@@ -8,6 +8,7 @@
 #include <QStaticText>
 #include <array>
 
+#include "board/board_geometry.h"
 #include "grid/cell_grid.h"
 
 class QPainter;
@@ -26,6 +27,10 @@ public:
 
     // Paints the whole paint box, white first, so nothing of an earlier picture remains.
     void paint(QPainter& painter, const BoardView& view) const;
+
+    // The keyboard cursor: a frame inside the cell that leaves its contents and lines alone.
+    // Only the focused board on screen shows it, never the printed page. REQUIRES: cell.onBoard().
+    void paintCursor(QPainter& painter, const BoardView& view, SelectedCell cell) const;
 
 private:
     struct Label {

@@ -1,24 +1,150 @@
 #include "app/board_widget.h"
 
-#include <QMouseEvent>
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
+
+#include "app/board_accessible.h"
+#include "board/cell_content.h"
+
+namespace {
+
+// Keys that type: printable text with no modifier other than Shift, the keypad's or AltGr's.
+bool isTyping(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const QString text = key.text();
+    return !(key.modifiers() & commands) && !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint() || c.isSurrogate(); });
+}
+
+}  // namespace
 
 BoardWidget::BoardWidget(const CellGrid& taskGrid, const CellGrid& workField, QWidget* parent)
     : QWidget(parent), taskGrid_(taskGrid), workField_(workField) {
     // The painter covers every pixel, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    QAccessible::installFactory(boardAccessibleFactory);
+    for (int row = 0; row < 9; ++row)
+        for (int column = 0; column < 9; ++column)
+            spokenNames_[static_cast<std::size_t>(boardChildIndex(column, row))] = spokenName(column, row);
 }
 
 BoardView BoardWidget::view() const {
     return {taskGrid_, workField_, showCandidates_, width(), height()};
 }
 
+QString BoardWidget::spokenName(int column, int row) const {
+    return QString::fromStdString(spokenCellName(taskGrid_, workField_, showCandidates_, column, row));
+}
+
+void BoardWidget::refresh() {
+    repaint();
+    for (int row = 0; row < 9; ++row) {
+        for (int column = 0; column < 9; ++column) {
+            const int index = boardChildIndex(column, row);
+            QString name = spokenName(column, row);
+            QString& told = spokenNames_[static_cast<std::size_t>(index)];
+            if (name == told) continue;
+            told = std::move(name);
+            if (!QAccessible::isActive()) continue;
+            QAccessibleEvent event(this, QAccessible::NameChanged);
+            event.setChild(index);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}
+
+void BoardWidget::setCursorCell(SelectedCell cell) {
+    if (cell == cursor_) return;
+    cursor_ = cell;
+    if (!hasFocus()) return;
+    update();
+    announceCursor();
+}
+
+// A screen reader reads the cursor cell as the focused child of the table.
+void BoardWidget::announceCursor() {
+    if (!hasFocus() || !QAccessible::isActive()) return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(boardChildIndex(cursor_.column - 1, cursor_.row - 1));
+    QAccessible::updateAccessibility(&event);
+}
+
 void BoardWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter_.paint(painter, view());
+    const BoardView board = view();
+    painter_.paint(painter, board);
+    if (hasFocus()) painter_.paintCursor(painter, board, cursor_);
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent* event) {
     emit pressed(event->position().toPoint());
     event->accept();
+}
+
+void BoardWidget::keyPressEvent(QKeyEvent* event) {
+    if (!actOnKey(*event)) return QWidget::keyPressEvent(event);
+    event->accept();
+}
+
+bool BoardWidget::actOnKey(const QKeyEvent& key) {
+    if (moveCursor(key)) return true;
+    const bool plain = (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (key.key() == Qt::Key_F2 || key.key() == Qt::Key_Space)) {
+        emit editRequested();
+    } else if (plain && (key.key() == Qt::Key_Delete || key.key() == Qt::Key_Backspace)) {
+        emit clearRequested();
+    } else if (isTyping(key)) {
+        emit textTyped(key.text());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Arrows move one cell and stop at the edge; Home and End go to the row's first and last
+// column, with Ctrl to A1 and I9.
+bool BoardWidget::moveCursor(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool plain = modifiers == Qt::NoModifier, control = modifiers == Qt::ControlModifier;
+    SelectedCell to = cursor_;
+    switch (key.key()) {
+        case Qt::Key_Left:
+            to.column = std::max(1, to.column - 1);
+            break;
+        case Qt::Key_Right:
+            to.column = std::min(9, to.column + 1);
+            break;
+        case Qt::Key_Up:
+            to.row = std::max(1, to.row - 1);
+            break;
+        case Qt::Key_Down:
+            to.row = std::min(9, to.row + 1);
+            break;
+        case Qt::Key_Home:
+            to = control ? SelectedCell{1, 1} : SelectedCell{1, to.row};
+            break;
+        case Qt::Key_End:
+            to = control ? SelectedCell{9, 9} : SelectedCell{9, to.row};
+            break;
+        default:
+            return false;
+    }
+    const bool homeOrEnd = key.key() == Qt::Key_Home || key.key() == Qt::Key_End;
+    if (!plain && !(homeOrEnd && control)) return false;
+    setCursorCell(to);
+    return true;
+}
+
+void BoardWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+    announceCursor();
+}
+
+void BoardWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }

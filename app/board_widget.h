@@ -1,9 +1,13 @@
-// The paint box `pb4`: shows the board as the board painter draws it and reports presses.
+// The paint box `pb4`: shows the board as the board painter draws it, reports presses, and is a
+// keyboard control with a cursor cell and an accessible table of its 81 cells.
 #pragma once
 
 #include <QWidget>
+#include <array>
+#include <string>
 
 #include "app/board_painter.h"
+#include "board/board_geometry.h"
 
 class BoardWidget : public QWidget {
     Q_OBJECT
@@ -13,17 +17,42 @@ public:
     void setShowCandidates(bool show) { showCandidates_ = show; }
     BoardView view() const;
 
+    // Repaints now and tells a screen reader of every cell whose name changed since.
+    void refresh();
+
+    // The cell the keys act on, 1-based as the selected cell; it starts on A1. Only the focused
+    // board shows it. REQUIRES for the setter: cell.onBoard().
+    SelectedCell cursorCell() const { return cursor_; }
+    void setCursorCell(SelectedCell cell);
+
+    // What a screen reader says for a cell, column and row 0 to 8.
+    QString spokenName(int column, int row) const;
+
 signals:
     // Any mouse button, at the press position in the paint box's pixels.
     void pressed(QPoint position);
+    // Keys on the focused board, for the cursor cell: a printable text typed, the cell's text
+    // asked for (F2, Space), the cell to be emptied (Delete, Backspace).
+    void textTyped(const QString& text);
+    void editRequested();
+    void clearRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    bool actOnKey(const QKeyEvent& key);
+    bool moveCursor(const QKeyEvent& key);
+    void announceCursor();
+
     const CellGrid& taskGrid_;
     const CellGrid& workField_;
     bool showCandidates_ = false;
+    SelectedCell cursor_{1, 1};
+    std::array<QString, CellGrid::kCells> spokenNames_;  // as last told, row first
     BoardPainter painter_;
 };

@@ -5,11 +5,12 @@
 #include <QWidget>
 #include <QWindow>
 
-MainWindowKeys::MainWindowKeys(QWidget* window, std::function<void()> enter,
+MainWindowKeys::MainWindowKeys(QWidget* window, std::function<void()> enter, std::function<void()> escape,
                                std::function<void()> shiftEscape, std::function<void()> controlT)
     : QObject(window),
       window_(window),
       enter_(std::move(enter)),
+      escape_(std::move(escape)),
       shiftEscape_(std::move(shiftEscape)),
       controlT_(std::move(controlT)) {
     qApp->installEventFilter(this);
@@ -27,14 +28,16 @@ bool MainWindowKeys::eventFilter(QObject* watched, QEvent* event) {
         (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier;
     const bool escape = key->key() == Qt::Key_Escape;
     const bool shiftEscape = escape && modifiers == Qt::ShiftModifier;
+    const bool plainEscape = escape && modifiers == Qt::NoModifier;
     const bool controlT = key->key() == Qt::Key_T && modifiers == Qt::ControlModifier;
-    if (!enter && !shiftEscape && !controlT && !(escape && modifiers == Qt::NoModifier)) return false;
+    if (!enter && !shiftEscape && !plainEscape && !controlT) return false;
 
     // Claiming the override keeps any shortcut of a control from taking the key; the key press
     // itself is consumed at its first delivery, the window's, so the focused control never sees it.
     key->accept();
     if (event->type() == QEvent::ShortcutOverride) return true;
     if (enter) enter_();
+    if (plainEscape) escape_();
     if (shiftEscape) shiftEscape_();
     if (controlT) controlT_();
     return true;

@@ -119,7 +119,7 @@ Tfquadrelo::Tfquadrelo(SeedSource seedSource) : seedSource_(std::move(seedSource
     describeControls(*this);
     Memo1->setFocus();
     new MainWindowKeys(
-        this, [this] { M57Click(); }, [this] { S1Click(); }, [this] { showHint(); });
+        this, [this] { M57Click(); }, [this] { escapeKey(); }, [this] { S1Click(); }, [this] { showHint(); });
     new UndoKeys(
         this, {Memo1, Edit3}, [this] { undoChange(); }, [this] { redoChange(); });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -135,6 +135,9 @@ void Tfquadrelo::createControls() {
     pb4 = new BoardWidget(p1sg2, p1Feld, Panel13);
     pb4->setObjectName(QStringLiteral("pb4"));
     connect(pb4, &BoardWidget::pressed, this, [this](QPoint position) { pb4MouseDown(position); });
+    connect(pb4, &BoardWidget::textTyped, this, [this](const QString& text) { pb4EditCursorCell(&text); });
+    connect(pb4, &BoardWidget::editRequested, this, [this] { pb4EditCursorCell(nullptr); });
+    connect(pb4, &BoardWidget::clearRequested, this, [this] { pb4ClearCursorCell(); });
     p1p4 = new StatusPanel(Panel13);
     p1p3 = makePanel(Panel13, "p1p3", kLightGray);
     Panel15 = makePanel(p1p3, "Panel15", kWhite);
@@ -189,7 +192,7 @@ void Tfquadrelo::createButtons(QWidget* panel) {
 }
 
 void Tfquadrelo::applyTabOrder() {
-    QWidget* const order[] = {Memo1, Edit3, D8, p1cb1, p1d3, p1d12, p1d4, p1d5, CB1, Button1, p1d2};
+    QWidget* const order[] = {Memo1, pb4, Edit3, D8, p1cb1, p1d3, p1d12, p1d4, p1d5, CB1, Button1, p1d2};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -236,6 +239,11 @@ void Tfquadrelo::M57Click() {
     if (!Panel21->isHidden() && D8->isEnabled()) D8Click();
 }
 
+// Esc drops the open popup's text, as a press elsewhere would.
+void Tfquadrelo::escapeKey() {
+    if (!Panel21->isHidden()) closeEntryPopup();
+}
+
 void Tfquadrelo::S1Click() {
     close();
 }
@@ -248,7 +256,7 @@ void Tfquadrelo::showHint() {
 
 void Tfquadrelo::pb4Paint() {
     pb4->setShowCandidates(CB1->isChecked());
-    pb4->repaint();
+    pb4->refresh();
     const bool answered = givensAnswered(p1sg2, p1Feld);
     p1d4->setEnabled(answered);
     p1d3->setEnabled(answered);
@@ -257,8 +265,29 @@ void Tfquadrelo::pb4Paint() {
 void Tfquadrelo::pb4MouseDown(QPoint position) {
     if (searchRunning()) return;
     selected_ = BoardGeometry(pb4->width(), pb4->height()).hitTest(position.x(), position.y());
-    if (selected_.onBoard()) openEntryPopup();
+    if (selected_.onBoard()) {
+        pb4->setCursorCell(selected_);
+        openEntryPopup();
+    }
     pb4Paint();
+}
+
+// A key on the focused board opens the popup at the cursor cell as a press there would; a
+// typed text replaces the cell's text, with the caret after it.
+void Tfquadrelo::pb4EditCursorCell(const QString* typed) {
+    if (searchRunning()) return;
+    selected_ = pb4->cursorCell();
+    openEntryPopup();
+    if (typed) Edit3->setText(*typed);
+    pb4Paint();
+}
+
+// Delete empties the cursor cell as committing an empty popup does.
+void Tfquadrelo::pb4ClearCursorCell() {
+    if (searchRunning()) return;
+    selected_ = pb4->cursorCell();
+    Edit3->clear();
+    D8Click();
 }
 
 void Tfquadrelo::openEntryPopup() {
@@ -272,9 +301,16 @@ void Tfquadrelo::openEntryPopup() {
     Edit3->selectAll();
 }
 
+// The keyboard goes back to the board, its cursor on the popup's cell.
+void Tfquadrelo::closeEntryPopup() {
+    if (selected_.onBoard()) pb4->setCursorCell(selected_);
+    pb4->setFocus();
+    Panel21->hide();
+}
+
 void Tfquadrelo::D8Click() {
     if (searchRunning()) return;
-    Panel21->hide();
+    closeEntryPopup();
     if (selected_.onBoard())
         changeWorkField(
             [this] { p1Feld.setCell(selected_.column - 1, selected_.row - 1, Edit3->text().toStdString()); });

@@ -63,10 +63,13 @@ private:
 
     void FormActivate();
     void M57Click();
+    void escapeKey();
     void S1Click();
     void showHint();
     void pb4Paint();
     void pb4MouseDown(QPoint position);
+    void pb4EditCursorCell(const QString* typed);
+    void pb4ClearCursorCell();
     void D8Click();
     void p1d12Click();
     void p1d5Click();
@@ -82,6 +85,7 @@ private:
     void changeWorkField(const std::function<void()>& change);
 
     void openEntryPopup();
+    void closeEntryPopup();
     bool runInputControl();
     SearchOutcome runSearch(CellGrid& target, const SearchParams& params);
     void applySearchState();

@@ -11,6 +11,7 @@ add_library(quadrelo_ui STATIC
   app/bevel.cpp
   app/board_painter.cpp
   app/board_widget.cpp
+  app/board_accessible.cpp
   app/cell_entry_popup.cpp
   app/print_job.cpp)
 set_target_properties(quadrelo_ui PROPERTIES AUTOMOC ON)
@@ -19,10 +20,14 @@ target_link_libraries(quadrelo_ui PUBLIC quadrelo_core Qt6::Widgets Qt6::PrintSu
 add_executable(quadrelo app/main.cpp)
 target_link_libraries(quadrelo PRIVATE quadrelo_ui quadrelo_warnings)
 
+# A player's hands for the window's tests, benchmarks and tools: cells, keys and boxes.
+add_library(quadrelo_ui_test_support STATIC tests/ui/form_controls.cpp)
+target_link_libraries(quadrelo_ui_test_support PUBLIC quadrelo_ui Qt6::Test PRIVATE quadrelo_warnings)
+
 function(quadrelo_ui_test name)
   add_executable(${name} tests/ui/${name}.cpp)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
-  target_link_libraries(${name} PRIVATE quadrelo_ui Qt6::Test quadrelo_warnings)
+  target_link_libraries(${name} PRIVATE quadrelo_ui_test_support quadrelo_warnings)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS ui TIMEOUT 120
                        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
@@ -30,6 +35,8 @@ endfunction()
 quadrelo_ui_test(tfquadrelo_test)
 # Undo and redo through the window's keys; its colours under a dark desktop; when "Abbruch" shows.
 quadrelo_ui_test(undo_and_robustness_test)
+# The board as a keyboard control and as an accessible table.
+quadrelo_ui_test(board_keys_test)
 
 # The same window at a device pixel ratio of 2: same layout, twice the pixels, crisp.
 quadrelo_ui_test(hidpi_test)
@@ -57,7 +64,7 @@ set_tests_properties(accessibility_test PROPERTIES LABELS ui TIMEOUT 120 SKIP_RE
 # the system's default; 77 means the machine cannot run a scheduler.
 add_executable(print_job_test tests/print/print_job_test.cpp)
 set_target_properties(print_job_test PROPERTIES AUTOMOC ON)
-target_link_libraries(print_job_test PRIVATE quadrelo_ui Qt6::Test quadrelo_warnings)
+target_link_libraries(print_job_test PRIVATE quadrelo_ui_test_support quadrelo_warnings)
 add_test(NAME print_job_test COMMAND print_job_test)
 set_tests_properties(print_job_test PROPERTIES LABELS print TIMEOUT 300
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;CUPS_SERVER=${CMAKE_CURRENT_BINARY_DIR}/no-scheduler.sock"

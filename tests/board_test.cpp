@@ -6,6 +6,7 @@
 
 #include "board/board_geometry.h"
 #include "board/candidate_hint.h"
+#include "board/cell_content.h"
 #include "board/rule_check.h"
 #include "grid/grid_line.h"
 #include "solver/solver_commands.h"
@@ -290,6 +291,54 @@ TEST(CandidateHint, DoubleDigitsAreNotReported) {
     giveCandidateHint(work);
     EXPECT_EQ(work.cell(4, 0), "12346789");
     EXPECT_EQ(work.cell(0, 0), "5");
+}
+
+// --- spoken cell names ---------------------------------------------------------------------
+
+// What a screen reader says follows what the board draws: entries always, candidates only
+// while "Hilfe anzeigen" shows them, and nothing where the board shows nothing.
+TEST(SpokenCellName, SaysWhatTheBoardShows) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool showCandidates;
+        std::string spoken;
+    } const cases[] = {
+        {"empty", "", true, "C5 leer"},
+        {"a blank", " ", true, "C5 leer"},
+        {"an entry", "7", false, "C5 7"},
+        {"a zero", "0", true, "C5 0"},
+        {"a letter", "x", true, "C5 x"},
+        {"one character of two bytes", "\xC3\xA4", false, "C5 \xC3\xA4"},
+        {"candidates in order, each once", "5215", true, "C5 Kandidaten 1 2 5"},
+        {"all nine", "123456789", true, "C5 Kandidaten 1 2 3 4 5 6 7 8 9"},
+        {"candidates hidden", "125", false, "C5 leer"},
+        {"a digit and a blank is drawn small", "7 ", true, "C5 Kandidaten 7"},
+        {"no digit 1 to 9", "0a", true, "C5 leer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CellGrid work;
+        work.setCell(4, 2, c.text);
+        EXPECT_EQ(spokenCellName(CellGrid(), work, c.showCandidates, 4, 2), c.spoken);
+    }
+}
+
+TEST(SpokenCellName, GivensSayAufgabeWhateverTheyHold) {
+    CellGrid task, work;
+    task.setCell(0, 0, "3");
+    task.setCell(8, 8, "9");
+    work.setCell(8, 8, "9");
+    work.setCell(0, 8, "9");
+    EXPECT_EQ(spokenCellName(task, work, false, 0, 0), "A1 leer, Aufgabe");
+    EXPECT_EQ(spokenCellName(task, work, false, 8, 8), "I9 9, Aufgabe");
+    EXPECT_EQ(spokenCellName(task, work, false, 0, 8), "I1 9") << "the label reads row letter, column digit";
+}
+
+TEST(CandidateDigitBits, CountsDigitsOneToNineOnly) {
+    EXPECT_EQ(candidateDigitBits(""), 0u);
+    EXPECT_EQ(candidateDigitBits("0x "), 0u);
+    EXPECT_EQ(candidateDigitBits("919"), (1u << 1) | (1u << 9));
 }
 
 // --- reveal ---------------------------------------------------------------------------------

@@ -1,15 +1,16 @@
 // Plays a game from a fixed seed and saves what the window shows at a few moments, to look at:
-// a fresh task, a half-played board with "Hilfe anzeigen", the three stages of Ctrl+T once every
-// riddle is answered, and the solved board.
+// a fresh task, a half-played board with "Hilfe anzeigen", the same board focused with its
+// keyboard cursor on E5, the three stages of Ctrl+T once every riddle is answered, and the solved
+// board.
 // Usage: xvfb-run -s '-screen 0 1280x800x24' take_screenshots OUTPUT_DIRECTORY
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
 #include "app/tfquadrelo.h"
+#include "tests/ui/form_controls.h"
 
 namespace {
 
@@ -18,11 +19,7 @@ void click(Tfquadrelo& form, const char* name) {
 }
 
 void enterIntoCell(Tfquadrelo& form, int index, const std::string& text) {
-    const int column = index / 9, row = index % 9;
-    QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("pb4")), Qt::LeftButton, {},
-                      QPoint(52 + 48 * column + 24, 61 + 48 * row + 24));
-    form.findChild<QLineEdit*>(QStringLiteral("Edit3"))->setText(QString::fromStdString(text));
-    QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+    ::enterIntoCell(form, index / 9 + 1, index % 9 + 1, QString::fromStdString(text));
 }
 
 bool save(Tfquadrelo& form, const QDir& directory, const char* name) {
@@ -59,9 +56,15 @@ int main(int argc, char* argv[]) {
     enterIntoCell(form, 40, "37");
     click(form, "p1d5");
     click(form, "CB1");
-    QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("pb4")), Qt::LeftButton, {},
-                      QPoint(52 + 48 * 8 + 24, 61 + 24));
+    pressCell(form, 9, 1);
     ok = save(form, directory, "half_played_with_hints.png") && ok;
+
+    pressKey(form, Qt::Key_Escape);  // drops the popup; the keyboard is back on the board, on A9
+    for (int i = 0; i < 4; ++i) {
+        pressKey(form, Qt::Key_Down);
+        pressKey(form, Qt::Key_Left);
+    }
+    ok = save(form, directory, "keyboard_cursor.png") && ok;
 
     for (int i = 0; i < CellGrid::kCells; ++i)
         if (!task.at(i).empty()) enterIntoCell(form, i, task.at(i));

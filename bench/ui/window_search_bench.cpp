@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
@@ -14,6 +13,7 @@
 #include "app/tfquadrelo.h"
 #include "grid/grid_line.h"
 #include "solver/search.h"
+#include "tests/ui/form_controls.h"
 
 namespace {
 
@@ -43,13 +43,8 @@ void BM_CoreSearch(benchmark::State& state) {
 
 // Types the grid into the board as a player would, clearing the cells it leaves open.
 void enterGrid(Tfquadrelo& form, const CellGrid& grid) {
-    auto* board = form.findChild<QWidget*>(QStringLiteral("pb4"));
-    auto* edit = form.findChild<QLineEdit*>(QStringLiteral("Edit3"));
-    for (int i = 0; i < CellGrid::kCells; ++i) {
-        QTest::mouseClick(board, Qt::LeftButton, {}, QPoint(52 + 48 * (i / 9) + 24, 61 + 48 * (i % 9) + 24));
-        edit->setText(QString::fromStdString(grid.at(i)));
-        QTest::keyClick(form.windowHandle(), Qt::Key_Return);
-    }
+    for (int i = 0; i < CellGrid::kCells; ++i)
+        enterIntoCell(form, i / 9 + 1, i % 9 + 1, QString::fromStdString(grid.at(i)));
 }
 
 void BM_WindowSearch(benchmark::State& state) {

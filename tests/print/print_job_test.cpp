@@ -12,7 +12,6 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <algorithm>
@@ -240,31 +239,6 @@ double toPoints(double devicePixels, int dpi) {
     return devicePixels * kPointsPerInch / dpi;
 }
 
-// Answers every modal box while it lives, as a player would: reads it and presses OK.
-class BoxAnswerer {
-public:
-    BoxAnswerer() {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
-            texts << box->text();
-            titles << box->windowTitle();
-            icons << box->icon();
-            buttons << box->buttons().size();
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-        });
-        timer_.start();
-    }
-    QStringList texts;
-    QStringList titles;
-    QList<QMessageBox::Icon> icons;
-    QList<qsizetype> buttons;
-
-private:
-    QTimer timer_;
-};
-
 // Everything of the window a print could touch.
 struct WindowState {
     CellGrid taskGrid, workField;
@@ -302,9 +276,7 @@ private:
     TaskPage page() const { return {control<BoardWidget>("pb4")->view(), memoLines()}; }
     // Opens the entry popup over C3 and types into it without committing.
     void openPopup() {
-        auto* board = control<QWidget>("pb4");
-        const PixelRect cell = BoardGeometry(board->width(), board->height()).cellOutline(2, 2);
-        QTest::mouseClick(board, Qt::LeftButton, {}, QPoint(cell.x + 24, cell.y + 24));
+        pressCell(*form, 3, 3);
         control<QLineEdit>("Edit3")->setText(QStringLiteral("7"));
     }
     WindowState state() const {
@@ -462,7 +434,7 @@ void PrintJobTest::noDefaultPrinterShowsTheBoxAndChangesNothing() {
             QStringLiteral("Es ist kein Standarddrucker eingerichtet. Die Aufgabe wurde nicht gedruckt."));
         QCOMPARE(answerer.titles, QStringList{QStringLiteral("Quadrelo")});
         QCOMPARE(answerer.icons.first(), QMessageBox::Critical);
-        QCOMPARE(answerer.buttons.first(), 1);
+        QCOMPARE(answerer.buttonCounts.first(), 1);
     }
     QVERIFY2(state() == before, "the box is all a failed print shows");
     QCOMPARE(QDir::current().entryList(QDir::Files), filesBefore);

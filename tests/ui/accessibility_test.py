@@ -1,6 +1,7 @@
 """The window as a screen reader sees it, through AT-SPI: every control is named by its caption
 and described in German, a button can be pressed through its action, the riddle list exposes its
-text and the status line its caption, also after a command changed it.
+text and the status line its caption, also after a command changed it. The board is a table of
+9 x 9 named cells: the keyboard's cursor is its focused cell, and a cell that changes says so.
 
 Usage: accessibility_test.py QUADRELO_EXECUTABLE (inside a D-Bus session with an X display).
 Exit code 0 on success, 1 on a failed check, 77 where no accessibility bus can be reached.
@@ -25,6 +26,10 @@ BUTTON_NAMES = {
 }
 CONFLICT = "Fehlerhafte Zahl im Arbeitsfeld!"
 RIDDLE_LINE = re.compile(r"^[A-I][1-9] : \S")
+CELL_NAME = re.compile(r"^[A-I][1-9] (leer|\S|Kandidaten( [1-9])+)(, Aufgabe)?$")
+# X key symbols of the keys the board takes.
+KEYSYMS = {"Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54, "Return": 0xFF0D, "Delete": 0xFFFF,
+           "7": 0x37}
 
 failures = []
 
@@ -129,6 +134,32 @@ def check_names_and_descriptions(app):
     return board, memo, edit, status
 
 
+def press_keys(*names):
+    for name in names:
+        pyatspi.Registry.generateKeyboardEvent(KEYSYMS[name], None, pyatspi.KEY_SYM)
+
+
+def cell_names(board):
+    table = board.queryTable()
+    return [[table.getAccessibleAt(row, column).name for column in range(9)] for row in range(9)]
+
+
+def check_board_table(board):
+    check(board.getRole() == pyatspi.ROLE_TABLE, "the board is a table: %s" % board.getRoleName())
+    table = board.queryTable()
+    check((table.nRows, table.nColumns) == (9, 9), "9 rows, 9 columns: %d, %d" % (table.nRows, table.nColumns))
+    check([table.getRowDescription(r) for r in range(9)] == list("ABCDEFGHI"), "rows A to I")
+    check([table.getColumnDescription(c) for c in range(9)] == list("123456789"), "columns 1 to 9")
+    cell = table.getAccessibleAt(4, 6)
+    check(cell.getRole() == pyatspi.ROLE_TABLE_CELL, "a cell is a table cell: %s" % cell.getRoleName())
+    check(cell.getIndexInParent() == 4 * 9 + 6 and board.getChildAtIndex(42).name == cell.name,
+          "cells are the table's children, row first")
+    for row, names in enumerate(cell_names(board)):
+        for column, name in enumerate(names):
+            label = "ABCDEFGHI"[row] + str(column + 1)
+            check(name.startswith(label + " ") and CELL_NAME.match(name), "cell %s is named %r" % (label, name))
+
+
 def check_new_task(app, memo):
     press(named(app, pyatspi.ROLE_PUSH_BUTTON, "Neue Aufgabe"))
     lines = wait_for(lambda: text_of(memo).startswith("Aufgaben\n") and text_of(memo).split("\n"),
@@ -169,6 +200,47 @@ def check_status_line(app, board, edit, status):
     pyatspi.Registry.deregisterEventListener(on_name_changed, "object:property-change:accessible-name")
 
 
+def check_keyboard_on_the_board(board):
+    """Moves the board's cursor by keys and enters a digit: each move focuses the cursor cell, each
+    change of a cell announces its new name."""
+    focused, renamed = [], []
+
+    def on_focus(event):
+        if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_TABLE_CELL:
+            focused.append(event.source.name)
+
+    def on_name(event):
+        if event.source.getRole() == pyatspi.ROLE_TABLE_CELL:
+            renamed.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+    x, y, _, _ = board.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(x + 5, y + 5, pyatspi.MOUSE_B1C)  # beside the cells
+    wait_for(lambda: board.getState().contains(pyatspi.STATE_FOCUSED), "the board to take the focus")
+    table = board.queryTable()
+    a1, b1 = table.getAccessibleAt(0, 0), table.getAccessibleAt(1, 0)
+    press_keys("Left", "Left", "Up")  # to A1, wherever the cursor was in row A or B
+    wait_for(lambda: focused and focused[-1].startswith("A1 "), "a focus event for A1: %r" % focused)
+    check(a1.getState().contains(pyatspi.STATE_FOCUSED), "A1 is the focused cell")
+    press_keys("Down")
+    wait_for(lambda: focused and focused[-1] == b1.name and b1.name.startswith("B1 "),
+             "a focus event for B1: %r" % focused)
+    check(not a1.getState().contains(pyatspi.STATE_FOCUSED), "A1 is no longer focused")
+    press_keys("7", "Return")
+    wait_for(lambda: any(re.match(r"^B1 7(, Aufgabe)?$", name) for name in renamed),
+             "B1's new name to be announced: %r" % renamed)
+    wait_for(lambda: focused and focused[-1].startswith("B1 7"), "the keyboard back on B1: %r" % focused)
+    press_keys("Delete")
+    wait_for(lambda: renamed and re.match(r"^B1 leer(, Aufgabe)?$", renamed[-1]),
+             "B1 emptied by Delete: %r" % renamed)
+    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+    pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
+    print("announced focus:", focused)
+    print("announced names:", renamed)
+    print("row A:", cell_names(board)[0][:4])
+
+
 def main():
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8")
@@ -185,8 +257,11 @@ def main():
         board, memo, edit, status = check_names_and_descriptions(app)
         if None in (board, memo, edit, status):
             return 1
+        check_board_table(board)
         check_new_task(app, memo)
         check_status_line(app, board, edit, status)
+        check_board_table(board)
+        check_keyboard_on_the_board(board)
     finally:
         process.terminate()
         process.wait(timeout=TIMEOUT_S)

@@ -1,7 +1,13 @@
-// For the window's tests: its controls found by object name, and where the layout puts them.
+// For the window's tests, benchmarks and tools: its controls found by object name, where the
+// layout puts them, and a player's hands: presses on cells, entries through the popup, keys
+// through the window, and answers to the program's boxes.
 #pragma once
 
+#include <QList>
+#include <QMessageBox>
 #include <QRect>
+#include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <vector>
 
@@ -24,15 +30,34 @@ struct ControlPlace {
 };
 
 // The panels and controls of the window, where the layout puts them in the 1075 x 698 window.
-inline const std::vector<ControlPlace>& windowControlPlaces() {
-    static const std::vector<ControlPlace> places = {
-        {"f_sudoku", {0, 0, 1075, 698}},  {"Panel13", {0, 0, 537, 698}}, {"pb4", {0, 0, 537, 554}},
-        {"p1p4", {0, 554, 537, 30}},      {"p1p3", {0, 584, 537, 114}},  {"Panel15", {0, 584, 26, 114}},
-        {"Panel14", {26, 584, 511, 114}}, {"Panel18", {537, 0, 1, 698}}, {"Panel12", {538, 0, 537, 698}},
-        {"Panel1", {538, 0, 537, 8}},     {"Memo1", {538, 8, 537, 690}}, {"p1d12", {24, 600, 124, 25}},
-        {"p1cb1", {170, 604, 137, 17}},   {"CB1", {314, 604, 121, 17}},  {"Button1", {24, 636, 124, 25}},
-        {"p1d5", {160, 636, 110, 25}},    {"p1d4", {279, 636, 110, 25}}, {"p1d3", {399, 636, 110, 25}},
-        {"p1d2", {136, 680, 124, 25}},
-    };
-    return places;
-}
+const std::vector<ControlPlace>& windowControlPlaces();
+
+// A point of a cell in the board's pixels, as the board's geometry places the cell: `within`
+// counts from the cell's top-left corner, the centre by default. Column and row 1 to 9.
+QPoint cellPoint(const QWidget& form, int column, int row, QPoint within = {24, 24});
+
+// A key as the keyboard gives it: through the window, so the window's own keys see it first.
+void pressKey(QWidget& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// A press with the mouse on the cell's point.
+void pressCell(QWidget& form, int column, int row, Qt::MouseButton button = Qt::LeftButton,
+               QPoint within = {24, 24});
+
+// Presses the cell, puts the text into the popup over what it shows and commits with Enter.
+// A popup that did not open (a search runs) gets no text.
+void enterIntoCell(QWidget& form, int column, int row, const QString& text);
+
+// Answers every modal message box that opens while it lives, as a player would: reads it and
+// presses OK.
+class BoxAnswerer {
+public:
+    BoxAnswerer();
+
+    QStringList texts;
+    QStringList titles;
+    QList<QMessageBox::Icon> icons;
+    QList<qsizetype> buttonCounts;
+
+private:
+    QTimer timer_;
+};

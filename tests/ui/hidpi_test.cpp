@@ -3,7 +3,6 @@
 // enlarged picture of the ratio-1 window.
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QWindow>
@@ -82,12 +81,6 @@ private:
     T* control(const char* name) const {
         return findControl<T>(*form, name);
     }
-    void enterIntoCell(int column, int row, const QString& text) {
-        QTest::mouseClick(control<QWidget>("pb4"), Qt::LeftButton, {},
-                          QPoint(kX0 + 48 * (column - 1) + 24, kY0 + 48 * (row - 1) + 24));
-        control<QLineEdit>("Edit3")->setText(text);
-        QTest::keyClick(form->windowHandle(), Qt::Key_Return);
-    }
     // The same widgets painted into a picture of ratio 1, for comparison.
     QImage ratioOnePicture() const {
         QImage image(form->size(), QImage::Format_RGB32);
@@ -135,13 +128,17 @@ void HidpiTest::linesCoverWholePhysicalPixels_data() {
     QTest::addColumn<bool>("across");   // scan to the right (a vertical line), else downwards
     QTest::addColumn<int>("width");     // in logical pixels
     QTest::addColumn<QColor>("colour");
-    const QColor gray(0x80, 0x80, 0x80), black(0, 0, 0), navy(0, 0, 0x80);
-    QTest::addRow("cell outline, vertical") << QPoint(kX0 + 48, kY0 + 20) << true << 1 << gray;
-    QTest::addRow("cell outline, horizontal") << QPoint(kX0 + 20, kY0 + 48) << false << 1 << gray;
-    QTest::addRow("box line, vertical") << QPoint(kX0 + 143, kY0 + 20) << true << 2 << black;
-    QTest::addRow("box line, horizontal") << QPoint(kX0 + 20, kY0 + 143) << false << 2 << black;
-    QTest::addRow("frame, left") << QPoint(kX0 - 2, kY0 + 20) << true << 3 << navy;
-    QTest::addRow("frame, bottom") << QPoint(kX0 + 20, kY0 + 432) << false << 3 << navy;
+    QTest::addColumn<bool>("cursorOnE5");  // the board focused, its cursor moved to E5 by keys
+    const QColor gray(0x80, 0x80, 0x80), black(0, 0, 0), navy(0, 0, 0x80), cursor(0x00, 0x78, 0xD7);
+    QTest::addRow("cell outline, vertical") << QPoint(kX0 + 48, kY0 + 20) << true << 1 << gray << false;
+    QTest::addRow("cell outline, horizontal") << QPoint(kX0 + 20, kY0 + 48) << false << 1 << gray << false;
+    QTest::addRow("box line, vertical") << QPoint(kX0 + 143, kY0 + 20) << true << 2 << black << false;
+    QTest::addRow("box line, horizontal") << QPoint(kX0 + 20, kY0 + 143) << false << 2 << black << false;
+    QTest::addRow("frame, left") << QPoint(kX0 - 2, kY0 + 20) << true << 3 << navy << false;
+    QTest::addRow("frame, bottom") << QPoint(kX0 + 20, kY0 + 432) << false << 3 << navy << false;
+    const QPoint e5(kX0 + 4 * 48, kY0 + 4 * 48);
+    QTest::addRow("cursor frame, left") << e5 + QPoint(2, 20) << true << 2 << cursor << true;
+    QTest::addRow("cursor frame, top") << e5 + QPoint(20, 2) << false << 2 << cursor << true;
 }
 
 // Along the scan: one white physical pixel, then exactly twice the width in the line's colour,
@@ -151,6 +148,15 @@ void HidpiTest::linesCoverWholePhysicalPixels() {
     QFETCH(bool, across);
     QFETCH(int, width);
     QFETCH(QColor, colour);
+    QFETCH(bool, cursorOnE5);
+    if (cursorOnE5) {
+        findControl<QWidget>(*form, "Memo1")->setFocus();
+        pressKey(*form, Qt::Key_Tab);
+        for (int i = 0; i < 4; ++i) {
+            pressKey(*form, Qt::Key_Right);
+            pressKey(*form, Qt::Key_Down);
+        }
+    }
     const QImage image = form->grab().toImage();
     const QPoint step = across ? QPoint(1, 0) : QPoint(0, 1);
     const QPoint first = start * 2 + (across ? QPoint(0, 1) : QPoint(1, 0));  // inside the logical pixel
@@ -176,9 +182,9 @@ void HidpiTest::textIsDrawnAtFullResolution_data() {
 void HidpiTest::textIsDrawnAtFullResolution() {
     QFETCH(QRect, area);
     QTest::mouseClick(control<QCheckBox>("CB1"), Qt::LeftButton);
-    enterIntoCell(5, 5, "8");
-    enterIntoCell(9, 1, "123456789");
-    enterIntoCell(6, 5, "8");  // a second 8 in row E: the status line reports the conflict
+    enterIntoCell(*form, 5, 5, "8");
+    enterIntoCell(*form, 9, 1, "123456789");
+    enterIntoCell(*form, 6, 5, "8");  // a second 8 in row E: the status line reports the conflict
     QCOMPARE(control<QLabel>("p1p4")->text(), QStringLiteral("Fehlerhafte Zahl im Arbeitsfeld!"));
     control<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("Aufgaben\nA1 : Anzahl der Wochentage"));
 

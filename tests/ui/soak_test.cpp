@@ -1,5 +1,6 @@
 // Random play on the real window: a seeded stream of player actions (presses on and beside the
-// board, any typed text, commits, every button and check box, memo edits, prints) with more
+// board, any typed text, commits, every button and check box, memo edits, prints, the board's
+// keys) with more
 // actions fired from inside running searches, and after every action the rules the window must
 // keep. QUADRELO_SOAK_ACTIONS sets the number of actions (2000 by default), QUADRELO_SOAK_SEED
 // the seed; the same seed plays the same game.
@@ -38,7 +39,6 @@ constexpr std::uint32_t kDefaultSeed = 1;
 constexpr int kActionsPerWindow = 250;
 constexpr int kMaxNestedSearches = 3;
 constexpr int kBoardWidth = 537, kBoardHeight = 554;
-constexpr int kX0 = 52, kY0 = 61;  // the board's origin in the standard window
 constexpr const char* kFullCandidates = "123456789";
 // The slowest grid for the search among all that the catalogue maker rated (the first line of
 // bench/hard_grids.txt, 1 401 673 steps): a search that reports thousands of times, long enough
@@ -186,6 +186,7 @@ private:
         printToPdf,
         editMemo,
         key,
+        boardKey,
         answerRiddles,
         enterLongGrid,
         closeWindow,
@@ -214,6 +215,7 @@ private:
         {Action::printToPdf, 1, "print into a PDF file"},
         {Action::editMemo, 4, "edit the riddle list"},
         {Action::key, 4, "a key"},
+        {Action::boardKey, 14, "a key on the board"},
         {Action::answerRiddles, 4, "answer every riddle"},
         {Action::enterLongGrid, 1, "enter the long grid"},
         {Action::closeWindow, 1, "close the window with Shift+Esc"},
@@ -224,7 +226,7 @@ private:
         Action::newTask,        Action::giveHint,           Action::pressCell,
         Action::typeText,       Action::commitEnter,        Action::commitButton,
         Action::toggleShowHint, Action::toggleInputControl, Action::editMemo,
-        Action::print,          Action::printToPdf,
+        Action::print,          Action::printToPdf,         Action::boardKey,
     };
 
     template <typename T>
@@ -245,10 +247,11 @@ private:
     void scheduleNested();
     void clickButton(const char* name);
     void pressCell(int column, int row);
-    void enterIntoCell(int column, int row, const QString& text);
     void typeText(const QString& text);
     void editMemo();
     void pressKey();
+    void pressBoardKey();
+    void checkBoardKey();
     void printToPdf();
     void checkAfterAction();
     void checkFinishedSolve();
@@ -275,9 +278,19 @@ private:
     bool lateNested = false;  // an action fired after the searches had ended
     bool taskChangedInNested = false;
     CellGrid workAfterLastNested;
+    // What a key on the board found and did, for the checks after it.
+    struct BoardKeyPress {
+        bool boardFocused = false;
+        bool popupShown = false;
+        bool searching = false;
+        SelectedCell cursor;
+        Qt::Key key = Qt::Key_unknown;
+        QString text;
+    } boardKeyPress;
 
     // Figures for the log.
     int boxesAnswered = 0, aborts = 0, nestedActions = 0, windows = 0, finishedSolves = 0;
+    int boardKeysChecked = 0;
 };
 
 void SoakTest::randomPlayKeepsTheRules() {
@@ -322,9 +335,9 @@ void SoakTest::randomPlayKeepsTheRules() {
     const double seconds = clock.elapsed() / 1000.0;
     qInfo(
         "seed %u: %d actions in %.1f s (%.0f a second) on %d windows; %d actions inside searches, "
-        "%d aborts, %d finished solves, %d boxes answered",
+        "%d aborts, %d finished solves, %d boxes answered, %d keys on the focused board checked",
         seed, actions, seconds, actions / seconds, windows, nestedActions, aborts, finishedSolves,
-        boxesAnswered);
+        boxesAnswered, boardKeysChecked);
     form.reset();
 }
 
@@ -436,11 +449,13 @@ void SoakTest::play(Action action) {
             return editMemo();
         case Action::key:
             return pressKey();
+        case Action::boardKey:
+            return pressBoardKey();
         case Action::answerRiddles:
             for (int i = 0; i < CellGrid::kCells && form->isVisible(); ++i) {
                 const std::string given = form->taskGrid().at(i);
                 if (!given.empty() && form->workField().at(i) != given)
-                    enterIntoCell(i / 9 + 1, i % 9 + 1, QString::fromStdString(given));
+                    enterIntoCell(*form, i / 9 + 1, i % 9 + 1, QString::fromStdString(given));
             }
             return;
         case Action::enterLongGrid:
@@ -448,9 +463,9 @@ void SoakTest::play(Action action) {
                 const char digit = kLongGrid[i % 9 * 9 + i / 9];  // the line is row first
                 const std::string& text = form->workField().at(i);
                 if (digit != '.' && text != std::string(1, digit))
-                    enterIntoCell(i / 9 + 1, i % 9 + 1, QString(QChar(digit)));
+                    enterIntoCell(*form, i / 9 + 1, i % 9 + 1, QString(QChar(digit)));
                 else if (digit == '.' && isCountedCell(text))
-                    enterIntoCell(i / 9 + 1, i % 9 + 1, QString());
+                    enterIntoCell(*form, i / 9 + 1, i % 9 + 1, QString());
             }
             return;
         case Action::abort:
@@ -470,17 +485,7 @@ void SoakTest::clickButton(const char* name) {
 void SoakTest::pressCell(int column, int row) {
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     const Qt::MouseButton button = buttons[dice.percent(80) ? 0 : 1 + dice.below(2)];
-    QTest::mouseClick(
-        control<QWidget>("pb4"), button, {},
-        QPoint(kX0 + 48 * (column - 1) + dice.below(48), kY0 + 48 * (row - 1) + dice.below(48)));
-}
-
-void SoakTest::enterIntoCell(int column, int row, const QString& text) {
-    QTest::mouseClick(control<QWidget>("pb4"), Qt::LeftButton, {},
-                      QPoint(kX0 + 48 * (column - 1) + 24, kY0 + 48 * (row - 1) + 24));
-    auto* edit = control<QLineEdit>("Edit3");
-    if (edit->isVisible()) edit->setText(text);
-    QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+    ::pressCell(*form, column, row, button, QPoint(dice.below(48), dice.below(48)));
 }
 
 // Typed into whatever holds the focus, through the window like real keys; digits one key at a
@@ -528,6 +533,79 @@ void SoakTest::pressKey() {
     QTest::keyClick(form->windowHandle(), keys[dice.below(std::size(keys))]);
 }
 
+// A key as a player gives it to the board: often after a Tab from the riddle list has put the
+// keyboard there; otherwise to whatever holds the focus, as a player who missed would.
+void SoakTest::pressBoardKey() {
+    auto* board = control<BoardWidget>("pb4");
+    if (!board->hasFocus() && dice.percent(60)) {
+        QTest::mouseClick(control<QWidget>("Memo1"), Qt::LeftButton);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+    }
+    static const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Left, {}},
+        {Qt::Key_Right, {}},
+        {Qt::Key_Up, {}},
+        {Qt::Key_Down, {}},
+        {Qt::Key_Home, {}},
+        {Qt::Key_End, {}},
+        {Qt::Key_Home, Qt::ControlModifier},
+        {Qt::Key_End, Qt::ControlModifier},
+        {Qt::Key_F2, {}},
+        {Qt::Key_Space, {}},
+        {Qt::Key_Delete, {}},
+        {Qt::Key_Backspace, {}},
+        {Qt::Key_Escape, {}},
+        {Qt::Key_Return, {}},
+    };
+    boardKeyPress = {board->hasFocus(), control<QWidget>("Panel21")->isVisible(),
+                     searching(),       board->cursorCell(),
+                     Qt::Key_unknown,   QString()};
+    if (dice.percent(35)) {
+        boardKeyPress.text = dice.percent(70) ? QString(QChar(u'1' + dice.below(9))) : randomText(dice);
+        if (!boardKeyPress.text.isEmpty())
+            QTest::sendKeyEvent(QTest::Click, form->windowHandle(), Qt::Key_unknown, boardKeyPress.text, {});
+        return;
+    }
+    const auto& [key, modifiers] = keys[dice.below(std::size(keys))];
+    boardKeyPress.key = key;
+    QTest::keyClick(form->windowHandle(), key, modifiers);
+}
+
+// The board's own promises for a key it had: the cursor moves within the board, a typed digit
+// opens the popup over the cursor cell with that digit, Delete empties the cell through the
+// commit and Esc drops the popup; either way the keyboard ends on the board. A search in
+// progress lets nothing but the cursor move.
+void SoakTest::checkBoardKey() {
+    const BoardKeyPress& before = boardKeyPress;
+    auto* board = control<BoardWidget>("pb4");
+    auto* popup = control<QWidget>("Panel21");
+    const SelectedCell cursor = board->cursorCell();
+    if (!before.boardFocused || current != Action::boardKey || nestedRun > 0) return;
+    ++boardKeysChecked;
+    const bool digit = before.text.size() == 1 && before.text[0] >= u'1' && before.text[0] <= u'9';
+    if (digit && !before.searching) {
+        const auto* edit = control<QLineEdit>("Edit3");
+        if (!popup->isVisible() || edit->text() != before.text || QApplication::focusWidget() != edit)
+            fail(QStringLiteral("typing %1 on the board opened no popup with it").arg(before.text));
+        // Its bottom 29 pixels below the cell's bottom, its left edge at the cell's or left of it.
+        const QPoint cellTopLeft = cellPoint(*form, cursor.column, cursor.row, {0, 0});
+        const bool placed =
+            popup->geometry().bottom() + 1 == cellTopLeft.y() + 48 + 29 && popup->x() <= cellTopLeft.x();
+        if (!placed || cursor != before.cursor) fail(QStringLiteral("the popup is not over the cursor cell"));
+    }
+    const bool erase = before.key == Qt::Key_Delete || before.key == Qt::Key_Backspace;
+    if (erase && !before.searching && !form->workField().cell(cursor.column - 1, cursor.row - 1).empty())
+        fail(QStringLiteral("Delete left the cursor cell filled"));
+    if ((erase && !before.searching) || (before.key == Qt::Key_Escape && before.popupShown)) {
+        if (popup->isVisible() || QApplication::focusWidget() != board)
+            fail(QStringLiteral("the keyboard is not back on the board"));
+    }
+    if (before.key == Qt::Key_Escape && form->workField() != workBefore)
+        fail(QStringLiteral("Esc changed the work field"));
+    if (before.searching && !before.text.isEmpty() && popup->isVisible() && !before.popupShown)
+        fail(QStringLiteral("typing opened the popup during a search"));
+}
+
 void SoakTest::printToPdf() {
     const auto* board = form->findChild<BoardWidget*>(QStringLiteral("pb4"));
     const TaskPage page{board->view(),
@@ -560,6 +638,9 @@ void SoakTest::checkAfterAction() {
                  .arg(answered)
                  .arg(describe(work)));
     if (!isFinalStatus(status())) fail(QStringLiteral("status line after the action: '%1'").arg(status()));
+    if (!control<BoardWidget>("pb4")->cursorCell().onBoard())
+        fail(QStringLiteral("the cursor left the board"));
+    checkBoardKey();
     if (taskChangedInNested && work != workAfterLastNested)
         fail(QStringLiteral("a search of the old task wrote into the new task's work field: ") +
              describe(work));

@@ -23,31 +23,6 @@ constexpr std::uint32_t kSeed = 1;
 constexpr int kX0 = 52;  // the board's origin in the standard window
 constexpr int kY0 = 61;
 
-// Answers every modal message box that opens while it lives, as a player would: reads it and
-// presses OK.
-class BoxAnswerer {
-public:
-    BoxAnswerer() {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            texts << box->text();
-            icons << box->icon();
-            titles << box->windowTitle();
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-        });
-        timer_.start();
-    }
-
-    QStringList texts;
-    QList<QMessageBox::Icon> icons;
-    QStringList titles;
-
-private:
-    QTimer timer_;
-};
-
 bool isColour(const QImage& image, int x, int y, QRgb colour) {
     return image.pixel(x, y) == (colour | 0xFF000000u);
 }
@@ -66,6 +41,9 @@ bool isNavyInk(QColor c) {
 }
 bool isBlackInk(QColor c) {
     return c.red() < 90 && c.green() < 90 && c.blue() < 90;
+}
+bool isAqua(QColor c) {
+    return c == QColor(0x00, 0xFF, 0xFF);
 }
 bool isRedInk(QColor c) {
     return c.red() > 200 && c.green() < 90 && c.blue() < 90;
@@ -89,8 +67,8 @@ private slots:
 
     void enterCommitsOnlyWhilePopupIsShown_data();
     void enterCommitsOnlyWhilePopupIsShown();
-    void shiftEscapeClosesAndEscapeDoesNothing_data();
-    void shiftEscapeClosesAndEscapeDoesNothing();
+    void escapeDropsThePopupAndShiftEscapeCloses_data();
+    void escapeDropsThePopupAndShiftEscapeCloses();
 
     void popupOpensBesideThePressedCell_data();
     void popupOpensBesideThePressedCell();
@@ -118,18 +96,12 @@ private:
     QRect windowRect(const char* name) const { return placeInWindow(*form, name); }
     QString status() const { return control<QLabel>("p1p4")->text(); }
     void click(const char* name) { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(form->windowHandle(), k, modifiers);
-    }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { pressKey(*form, k, modifiers); }
     void pressCell(int column, int row, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(control<QWidget>("pb4"), button, {},
-                          QPoint(kX0 + 48 * (column - 1) + 24, kY0 + 48 * (row - 1) + 24));
+        ::pressCell(*form, column, row, button);
     }
-    // Presses the cell, types the text over what the popup shows and commits with Enter.
     void enterIntoCell(int column, int row, const QString& text) {
-        pressCell(column, row);
-        control<QLineEdit>("Edit3")->setText(text);
-        key(Qt::Key_Return);
+        ::enterIntoCell(*form, column, row, text);
     }
     const std::string& cell(int column, int row) const { return form->workField().cell(column - 1, row - 1); }
     QImage picture() const { return form->grab().toImage(); }
@@ -208,19 +180,21 @@ void TfquadreloTest::windowStartsAsDescribed() {
 }
 
 void TfquadreloTest::tabVisitsTheControlsInOrder() {
-    const auto visit = [this](int presses) {
+    const auto visit = [this](int presses, bool back = false) {
         QStringList names;
         for (int i = 0; i < presses; ++i) {
-            key(Qt::Key_Tab);
+            back ? key(Qt::Key_Backtab, Qt::ShiftModifier) : key(Qt::Key_Tab);
             names << QApplication::focusWidget()->objectName();
         }
         return names;
     };
-    QCOMPARE(visit(8).join(' '), QStringLiteral("p1cb1 p1d3 p1d12 p1d4 p1d5 CB1 Button1 Memo1"));
+    QCOMPARE(visit(9).join(' '), QStringLiteral("pb4 p1cb1 p1d3 p1d12 p1d4 p1d5 CB1 Button1 Memo1"));
+    QCOMPARE(visit(9, true).join(' '), QStringLiteral("Button1 CB1 p1d5 p1d4 p1d12 p1d3 p1cb1 pb4 Memo1"));
     QVERIFY2(control<QPlainTextEdit>("Memo1")->toPlainText().isEmpty(), "Tab moves on, it types nothing");
     pressCell(1, 1);
     control<QWidget>("Memo1")->setFocus();
-    QCOMPARE(visit(3).join(' '), QStringLiteral("Edit3 D8 p1cb1"));
+    QCOMPARE(visit(4).join(' '), QStringLiteral("pb4 Edit3 D8 p1cb1"));
+    QCOMPARE(visit(4, true).join(' '), QStringLiteral("D8 Edit3 pb4 Memo1"));
 }
 
 void TfquadreloTest::boardAndPanelsLookRight() {
@@ -277,7 +251,7 @@ void TfquadreloTest::enterCommitsOnlyWhilePopupIsShown_data() {
     QTest::addColumn<QByteArray>("focus");
     QTest::addColumn<bool>("popupShown");
     QTest::addColumn<int>("enterKey");
-    for (const char* focus : {"Memo1", "Edit3", "p1d5", "p1cb1"}) {
+    for (const char* focus : {"Memo1", "pb4", "Edit3", "p1d5", "p1cb1"}) {
         for (const bool shown : {true, false}) {
             if (!shown && QByteArray(focus) == "Edit3") continue;
             for (const int k : {int(Qt::Key_Return), int(Qt::Key_Enter)})
@@ -308,21 +282,27 @@ void TfquadreloTest::enterCommitsOnlyWhilePopupIsShown() {
     QVERIFY2(cell(1, 1).empty(), "no button was clicked by the key");
 }
 
-void TfquadreloTest::shiftEscapeClosesAndEscapeDoesNothing_data() {
+void TfquadreloTest::escapeDropsThePopupAndShiftEscapeCloses_data() {
     QTest::addColumn<QByteArray>("focus");
-    for (const char* focus : {"Memo1", "Edit3", "D8", "p1d12", "CB1"})
+    for (const char* focus : {"Memo1", "pb4", "Edit3", "D8", "p1d12", "CB1"})
         QTest::addRow("%s", focus) << QByteArray(focus);
 }
 
-void TfquadreloTest::shiftEscapeClosesAndEscapeDoesNothing() {
+void TfquadreloTest::escapeDropsThePopupAndShiftEscapeCloses() {
     QFETCH(QByteArray, focus);
     pressCell(5, 5);
     control<QLineEdit>("Edit3")->setText("abc");
     control<QWidget>(focus.constData())->setFocus();
     key(Qt::Key_Escape);
     QVERIFY(form->isVisible());
-    QVERIFY2(!control<QWidget>("Panel21")->isHidden(), "Esc leaves the popup open");
-    QCOMPARE(control<QLineEdit>("Edit3")->text(), QStringLiteral("abc"));
+    QVERIFY2(control<QWidget>("Panel21")->isHidden(), "Esc closes the popup");
+    QVERIFY2(cell(5, 5).empty(), "without committing");
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>("pb4"));
+    key(Qt::Key_Escape);
+    QVERIFY2(form->isVisible() && cell(5, 5).empty(), "Esc with no popup does nothing");
+    pressCell(5, 5);
+    control<QLineEdit>("Edit3")->setText("abc");
+    control<QWidget>(focus.constData())->setFocus();
     key(Qt::Key_Escape, Qt::ShiftModifier);
     QVERIFY(!form->isVisible());
     QVERIFY2(cell(5, 5).empty(), "closing commits nothing");
@@ -355,8 +335,7 @@ void TfquadreloTest::popupOpensBesideThePressedCell() {
     click("D8");
     QVERIFY(popup->isHidden());
     QCOMPARE(cell(column, row), std::string("37"));
-    QVERIFY2(isColour(picture(), place.x() + 3, place.y() + 3, 0xFFFFFF),
-             "the board shows where the popup was");
+    QVERIFY2(countPixels(picture(), popup->geometry(), isAqua) == 0, "the board shows where the popup was");
 }
 
 void TfquadreloTest::pressBesideTheBoardKeepsPopupAndCommitsNothing() {

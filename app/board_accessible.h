@@ -1,0 +1,15 @@
+// The board as a screen reader sees it: a table of 9 rows (A to I) by 9 columns (1 to 9) whose
+// cells carry the names a player says, the cursor cell being the focused one.
+#pragma once
+
+class QAccessibleInterface;
+class QObject;
+class QString;
+
+// A cell's child index in the table, row first as a reader walks a table; column and row 0 to 8.
+constexpr int boardChildIndex(int column, int row) {
+    return row * 9 + column;
+}
+
+// The accessibility factory for the board widget; nothing for any other object.
+QAccessibleInterface* boardAccessibleFactory(const QString& className, QObject* object);

@@ -1,0 +1,57 @@
+#include "tests/ui/form_controls.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include "board/board_geometry.h"
+
+const std::vector<ControlPlace>& windowControlPlaces() {
+    static const std::vector<ControlPlace> places = {
+        {"f_sudoku", {0, 0, 1075, 698}},  {"Panel13", {0, 0, 537, 698}}, {"pb4", {0, 0, 537, 554}},
+        {"p1p4", {0, 554, 537, 30}},      {"p1p3", {0, 584, 537, 114}},  {"Panel15", {0, 584, 26, 114}},
+        {"Panel14", {26, 584, 511, 114}}, {"Panel18", {537, 0, 1, 698}}, {"Panel12", {538, 0, 537, 698}},
+        {"Panel1", {538, 0, 537, 8}},     {"Memo1", {538, 8, 537, 690}}, {"p1d12", {24, 600, 124, 25}},
+        {"p1cb1", {170, 604, 137, 17}},   {"CB1", {314, 604, 121, 17}},  {"Button1", {24, 636, 124, 25}},
+        {"p1d5", {160, 636, 110, 25}},    {"p1d4", {279, 636, 110, 25}}, {"p1d3", {399, 636, 110, 25}},
+        {"p1d2", {136, 680, 124, 25}},
+    };
+    return places;
+}
+
+QPoint cellPoint(const QWidget& form, int column, int row, QPoint within) {
+    const auto* board = findControl<QWidget>(form, "pb4");
+    const PixelRect cell = BoardGeometry(board->width(), board->height()).cellOutline(column - 1, row - 1);
+    return QPoint(cell.x, cell.y) + within;
+}
+
+void pressKey(QWidget& form, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(form.windowHandle(), key, modifiers);
+}
+
+void pressCell(QWidget& form, int column, int row, Qt::MouseButton button, QPoint within) {
+    QTest::mouseClick(findControl<QWidget>(form, "pb4"), button, {}, cellPoint(form, column, row, within));
+}
+
+void enterIntoCell(QWidget& form, int column, int row, const QString& text) {
+    pressCell(form, column, row);
+    auto* edit = findControl<QLineEdit>(form, "Edit3");
+    if (edit->isVisible()) edit->setText(text);
+    pressKey(form, Qt::Key_Return);
+}
+
+BoxAnswerer::BoxAnswerer() {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        texts << box->text();
+        titles << box->windowTitle();
+        icons << box->icon();
+        buttonCounts << box->buttons().size();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    timer_.start();
+}
