@@ -23,6 +23,7 @@ debs=("$scratch"/quadrelo_*.deb)
 deb=${debs[0]}
 
 expected_files="./usr/bin/quadrelo
+./usr/bin/quadrelo-sheets
 ./usr/bin/quadrelo-tool
 ./usr/share/applications/$id.desktop
 ./usr/share/metainfo/$id.metainfo.xml
@@ -34,7 +35,7 @@ listing=$(dpkg-deb -c "$deb")
 files=$(awk '$1 ~ /^-/ { print $6 }' <<<"$listing" | sort)
 [ "$files" = "$(sort <<<"$expected_files")" ] ||
     fail "file list differs:"$'\n'"$(diff <(sort <<<"$expected_files") - <<<"$files")"
-for program in quadrelo quadrelo-tool; do
+for program in quadrelo quadrelo-tool quadrelo-sheets; do
     grep -q "^-rwxr-xr-x .* \./usr/bin/$program\$" <<<"$listing" || fail "$program is not executable"
 done
 
