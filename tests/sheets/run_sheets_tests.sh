@@ -96,6 +96,16 @@ for case in "1 4294967295 no 1" "7 0 yes 9" "6 3 yes 7" "3 12 no 3"; do
     check_equal "count $n answers $answers: pages" "$expected" "$(pages "$work/n.pdf")"
 done
 
+# --- The progress bar: on a terminal only, and only for more than 20 tasks ---------------------
+if command -v script >/dev/null; then
+    for n in 20 21; do
+        script -qec "'$sheets' --seed 1 --count $n -o '$work/bar.pdf'" /dev/null >"$work/terminal" 2>&1 ||
+            fail "progress bar, $n tasks: exit status"
+        bar=$(tr '\r' '\n' <"$work/terminal" | grep -c "$n/$n Seiten" || true)
+        check_equal "progress bar, $n tasks" "$((n > 20 ? 1 : 0))" "$bar"
+    done
+fi
+
 # --- Bad input: exit status, a German message, nothing written and an existing file kept ------
 bad=$work/bad
 mkdir "$bad"
