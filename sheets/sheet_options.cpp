@@ -69,8 +69,7 @@ SheetCommand parseSheetCommand(int argc, const char* const* argv) {
     }
     if (help) return {std::nullopt, 0, kHelp, {}};
     if (!app.remaining().empty()) return failure("Unbekannte Angabe „" + app.remaining().front() + "“.");
-    for (const auto& [name, value] :
-         {std::pair<const char*, const std::string&>{"--seed", seed}, {"--count", count}, {"-o", output}})
+    for (const char* name : {"--seed", "--count", "-o"})
         if (app.count(name) == 0) return failure(std::string("Die Angabe ") + name + " fehlt.");
 
     SheetOptions options;

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -70,7 +69,6 @@ void SheetPageTest::taskPageIsTheWindowsPrintedPage() {
     QFETCH(std::uint32_t, seed);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QImageReader::setAllocationLimit(256);
 
     Tfquadrelo form([seed] { return seed; });
     form.show();
