@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QSize>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
