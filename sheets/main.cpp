@@ -56,7 +56,9 @@ int main(int argc, char** argv) {
     ProgressMeter meter(showBar ? stderr : nullptr, sheetPageCount(options));
     const bool written = writeSheet(options, file, [&meter](std::uint64_t done) { meter.update(done); });
     meter.finish();
-    if (!written) return cannotWrite(options.output, file.reason());
+    if (!written)
+        return cannotWrite(options.output,
+                           file.failed() ? file.reason() : "Das PDF ließ sich nicht beginnen.");
     if (!output.commit()) return cannotWrite(options.output, output.error());
     return 0;
 }
