@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     meter.finish();
     if (!written)
         return cannotWrite(options.output,
-                           file.failed() ? file.reason() : "Das PDF ließ sich nicht beginnen.");
+                           file.failed() ? file.reason() : "Der PDF-Schreiber ließ sich nicht starten.");
     if (!output.commit()) return cannotWrite(options.output, output.error());
     return 0;
 }
