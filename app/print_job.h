@@ -3,14 +3,8 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
-#include "app/board_painter.h"
-
-struct TaskPage {
-    BoardView board;          // drawn from the grids, never read back from the screen
-    QStringList riddleLines;  // one printed line each, as far as the page allows
-};
+#include "app/task_page_painter.h"
 
 enum class PrintResult { printed, noDefaultPrinter };
 

@@ -13,6 +13,7 @@
 #include "app/accessible_texts.h"
 #include "app/board_widget.h"
 #include "app/cell_entry_popup.h"
+#include "app/fresh_task_page.h"
 #include "app/main_window_keys.h"
 #include "app/print_job.h"
 #include "app/status_panel.h"
@@ -28,8 +29,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Quadrelo");
 
-constexpr int kStatusLineHeight = 30;
-constexpr int kButtonAreaHeight = 114;
 constexpr int kMemoTop = 8;
 constexpr int kFontPixels = 13;
 constexpr int kCheckBoxPixels = 12;
@@ -37,7 +36,6 @@ constexpr int kMemoPixels = 15;
 // A running search reports every few hundred microseconds; the status line follows at most
 // about 30 times a second, which the eye cannot tell from every report.
 constexpr qint64 kStatusFrameMs = 33;
-constexpr const char* kFullCandidates = "123456789";
 
 QWidget* makePanel(QWidget* parent, const char* name, const QColor& colour) {
     auto* panel = new QWidget(parent);
@@ -201,9 +199,10 @@ void Tfquadrelo::applyTabOrder() {
 // centres the 1024-pixel-wide design of the button rows. Halves round toward zero.
 void Tfquadrelo::p1p4Resize() {
     const int width = p1p1->width(), height = p1p1->height();
-    const int left = width / 2;
+    const QSize board = boardSize({width, height});
+    const int left = board.width();
     Panel13->setGeometry(0, 0, left, height);
-    const int boardHeight = height - kStatusLineHeight - kButtonAreaHeight;
+    const int boardHeight = board.height();
     pb4->setGeometry(0, 0, left, boardHeight);
     p1p4->setGeometry(0, boardHeight, left, kStatusLineHeight);
     p1p3->setGeometry(0, boardHeight + kStatusLineHeight, left, kButtonAreaHeight);
@@ -335,13 +334,9 @@ void Tfquadrelo::p1d12Click() {
     Task task = generateTask(rng_);
     p1sg2 = std::move(task.givens);
     showStatus("");
-    for (int i = 0; i < CellGrid::kCells; ++i)
-        p1Feld.setAt(i, kFullCandidates);
+    p1Feld = freshWorkField();
     history_.clear();
-    QStringList lines;
-    for (const std::string& line : task.riddleLines)
-        lines << QString::fromStdString(line);
-    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    Memo1->setPlainText(riddleListLines(task).join(QLatin1Char('\n')));
     p1d9Click();
 }
 

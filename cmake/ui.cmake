@@ -13,7 +13,9 @@ add_library(quadrelo_ui STATIC
   app/board_widget.cpp
   app/board_accessible.cpp
   app/cell_entry_popup.cpp
-  app/print_job.cpp)
+  app/print_job.cpp
+  app/task_page_painter.cpp
+  app/fresh_task_page.cpp)
 set_target_properties(quadrelo_ui PROPERTIES AUTOMOC ON)
 target_link_libraries(quadrelo_ui PUBLIC quadrelo_core Qt6::Widgets Qt6::PrintSupport PRIVATE quadrelo_warnings)
 

@@ -363,7 +363,7 @@ void PrintJobTest::overlongRiddleListIsCutAtThePageBottom() {
     constexpr int dpi = 300;
     QStringList lines = {QStringLiteral("Aufgaben"),
                          QStringLiteral("Zeile 1 ") + QString(10000, QLatin1Char('W')),
-                         QStringLiteral("Zeile 2 Größe Äpfel „Zitat“ € ½ ²"),
+                         QStringLiteral("Zeile 2 Größe Äpfel „Zitat“ € ½ ² Schifffahrt Pflaume Affe Fjord"),
                          QStringLiteral("Zeile 3 漢字 😀 עברית العربية e\u0301\u0301\u0301"),
                          QStringLiteral("Zeile 4 \t\u200b\u202e umgekehrt \u202c\ufffd"),
                          QString()};
@@ -397,7 +397,8 @@ void PrintJobTest::overlongRiddleListIsCutAtThePageBottom() {
     QCOMPARE(printed.first().text, QStringLiteral("Aufgaben"));
     QVERIFY2(printed[1].text.startsWith(QStringLiteral("Zeile 1 WWW")) && printed[1].text.size() < 1000,
              "the long line runs off the paper's edge");
-    QVERIFY(printed[2].text.startsWith(QStringLiteral("Zeile 2 Größe Äpfel")));
+    // Letter by letter: no ligature stands for "ff", "fl" or "fi" in the text layer.
+    QCOMPARE(printed[2].text, lines[2]);
     // Every line down to the page's bottom follows in order; the empty line 5 prints nothing. (The
     // text layer puts stacked accents on lines of their own.)
     QList<int> numbers, expected;

@@ -5,18 +5,7 @@ set -euo pipefail
 
 tool=$1
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-
-check_equal() { # name expected actual
-    [[ "$2" == "$3" ]] || fail "$1: expected [$2], got [$3]"
-}
+source "$(dirname "$0")/../support/script_checks.sh"
 
 # Runs the tool with standard input from $work/in; leaves $work/out, $work/err and $status.
 run() {
@@ -341,8 +330,4 @@ done
 run --help
 grep -q '^Befehle:$' "$work/out" || fail "--help: no command heading"
 
-if ((failures > 0)); then
-    echo "$failures check(s) failed" >&2
-    exit 1
-fi
-echo "all quadrelo-tool checks passed"
+finish_checks quadrelo-tool

@@ -1,0 +1,30 @@
+// A task as the window shows it right after "Neue Aufgabe": every work-field cell full of
+// candidates (the board draws none while "Hilfe anzeigen" is off), the riddle list as the task
+// wrote it, and the board at the window's starting size. The page "Aufgabe drucken" prints then.
+#pragma once
+
+#include <QStringList>
+
+#include "app/task_page_painter.h"
+#include "grid/cell_grid.h"
+#include "task/task_generator.h"
+
+// The work field of a new task: "123456789" in every cell.
+CellGrid freshWorkField();
+
+// The riddle list's lines, one per line of the task.
+QStringList riddleListLines(const Task& task);
+
+class FreshTaskPage {
+public:
+    explicit FreshTaskPage(const Task& task);
+    FreshTaskPage(const FreshTaskPage&) = delete;  // the page refers to this object's grids
+    FreshTaskPage& operator=(const FreshTaskPage&) = delete;
+
+    TaskPage page() const;
+
+private:
+    CellGrid givens_;
+    CellGrid workField_;
+    QStringList riddleLines_;
+};

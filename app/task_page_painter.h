@@ -1,0 +1,41 @@
+// Draws the printed task page: the board picture, the riddle list beneath it and, on worksheets,
+// one footer line at the bottom margin. "Aufgabe drucken" and the worksheets share this drawing.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include "app/board_painter.h"
+#include "print/page_layout.h"
+
+struct TaskPage {
+    BoardView board;          // drawn from the grids, never read back from the screen
+    QStringList riddleLines;  // one printed line each, as far as the page allows
+};
+
+// Where the painter's origin lies on the paper and how much of it may carry ink.
+struct PrintableArea {
+    PrinterMetrics printer;  // resolution, and the printable area's top-left on the paper
+    int width;               // the printable area, in device pixels
+    int height;
+};
+
+// The program's typeface at a true size in points, drawn letter by letter: no ligatures or other
+// shaping, so a PDF's text layer keeps every letter for search and copy.
+QFont printFont(int points, bool bold = false);
+
+// One small line centred across `width` pixels from `left`, its letters resting on the bottom edge
+// of a printable area `pageHeight` high.
+void paintFooter(QPainter& painter, int left, int width, int pageHeight, const QString& footer);
+
+class TaskPagePainter {
+public:
+    // Paints onto a page whose painter origin is the printable area's top-left corner. An empty
+    // footer draws none.
+    void paint(QPainter& painter, const PrintableArea& area, const TaskPage& page,
+               const QString& footer = {}) const;
+
+private:
+    BoardPainter board_;
+};

@@ -1,0 +1,38 @@
+# quadrelo-sheets: worksheets of many tasks and their answer key in one PDF. Its command line,
+# texts, progress bar and safe file output need no Qt; the pages are drawn by the window's
+# task page painter.
+add_library(quadrelo_sheets_core STATIC
+  sheets/sheet_options.cpp
+  sheets/sheet_texts.cpp
+  sheets/progress_meter.cpp
+  sheets/safe_output.cpp)
+target_link_libraries(quadrelo_sheets_core PUBLIC quadrelo_core PRIVATE quadrelo_warnings CLI11::CLI11)
+set_target_properties(quadrelo_sheets_core PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+
+add_library(quadrelo_sheets_pdf STATIC sheets/sheet_writer.cpp sheets/answer_key_painter.cpp
+  sheets/descriptor_device.cpp)
+target_link_libraries(quadrelo_sheets_pdf PUBLIC quadrelo_sheets_core quadrelo_ui PRIVATE quadrelo_warnings)
+
+add_executable(quadrelo-sheets sheets/main.cpp)
+target_link_libraries(quadrelo-sheets PRIVATE quadrelo_sheets_pdf quadrelo_warnings)
+
+add_test(NAME sheets_core_is_qt_free
+  COMMAND tests/core_is_qt_free.sh $<TARGET_FILE:quadrelo_sheets_core>
+          $<TARGET_PROPERTY:quadrelo_sheets_core,SOURCES>
+  COMMAND_EXPAND_LISTS
+  WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+set_tests_properties(sheets_core_is_qt_free PROPERTIES LABELS sheets)
+
+# Through the binary, read back with poppler; a run is interrupted on purpose.
+add_test(NAME quadrelo_sheets
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/sheets/run_sheets_tests.sh
+          $<TARGET_FILE:quadrelo-sheets> $<TARGET_FILE:quadrelo-tool>)
+set_tests_properties(quadrelo_sheets PROPERTIES LABELS sheets TIMEOUT 300 ENVIRONMENT "LANG=C.UTF-8")
+
+# A sheet's task page against the page "Aufgabe drucken" prints from a fresh window.
+add_executable(sheet_page_test tests/sheets/sheet_page_test.cpp)
+set_target_properties(sheet_page_test PROPERTIES AUTOMOC ON)
+target_link_libraries(sheet_page_test PRIVATE quadrelo_sheets_pdf Qt6::Test quadrelo_warnings)
+add_test(NAME sheet_page_test COMMAND sheet_page_test)
+set_tests_properties(sheet_page_test PROPERTIES LABELS "sheets;print" TIMEOUT 300
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")

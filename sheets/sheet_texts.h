@@ -1,0 +1,16 @@
+// The texts a worksheet prints besides the tasks themselves.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The footer of task page `number` (from 1) of `count`: "Aufgabe 3 von 40 · Startwert 7".
+std::string taskFooter(std::uint32_t number, std::uint32_t count, std::uint32_t seed);
+
+// The footer of the answer key's page `number` (from 1) of `pages`.
+std::string answerFooter(std::uint32_t number, std::uint32_t pages, std::uint32_t seed);
+
+// The heading over one task's solution: "Lösung 3".
+std::string answerHeading(std::uint32_t number);
+
+inline constexpr const char* kAnswerKeyTitle = "Lösungen";
