@@ -1,9 +1,9 @@
 #include "sheets/sheet_options.h"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <limits>
-#include <system_error>
+
+#include "tools/whole_number.h"
 
 namespace {
 
@@ -26,17 +26,6 @@ const char* const kHelp =
 
 std::string usageError(const std::string& reason) {
     return std::string(kProgram) + ": " + reason + "\nHilfe: quadrelo-sheets --help\n";
-}
-
-// Plain decimal digits only, so "010", "0x10", "-1" and " 5" are refused rather than read some
-// other way.
-std::optional<std::uint32_t> wholeNumber(const std::string& text, std::uint32_t min, std::uint32_t max) {
-    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
-    std::uint32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (stop != end || error != std::errc() || value < min || value > max) return std::nullopt;
-    return value;
 }
 
 SheetCommand failure(const std::string& reason) {
@@ -73,10 +62,10 @@ SheetCommand parseSheetCommand(int argc, const char* const* argv) {
         if (app.count(name) == 0) return failure(std::string("Die Angabe ") + name + " fehlt.");
 
     SheetOptions options;
-    const auto parsedSeed = wholeNumber(seed, 0, std::numeric_limits<std::uint32_t>::max());
+    const auto parsedSeed = parseWholeNumber(seed, 0, std::numeric_limits<std::uint32_t>::max());
     if (!parsedSeed)
         return failure("Der Startwert „" + seed + "“ ist keine ganze Zahl von 0 bis 4294967295.");
-    const auto parsedCount = wholeNumber(count, 1, kLargestCount);
+    const auto parsedCount = parseWholeNumber(count, 1, kLargestCount);
     if (!parsedCount) return failure("Die Anzahl „" + count + "“ ist keine ganze Zahl von 1 bis 100000.");
     if (output.empty()) return failure("Der Dateiname nach -o ist leer.");
     options.seed = *parsedSeed;

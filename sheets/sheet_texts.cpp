@@ -8,8 +8,9 @@ std::string seedNote(std::uint32_t seed) {
 
 }  // namespace
 
-std::string taskFooter(std::uint32_t number, std::uint32_t count, std::uint32_t seed) {
-    return "Aufgabe " + std::to_string(number) + " von " + std::to_string(count) + seedNote(seed);
+std::string taskFooter(std::uint32_t number, std::uint32_t count, std::uint32_t seed, int rating) {
+    return "Aufgabe " + std::to_string(number) + " von " + std::to_string(count) + seedNote(seed) +
+           " · Stufe " + std::to_string(rating);
 }
 
 std::string answerFooter(std::uint32_t number, std::uint32_t pages, std::uint32_t seed) {

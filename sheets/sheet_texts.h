@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <string>
 
-// The footer of task page `number` (from 1) of `count`: "Aufgabe 3 von 40 · Startwert 7".
-std::string taskFooter(std::uint32_t number, std::uint32_t count, std::uint32_t seed);
+// The footer of task page `number` (from 1) of `count`, with the task's rating (how hard its
+// hardest logical step is): "Aufgabe 3 von 40 · Startwert 7 · Stufe 4".
+std::string taskFooter(std::uint32_t number, std::uint32_t count, std::uint32_t seed, int rating);
 
 // The footer of the answer key's page `number` (from 1) of `pages`.
 std::string answerFooter(std::uint32_t number, std::uint32_t pages, std::uint32_t seed);

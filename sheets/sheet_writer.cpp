@@ -8,6 +8,8 @@
 
 #include "app/fresh_task_page.h"
 #include "app/task_page_painter.h"
+#include "logic/logic_grid.h"
+#include "logic/rating.h"
 #include "sheets/answer_key_painter.h"
 #include "sheets/descriptor_device.h"
 #include "sheets/sheet_texts.h"
@@ -87,9 +89,11 @@ bool writeSheet(const SheetOptions& options, DescriptorDevice& file,
     Lcg rng(options.seed);
     for (std::uint32_t number = 1; number <= options.count; ++number) {
         if (!pages.next()) return false;
-        const FreshTaskPage task(generateTask(rng));
-        taskPainter.paint(painter, area, task.page(),
-                          fromUtf8(taskFooter(number, options.count, options.seed)));
+        const Task task = generateTask(rng);
+        const int rating = logic::rateGrid(logic::readLogicGrid(task.givens));
+        const FreshTaskPage page(task);
+        taskPainter.paint(painter, area, page.page(),
+                          fromUtf8(taskFooter(number, options.count, options.seed, rating)));
         pages.finished();
     }
 

@@ -1,13 +1,13 @@
 #include "tools/german_cli.h"
 
-#include <charconv>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <system_error>
 #include <utility>
 #include <vector>
+
+#include "tools/whole_number.h"
 
 namespace {
 
@@ -207,12 +207,9 @@ CLI::Validator wholeNumber(std::uint32_t min, std::uint32_t max) {
     const std::string range = std::to_string(min) + " bis " + std::to_string(max);
     return CLI::Validator(
         [min, max, range](std::string& text) -> std::string {
-            std::uint32_t value = 0;
-            const char* end = text.data() + text.size();
-            const auto [stop, error] = std::from_chars(text.data(), end, value);
-            if (stop != end || error != std::errc() || value < min || value > max)
-                return "'" + text + "' ist keine ganze Zahl von " + range + ".";
-            text = std::to_string(value);
+            const std::optional<std::uint32_t> value = parseWholeNumber(text, min, max);
+            if (!value) return "'" + text + "' ist keine ganze Zahl von " + range + ".";
+            text = std::to_string(*value);
             return {};
         },
         "");

@@ -44,7 +44,9 @@ for ((k = 1; k <= count; k++)); do
     expected=$(task_block "$k" | tail -n +10 | sed 's/ *$//')
     printed=$(grep -E '^(Aufgaben$|[A-I][1-9] : )' "$work/page.txt" || true)
     check_equal "task page $k: riddle list" "$expected" "$printed"
-    grep -qxF "Aufgabe $k von $count · Startwert $seed" "$work/page.txt" || fail "task page $k: footer"
+    rating=$(task_block "$k" | head -n 9 | tr -d '\n' | "$tool" rate)
+    grep -qxF "Aufgabe $k von $count · Startwert $seed · Stufe $rating" "$work/page.txt" ||
+        fail "task page $k: footer"
 done
 
 pdftotext -enc UTF-8 "$out/blatt.pdf" "$work/all.txt"

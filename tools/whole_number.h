@@ -1,0 +1,19 @@
+// The whole numbers the command-line programs take: plain decimal digits only, so "010", "0x10",
+// "-1", "+5" and " 5" are refused rather than read some other way.
+#pragma once
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+inline std::optional<std::uint32_t> parseWholeNumber(std::string_view text, std::uint32_t min,
+                                                     std::uint32_t max) {
+    std::uint32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || stop != end || error != std::errc() || value < min || value > max)
+        return std::nullopt;
+    return value;
+}
