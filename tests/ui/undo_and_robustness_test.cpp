@@ -87,6 +87,8 @@ private slots:
     void undoAndRedoStepThroughEveryCommand();
     void undoKeysActWhereverTheFocusIsButInTextFields_data();
     void undoKeysActWhereverTheFocusIsButInTextFields();
+    void eraseKeyIsOneStep_data();
+    void eraseKeyIsOneStep();
     void changesOfNothingLeaveNoStep();
     void newTaskStartsAFreshHistory();
     void nothingUndoesWhileASearchRuns();
@@ -215,6 +217,39 @@ void UndoAndRobustnessTest::undoKeysActWhereverTheFocusIsButInTextFields() {
     QCOMPARE(QApplication::focusWidget(), focused);
     QVERIFY2(control<QCheckBox>("p1cb1")->isChecked(), "the keys toggle nothing");
     QCOMPARE(control<QWidget>("Panel21")->isVisible(), popupShown);
+}
+
+void UndoAndRobustnessTest::eraseKeyIsOneStep_data() {
+    QTest::addColumn<int>("eraser");
+    QTest::addColumn<QString>("text");
+    for (const auto& [name, eraser] :
+         {std::pair{"Delete", Qt::Key_Delete}, std::pair{"Backspace", Qt::Key_Backspace}}) {
+        QTest::addRow("%s, a digit", name) << int(eraser) << QStringLiteral("7");
+        QTest::addRow("%s, candidates", name) << int(eraser) << QStringLiteral("125");
+    }
+}
+
+// Emptying the cursor cell on the focused board is one change of its own: the key before it and
+// the commit before that stay where they are in the history.
+void UndoAndRobustnessTest::eraseKeyIsOneStep() {
+    QFETCH(int, eraser);
+    QFETCH(QString, text);
+    enterAll({"A1=1", "E5=" + text});  // the keyboard is back on the board, its cursor on E5
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>("pb4"));
+    const CellGrid committed = work();
+    key(Qt::Key(eraser));
+    QCOMPARE(work().cell(4, 4), std::string());
+    const CellGrid erased = work();
+    undo();
+    QCOMPARE(work(), committed);
+    redoByY();
+    QCOMPARE(work(), erased);
+    undo();
+    undo();
+    QCOMPARE(work().cell(0, 0), std::string("1"));
+    QCOMPARE(work().cell(4, 4), std::string());
+    undo();
+    QCOMPARE(work(), CellGrid());
 }
 
 // A commit of the text a cell already holds and a solver command that fails change nothing, so
