@@ -272,6 +272,9 @@ private:
     // From the start of a search until its command has finished with the grids: "Neue Aufgabe"
     // is held back all that time, "Abbruch" shows only while steps run.
     bool searchCommandRunning() const { return !control<QWidget>("p1d12")->isEnabled(); }
+    // A key press turns the event loop, where actions fired into a search run and boxes are
+    // answered; what a key did is known only where nothing else happened meanwhile.
+    int othersSoFar() const { return nestedActions + boxesAnswered; }
     void fail(const QString& what) {
         if (failures.size() < 20)
             failures << QStringLiteral("action %1 (%2): %3").arg(actionIndex).arg(actionName, what);
@@ -652,8 +655,8 @@ void SoakTest::checkBoardKey() {
 }
 
 // Ctrl+Z, or Ctrl+Y or Ctrl+Shift+Z. They never touch the status line or the task; while a search
-// command runs, behind a box, or with the focus in a text field that keeps its own undo, the work
-// field stays as it was. Otherwise a key that changed it is taken back exactly by the other one.
+// command runs, or with the focus in a text field that keeps its own undo, the work field stays as
+// it was. Otherwise a key that changed it is taken back exactly by the other one.
 void SoakTest::pressHistoryKey(Action action) {
     const auto press = [this](Action which) {
         if (which == Action::undo)
@@ -664,15 +667,13 @@ void SoakTest::pressHistoryKey(Action action) {
             ::pressKey(*form, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     };
     const QWidget* focus = QApplication::focusWidget();
-    const bool held = searchCommandRunning() || QApplication::activeModalWidget() ||
-                      focus == control<QWidget>("Memo1") || focus == control<QWidget>("Edit3");
+    const bool held =
+        searchCommandRunning() || focus == control<QWidget>("Memo1") || focus == control<QWidget>("Edit3");
     const CellGrid task = form->taskGrid(), work = form->workField();
     const QString statusBefore = status();
-    const int actionsBefore = nestedActions;
+    const int othersBefore = othersSoFar();
     press(action);
-    // The key turns the event loop once more: an action fired into a search in that turn would
-    // change the board itself.
-    if (nestedActions != actionsBefore) return;
+    if (othersSoFar() != othersBefore) return;
     ++historyKeysChecked;
     windowKeysInSearches += searchCommandRunning() ? 1 : 0;
     if (status() != statusBefore) fail(QStringLiteral("the key changed the status line"));
@@ -685,27 +686,27 @@ void SoakTest::pressHistoryKey(Action action) {
     if (changed == work || dice.percent(50)) return;
     const Action other = action == Action::undo ? Action::redo : Action::undo;
     press(other);
-    if (nestedActions != actionsBefore) return;
+    if (othersSoFar() != othersBefore) return;
     if (form->workField() != work) fail(QStringLiteral("the other key did not take the change back"));
     press(action);
-    if (nestedActions != actionsBefore) return;
+    if (othersSoFar() != othersBefore) return;
     if (form->workField() != changed) fail(QStringLiteral("the key again did not give the same grid"));
 }
 
 // Ctrl+T wherever the focus is: it changes no grid and types into no control. While a search
-// command runs or a box is open it says nothing; otherwise it says a hint, and more of the same
+// command runs it says nothing; otherwise it says a hint, and more of the same
 // step with each press: stage 1 names a unit, stage 2 its technique for that unit, stage 3 the
 // cell and its digit, which then stays. A hint without stages stays as it is.
 void SoakTest::pressHintKey() {
     const auto press = [this] { ::pressKey(*form, Qt::Key_T, Qt::ControlModifier); };
-    const bool held = searchCommandRunning() || QApplication::activeModalWidget();
+    const bool held = searchCommandRunning();
     const CellGrid task = form->taskGrid(), work = form->workField();
     const QString statusBefore = status();
     const QString memo = control<QPlainTextEdit>("Memo1")->toPlainText();
     const QString entry = control<QLineEdit>("Edit3")->text();
-    const int actionsBefore = nestedActions;
+    const int othersBefore = othersSoFar();
     press();
-    if (nestedActions != actionsBefore) return;
+    if (othersSoFar() != othersBefore) return;
     ++hintsChecked;
     windowKeysInSearches += searchCommandRunning() ? 1 : 0;
     if (form->taskGrid() != task || form->workField() != work)
