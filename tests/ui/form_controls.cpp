@@ -42,15 +42,21 @@ void enterIntoCell(QWidget& form, int column, int row, const QString& text) {
     pressKey(form, Qt::Key_Return);
 }
 
-BoxAnswerer::BoxAnswerer() {
+void enterEntries(QWidget& form, const QStringList& entries) {
+    for (const QString& entry : entries)
+        enterIntoCell(form, entry[1].unicode() - u'0', entry[0].unicode() - u'A' + 1, entry.mid(3));
+}
+
+BoxAnswerer::BoxAnswerer(const QWidget* behind) {
     timer_.setInterval(5);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
+    QObject::connect(&timer_, &QTimer::timeout, [this, behind] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) return;
         texts << box->text();
         titles << box->windowTitle();
         icons << box->icon();
         buttonCounts << box->buttons().size();
+        if (behind) shownBehind << behind->isVisible();
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     timer_.start();

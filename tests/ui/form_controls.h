@@ -47,16 +47,21 @@ void pressCell(QWidget& form, int column, int row, Qt::MouseButton button = Qt::
 // A popup that did not open (a search runs) gets no text.
 void enterIntoCell(QWidget& form, int column, int row, const QString& text);
 
+// Enters each "E5=7" as a player names it: the cell's row letter, its column digit and the text
+// committed into it.
+void enterEntries(QWidget& form, const QStringList& entries);
+
 // Answers every modal message box that opens while it lives, as a player would: reads it and
-// presses OK.
+// presses OK. Given a control, it also notes whether that control could be seen behind each box.
 class BoxAnswerer {
 public:
-    BoxAnswerer();
+    explicit BoxAnswerer(const QWidget* behind = nullptr);
 
     QStringList texts;
     QStringList titles;
     QList<QMessageBox::Icon> icons;
     QList<qsizetype> buttonCounts;
+    QList<bool> shownBehind;
 
 private:
     QTimer timer_;

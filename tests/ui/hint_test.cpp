@@ -6,7 +6,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QWindow>
 #include <QtTest>
 #include <memory>
 #include <utility>
@@ -17,8 +16,6 @@
 
 namespace {
 
-constexpr int kX0 = 52;  // the board's origin in the standard window
-constexpr int kY0 = 61;
 // Its first logical step is a naked pair in box 2, which leaves C4 = 9.
 const char kNakedPairFirst[] =
     "845132796397586142216.4.853924815367683274519751...42843...1..5172.5...456.4....1";
@@ -59,15 +56,9 @@ private:
     }
     QString status() const { return control<QLabel>("p1p4")->text(); }
     void click(const char* name) { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
-    void pressCell(int index) {
-        QTest::mouseClick(control<QWidget>("pb4"), Qt::LeftButton, {},
-                          QPoint(kX0 + 48 * (index / 9) + 24, kY0 + 48 * (index % 9) + 24));
-    }
     // Index column first, as the cell grid counts.
     void enterIntoCell(int index, const QString& text) {
-        pressCell(index);
-        control<QLineEdit>("Edit3")->setText(text);
-        QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+        ::enterIntoCell(*form, index / 9 + 1, index % 9 + 1, text);
     }
     // Types a grid line (row first, '.' open) into the board.
     void typeGrid(const char* line) {
@@ -76,7 +67,7 @@ private:
     }
     // Presses Ctrl+T and checks that the text it shows is drawn whole.
     QString hint() {
-        QTest::keyClick(form->windowHandle(), Qt::Key_T, Qt::ControlModifier);
+        pressKey(*form, Qt::Key_T, Qt::ControlModifier);
         if (!statusDrawnWhole()) notDrawnWhole << status();
         return status();
     }
@@ -123,7 +114,7 @@ void HintTest::worksWhereverTheFocusIs_data() {
 
 void HintTest::worksWhereverTheFocusIs() {
     QFETCH(QByteArray, focus);
-    if (focus == "Edit3") pressCell(0);  // the entry popup open over A1
+    if (focus == "Edit3") pressCell(*form, 1, 1);  // the entry popup open over A1
     control<QWidget>(focus.constData())->setFocus();
     const QString memo = control<QPlainTextEdit>("Memo1")->toPlainText();
     QCOMPARE(hint(), kAskForATask);
@@ -205,7 +196,7 @@ void HintTest::ignoredWhileASearchRuns() {
     typeGrid(kNakedPairFirst);
     QString duringSearch;
     QTimer::singleShot(0, form.get(), [&] {
-        QTest::keyClick(form->windowHandle(), Qt::Key_T, Qt::ControlModifier);
+        pressKey(*form, Qt::Key_T, Qt::ControlModifier);
         duringSearch = status();
         click("p1d2");
     });

@@ -1,9 +1,8 @@
 // Random play on the real window: a seeded stream of player actions (presses on and beside the
 // board, any typed text, commits, every button and check box, memo edits, prints, the board's
-// keys) with more
-// actions fired from inside running searches, and after every action the rules the window must
-// keep. QUADRELO_SOAK_ACTIONS sets the number of actions (2000 by default), QUADRELO_SOAK_SEED
-// the seed; the same seed plays the same game.
+// keys, undo, redo and the hint) with more actions fired from inside running searches, and after
+// every action the rules the window must keep. QUADRELO_SOAK_ACTIONS sets the number of actions
+// (2000 by default), QUADRELO_SOAK_SEED the seed; the same seed plays the same game.
 #include <QCheckBox>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -117,7 +116,36 @@ QString randomText(Dice& dice) {
     }
 }
 
-// The status line shows only the program's own texts: fixed ones and those with a step count.
+// The hint's three stages of a step; stage 1 captures the unit it names.
+const QRegularExpression& hintStage(int stage) {
+    static const QString unit = QStringLiteral("(Block [1-9]|Zeile [A-I]|Spalte [1-9]|Feld [A-I][1-9])");
+    static const QString technique = QStringLiteral(
+        "(letztes freies Feld|versteckter Einer|nackter Einer|Block-Reihen-Reduktion|nacktes Paar|"
+        "verstecktes Paar|nacktes Tripel|verstecktes Tripel|X-Wing)");
+    static const QRegularExpression stages[] = {
+        QRegularExpression(QStringLiteral("^ Tipp: Schau auf (?<unit>%1)\\.$").arg(unit)),
+        QRegularExpression(QStringLiteral("^ Tipp: %1 (in %2|hilft \\(%2\\))\\.$").arg(technique, unit)),
+        QRegularExpression(QStringLiteral("^ Tipp: [A-I][1-9] = [1-9]\\.$")),
+    };
+    return stages[stage - 1];
+}
+
+// What the hint says before any step, or instead of one.
+bool isHintWithoutStages(const QString& text) {
+    static const QRegularExpression hint(QStringLiteral(
+        "^ Tipp: (In [A-I][1-9] steht eine falsche Zahl|Noch [1-9]\\d* Rätsel offen|Das Arbeitsfeld enthält "
+        "Fehler|Zuerst „Neue Aufgabe“ – oder ein Rätsel eintippen|Alles gelöst|Hier hilft nur "
+        "Probieren)\\.$"));
+    return hint.match(text).hasMatch();
+}
+
+bool isHint(const QString& text) {
+    return isHintWithoutStages(text) || hintStage(1).match(text).hasMatch() ||
+           hintStage(2).match(text).hasMatch() || hintStage(3).match(text).hasMatch();
+}
+
+// The status line shows only the program's own texts: fixed ones, those with a step count and
+// the hint's.
 bool isFinalStatus(const QString& text) {
     static const QStringList fixed = {
         "",
@@ -129,7 +157,7 @@ bool isFinalStatus(const QString& text) {
         " Berechnung abgebrochen!",
     };
     static const QRegularExpression finished(QStringLiteral("^ Lösung gefunden \\(\\d+ Schritte\\)$"));
-    return fixed.contains(text) || finished.match(text).hasMatch();
+    return fixed.contains(text) || finished.match(text).hasMatch() || isHint(text);
 }
 bool isProgressStatus(const QString& text) {
     static const QRegularExpression progress(QStringLiteral(
@@ -190,6 +218,9 @@ private:
         answerRiddles,
         enterLongGrid,
         closeWindow,
+        undo,
+        redo,
+        hint,
         abort,  // only from inside a search, where "Abbruch" shows
     };
     struct Weighted {
@@ -219,14 +250,17 @@ private:
         {Action::answerRiddles, 4, "answer every riddle"},
         {Action::enterLongGrid, 1, "enter the long grid"},
         {Action::closeWindow, 1, "close the window with Shift+Esc"},
+        {Action::undo, 5, "Ctrl+Z"},
+        {Action::redo, 3, "Ctrl+Y or Ctrl+Shift+Z"},
+        {Action::hint, 4, "Ctrl+T"},
     };
     // What an action fired from inside a running search may do.
     static constexpr Action kNestedActions[] = {
-        Action::abort,          Action::fillCell,           Action::solve,
-        Action::newTask,        Action::giveHint,           Action::pressCell,
-        Action::typeText,       Action::commitEnter,        Action::commitButton,
-        Action::toggleShowHint, Action::toggleInputControl, Action::editMemo,
-        Action::print,          Action::printToPdf,         Action::boardKey,
+        Action::abort,          Action::fillCell,           Action::solve,       Action::newTask,
+        Action::giveHint,       Action::pressCell,          Action::undo,        Action::redo,
+        Action::hint,           Action::typeText,           Action::commitEnter, Action::commitButton,
+        Action::toggleShowHint, Action::toggleInputControl, Action::editMemo,    Action::print,
+        Action::printToPdf,     Action::boardKey,
     };
 
     template <typename T>
@@ -235,6 +269,12 @@ private:
     }
     QString status() const { return control<QLabel>("p1p4")->text(); }
     bool searching() const { return control<QWidget>("p1d2")->isVisible(); }
+    // From the start of a search until its command has finished with the grids: "Neue Aufgabe"
+    // is held back all that time, "Abbruch" shows only while steps run.
+    bool searchCommandRunning() const { return !control<QWidget>("p1d12")->isEnabled(); }
+    // A key press turns the event loop, where actions fired into a search run and boxes are
+    // answered; what a key did is known only where nothing else happened meanwhile.
+    int othersSoFar() const { return nestedActions + boxesAnswered; }
     void fail(const QString& what) {
         if (failures.size() < 20)
             failures << QStringLiteral("action %1 (%2): %3").arg(actionIndex).arg(actionName, what);
@@ -252,6 +292,8 @@ private:
     void pressKey();
     void pressBoardKey();
     void checkBoardKey();
+    void pressHistoryKey(Action action);
+    void pressHintKey();
     void printToPdf();
     void checkAfterAction();
     void checkFinishedSolve();
@@ -290,7 +332,7 @@ private:
 
     // Figures for the log.
     int boxesAnswered = 0, aborts = 0, nestedActions = 0, windows = 0, finishedSolves = 0;
-    int boardKeysChecked = 0;
+    int boardKeysChecked = 0, historyKeysChecked = 0, hintsChecked = 0, windowKeysInSearches = 0;
 };
 
 void SoakTest::randomPlayKeepsTheRules() {
@@ -335,9 +377,10 @@ void SoakTest::randomPlayKeepsTheRules() {
     const double seconds = clock.elapsed() / 1000.0;
     qInfo(
         "seed %u: %d actions in %.1f s (%.0f a second) on %d windows; %d actions inside searches, "
-        "%d aborts, %d finished solves, %d boxes answered, %d keys on the focused board checked",
+        "%d aborts, %d finished solves, %d boxes answered, %d keys on the focused board checked, "
+        "%d undo and redo keys and %d hints checked (%d of them in a search)",
         seed, actions, seconds, actions / seconds, windows, nestedActions, aborts, finishedSolves,
-        boxesAnswered, boardKeysChecked);
+        boxesAnswered, boardKeysChecked, historyKeysChecked, hintsChecked, windowKeysInSearches);
     form.reset();
 }
 
@@ -468,6 +511,11 @@ void SoakTest::play(Action action) {
                     enterIntoCell(*form, i / 9 + 1, i % 9 + 1, QString());
             }
             return;
+        case Action::undo:
+        case Action::redo:
+            return pressHistoryKey(action);
+        case Action::hint:
+            return pressHintKey();
         case Action::abort:
             return clickButton("p1d2");
         case Action::closeWindow:
@@ -604,6 +652,95 @@ void SoakTest::checkBoardKey() {
         fail(QStringLiteral("Esc changed the work field"));
     if (before.searching && !before.text.isEmpty() && popup->isVisible() && !before.popupShown)
         fail(QStringLiteral("typing opened the popup during a search"));
+}
+
+// Ctrl+Z, or Ctrl+Y or Ctrl+Shift+Z. They never touch the status line or the task; while a search
+// command runs, or with the focus in a text field that keeps its own undo, the work field stays as
+// it was. Otherwise a key that changed it is taken back exactly by the other one.
+void SoakTest::pressHistoryKey(Action action) {
+    const auto press = [this](Action which) {
+        if (which == Action::undo)
+            ::pressKey(*form, Qt::Key_Z, Qt::ControlModifier);
+        else if (dice.percent(50))
+            ::pressKey(*form, Qt::Key_Y, Qt::ControlModifier);
+        else
+            ::pressKey(*form, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    };
+    const QWidget* focus = QApplication::focusWidget();
+    const bool held =
+        searchCommandRunning() || focus == control<QWidget>("Memo1") || focus == control<QWidget>("Edit3");
+    const CellGrid task = form->taskGrid(), work = form->workField();
+    const QString statusBefore = status();
+    const int othersBefore = othersSoFar();
+    press(action);
+    if (othersSoFar() != othersBefore) return;
+    ++historyKeysChecked;
+    windowKeysInSearches += searchCommandRunning() ? 1 : 0;
+    if (status() != statusBefore) fail(QStringLiteral("the key changed the status line"));
+    if (form->taskGrid() != task) fail(QStringLiteral("the key changed the task"));
+    const CellGrid changed = form->workField();
+    if (held) {
+        if (changed != work) fail(QStringLiteral("the key changed the work field: ") + describe(changed));
+        return;
+    }
+    if (changed == work || dice.percent(50)) return;
+    const Action other = action == Action::undo ? Action::redo : Action::undo;
+    press(other);
+    if (othersSoFar() != othersBefore) return;
+    if (form->workField() != work) fail(QStringLiteral("the other key did not take the change back"));
+    press(action);
+    if (othersSoFar() != othersBefore) return;
+    if (form->workField() != changed) fail(QStringLiteral("the key again did not give the same grid"));
+}
+
+// Ctrl+T wherever the focus is: it changes no grid and types into no control. While a search
+// command runs it says nothing; otherwise it says a hint, and more of the same
+// step with each press: stage 1 names a unit, stage 2 its technique for that unit, stage 3 the
+// cell and its digit, which then stays. A hint without stages stays as it is.
+void SoakTest::pressHintKey() {
+    const auto press = [this] { ::pressKey(*form, Qt::Key_T, Qt::ControlModifier); };
+    const bool held = searchCommandRunning();
+    const CellGrid task = form->taskGrid(), work = form->workField();
+    const QString statusBefore = status();
+    const QString memo = control<QPlainTextEdit>("Memo1")->toPlainText();
+    const QString entry = control<QLineEdit>("Edit3")->text();
+    const int othersBefore = othersSoFar();
+    press();
+    if (othersSoFar() != othersBefore) return;
+    ++hintsChecked;
+    windowKeysInSearches += searchCommandRunning() ? 1 : 0;
+    if (form->taskGrid() != task || form->workField() != work)
+        fail(QStringLiteral("the hint changed a grid"));
+    if (control<QPlainTextEdit>("Memo1")->toPlainText() != memo ||
+        control<QLineEdit>("Edit3")->text() != entry)
+        fail(QStringLiteral("the hint key was typed into a control"));
+    if (held) {
+        if (status() != statusBefore) fail(QStringLiteral("a hint during a search: ") + status());
+        return;
+    }
+    if (!isHint(status())) return fail(QStringLiteral("no hint in the status line: '%1'").arg(status()));
+    if (nestedRun > 0 || dice.percent(70)) return;
+
+    // Any earlier press on this same board counts: the first text may already be a later stage.
+    const auto stageOf = [](const QString& text) {
+        for (int stage = 1; stage <= 3; ++stage)
+            if (hintStage(stage).match(text).hasMatch()) return stage;
+        return 0;
+    };
+    QStringList said{status()};
+    bool staged = true;
+    for (int stage = stageOf(said[0]), i = 0; i < 3; ++i) {
+        press();
+        said << status();
+        stage = stage == 0 ? 0 : std::min(stage + 1, 3);
+        staged = staged && (stage == 0 ? said.last() == said[0] : stageOf(said.last()) == stage);
+    }
+    staged = staged && said[3] == said[2];
+    if (stageOf(said[0]) == 1) {
+        const QString unit = hintStage(1).match(said[0]).captured(u"unit");
+        staged = staged && (said[1].endsWith(" in " + unit + ".") || said[1].endsWith(" (" + unit + ")."));
+    }
+    if (!staged) fail(QStringLiteral("the hint's stages: ") + said.join(QLatin1Char('|')));
 }
 
 void SoakTest::printToPdf() {

@@ -551,8 +551,7 @@ void TfquadreloTest::solverCommandsReportFailures() {
     QFETCH(QString, box);
     QFETCH(int, icon);
     control<QCheckBox>("p1cb1")->setChecked(false);
-    for (const QString& entry : entries)
-        enterIntoCell(entry[1].unicode() - '0', entry[0].unicode() - 'A' + 1, entry.mid(3));
+    enterEntries(*form, entries);
     const CellGrid before = form->workField();
     BoxAnswerer answerer;
     click(command.constData());

@@ -4,18 +4,15 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
-#include <QWindow>
 #include <QtTest>
 #include <memory>
 #include <vector>
 
 #include "app/tfquadrelo.h"
-#include "board/board_geometry.h"
 #include "board/rule_check.h"
 #include "tests/ui/form_controls.h"
 
@@ -37,29 +34,6 @@ protected:
 
 private:
     QEvent::Type type_;
-};
-
-// Answers every box of the program with OK as a player would, noting its text and whether
-// "Abbruch" could be seen behind it.
-class BoxWatcher {
-public:
-    explicit BoxWatcher(const QWidget& abortButton) {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this, &abortButton] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            texts << box->text();
-            abortBehind << abortButton.isVisible();
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-        });
-        timer_.start();
-    }
-
-    QStringList texts;
-    QList<bool> abortBehind;
-
-private:
-    QTimer timer_;
 };
 
 // What a text area of the window looks like: its paper (the most frequent colour) and how many
@@ -113,6 +87,8 @@ private slots:
     void undoAndRedoStepThroughEveryCommand();
     void undoKeysActWhereverTheFocusIsButInTextFields_data();
     void undoKeysActWhereverTheFocusIsButInTextFields();
+    void eraseKeyIsOneStep_data();
+    void eraseKeyIsOneStep();
     void changesOfNothingLeaveNoStep();
     void newTaskStartsAFreshHistory();
     void nothingUndoesWhileASearchRuns();
@@ -132,30 +108,14 @@ private:
     QString status() const { return control<QLabel>("p1p4")->text(); }
     const CellGrid& work() const { return form->workField(); }
     void click(const char* name) { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(form->windowHandle(), k, modifiers);
-    }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { pressKey(*form, k, modifiers); }
     void undo() { key(Qt::Key_Z, Qt::ControlModifier); }
     void redoByY() { key(Qt::Key_Y, Qt::ControlModifier); }
     void redoByShiftZ() { key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
-    void pressCell(int column, int row) {
-        auto* board = control<QWidget>("pb4");
-        const PixelRect cell =
-            BoardGeometry(board->width(), board->height()).cellOutline(column - 1, row - 1);
-        QTest::mouseClick(board, Qt::LeftButton, {},
-                          QPoint(cell.x + cell.width / 2, cell.y + cell.height / 2));
-    }
-    // Presses the cell, types the text over what the popup shows and commits with Enter.
     void enterIntoCell(int column, int row, const QString& text) {
-        pressCell(column, row);
-        control<QLineEdit>("Edit3")->setText(text);
-        key(Qt::Key_Return);
+        ::enterIntoCell(*form, column, row, text);
     }
-    // "E5=7": the cell's row letter, its column digit and the text committed into it.
-    void enterAll(const QStringList& entries) {
-        for (const QString& entry : entries)
-            enterIntoCell(entry[1].unicode() - '0', entry[0].unicode() - 'A' + 1, entry.mid(3));
-    }
+    void enterAll(const QStringList& entries) { enterEntries(*form, entries); }
     bool solverButtonsEnabled() const {
         return control<QWidget>("p1d4")->isEnabled() && control<QWidget>("p1d3")->isEnabled();
     }
@@ -233,7 +193,7 @@ void UndoAndRobustnessTest::undoKeysActWhereverTheFocusIsButInTextFields() {
     QFETCH(QByteArray, focus);
     QFETCH(bool, popupShown);
     enterIntoCell(5, 5, "5");
-    if (popupShown) pressCell(1, 1);
+    if (popupShown) pressCell(*form, 1, 1);
     auto* focused = control<QWidget>(focus.constData());
     focused->setFocus();
     const bool ownUndo = focus == "Memo1" || focus == "Edit3";
@@ -259,10 +219,43 @@ void UndoAndRobustnessTest::undoKeysActWhereverTheFocusIsButInTextFields() {
     QCOMPARE(control<QWidget>("Panel21")->isVisible(), popupShown);
 }
 
+void UndoAndRobustnessTest::eraseKeyIsOneStep_data() {
+    QTest::addColumn<int>("eraser");
+    QTest::addColumn<QString>("text");
+    for (const auto& [name, eraser] :
+         {std::pair{"Delete", Qt::Key_Delete}, std::pair{"Backspace", Qt::Key_Backspace}}) {
+        QTest::addRow("%s, a digit", name) << int(eraser) << QStringLiteral("7");
+        QTest::addRow("%s, candidates", name) << int(eraser) << QStringLiteral("125");
+    }
+}
+
+// Emptying the cursor cell on the focused board is one change of its own: the key before it and
+// the commit before that stay where they are in the history.
+void UndoAndRobustnessTest::eraseKeyIsOneStep() {
+    QFETCH(int, eraser);
+    QFETCH(QString, text);
+    enterAll({"A1=1", "E5=" + text});  // the keyboard is back on the board, its cursor on E5
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>("pb4"));
+    const CellGrid committed = work();
+    key(Qt::Key(eraser));
+    QCOMPARE(work().cell(4, 4), std::string());
+    const CellGrid erased = work();
+    undo();
+    QCOMPARE(work(), committed);
+    redoByY();
+    QCOMPARE(work(), erased);
+    undo();
+    undo();
+    QCOMPARE(work().cell(0, 0), std::string("1"));
+    QCOMPARE(work().cell(4, 4), std::string());
+    undo();
+    QCOMPARE(work(), CellGrid());
+}
+
 // A commit of the text a cell already holds and a solver command that fails change nothing, so
 // the next undo takes back the change before them.
 void UndoAndRobustnessTest::changesOfNothingLeaveNoStep() {
-    BoxWatcher boxes(*control<QWidget>("p1d2"));
+    BoxAnswerer boxes;
     enterAll({"A1=5", "A2=5", "A2=5"});
     click("p1d4");
     click("p1d3");
@@ -394,10 +387,10 @@ void UndoAndRobustnessTest::abortShowsOnlyWhileStepsRun() {
     enterAll(entries);
     auto* abort = control<QWidget>("p1d2");
     EventCounter shows(abort, QEvent::Show);
-    BoxWatcher boxes(*abort);
+    BoxAnswerer boxes(abort);
     click(command.constData());
     QCOMPARE(boxes.texts, QStringList{box});
-    QCOMPARE(boxes.abortBehind, QList<bool>{false});
+    QCOMPARE(boxes.shownBehind, QList<bool>{false});
     QCOMPARE(shows.count, stepsReported ? 1 : 0);
     QVERIFY(abort->isHidden());
 }
