@@ -24,18 +24,12 @@ const std::array<std::array<std::uint8_t, 3>, kCells> kCellUnits = [] {
 }();
 
 LogicGrid readLogicGrid(const CellGrid& work) {
-    std::array<std::uint8_t, kCells> digits{};
+    LogicGrid grid;
     for (int cell = 0; cell < kCells; ++cell) {
         const std::string& text = work.cell(columnOf(cell), rowOf(cell));
         if (text.size() == 1 && text[0] >= '1' && text[0] <= '9')
-            digits[cell] = static_cast<std::uint8_t>(text[0] - '0');
+            grid.digits[cell] = static_cast<std::uint8_t>(text[0] - '0');
     }
-    return logicGridFromDigits(digits);
-}
-
-LogicGrid logicGridFromDigits(const std::array<std::uint8_t, kCells>& digits) {
-    LogicGrid grid;
-    grid.digits = digits;
     setPlainCandidates(grid);
     return grid;
 }

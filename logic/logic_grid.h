@@ -60,9 +60,6 @@ inline int placeCount(std::uint16_t places) {
 // player included) is an open cell. The candidates are the plain ones.
 LogicGrid readLogicGrid(const CellGrid& work);
 
-// Digits from one grid line's characters, row first: '1' to '9' are digits, anything else is open.
-LogicGrid logicGridFromDigits(const std::array<std::uint8_t, kCells>& digits);
-
 // Candidates of every open cell: the digits that no placed digit of its row, column or box holds.
 void setPlainCandidates(LogicGrid& grid);
 
