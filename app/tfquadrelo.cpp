@@ -13,15 +13,16 @@
 #include "app/accessible_texts.h"
 #include "app/board_widget.h"
 #include "app/cell_entry_popup.h"
-#include "app/fresh_task_page.h"
 #include "app/main_window_keys.h"
 #include "app/print_job.h"
 #include "app/status_panel.h"
 #include "app/undo_keys.h"
-#include "app/verdana_font.h"
 #include "app/window_palette.h"
 #include "board/candidate_hint.h"
 #include "board/rule_check.h"
+#include "board/window_layout.h"
+#include "draw/fresh_task_page.h"
+#include "draw/verdana_font.h"
 #include "solver/solver_commands.h"
 #include "task/task_generator.h"
 
@@ -199,10 +200,10 @@ void Tfquadrelo::applyTabOrder() {
 // centres the 1024-pixel-wide design of the button rows. Halves round toward zero.
 void Tfquadrelo::p1p4Resize() {
     const int width = p1p1->width(), height = p1p1->height();
-    const QSize board = boardSize({width, height});
-    const int left = board.width();
+    const BoardSize board = boardSizeIn(width, height);
+    const int left = board.width;
     Panel13->setGeometry(0, 0, left, height);
-    const int boardHeight = board.height();
+    const int boardHeight = board.height;
     pb4->setGeometry(0, 0, left, boardHeight);
     p1p4->setGeometry(0, boardHeight, left, kStatusLineHeight);
     p1p3->setGeometry(0, boardHeight + kStatusLineHeight, left, kButtonAreaHeight);

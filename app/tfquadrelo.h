@@ -33,17 +33,6 @@ public:
     using SeedSource = std::function<std::uint32_t()>;
     static std::uint32_t clockSeed();
 
-    static constexpr int kContentWidth = 1075;
-    static constexpr int kContentHeight = 698;
-    static constexpr int kStatusLineHeight = 30;
-    static constexpr int kButtonAreaHeight = 114;
-
-    // The paint box's size in a window of the given content size: the left half, above the status
-    // line and the buttons. Halves round toward zero.
-    static constexpr QSize boardSize(QSize content) {
-        return {content.width() / 2, content.height() - kStatusLineHeight - kButtonAreaHeight};
-    }
-
     explicit Tfquadrelo(SeedSource seedSource = clockSeed);
 
     const CellGrid& taskGrid() const { return p1sg2; }
