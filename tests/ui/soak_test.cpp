@@ -27,6 +27,7 @@
 #include "board/rule_check.h"
 #include "grid/grid_line.h"
 #include "grid/text.h"
+#include "solver/search.h"
 #include "tests/ui/form_controls.h"
 
 namespace {
@@ -298,6 +299,7 @@ private:
     void checkAfterAction();
     void checkFinishedSolve();
     void checkNewTask();
+    void checkFill();
 
     Dice dice{kDefaultSeed};
     std::unique_ptr<Tfquadrelo> form;
@@ -333,6 +335,7 @@ private:
     // Figures for the log.
     int boxesAnswered = 0, aborts = 0, nestedActions = 0, windows = 0, finishedSolves = 0;
     int boardKeysChecked = 0, historyKeysChecked = 0, hintsChecked = 0, windowKeysInSearches = 0;
+    int fillsChecked = 0;
 };
 
 void SoakTest::randomPlayKeepsTheRules() {
@@ -378,9 +381,10 @@ void SoakTest::randomPlayKeepsTheRules() {
     qInfo(
         "seed %u: %d actions in %.1f s (%.0f a second) on %d windows; %d actions inside searches, "
         "%d aborts, %d finished solves, %d boxes answered, %d keys on the focused board checked, "
-        "%d undo and redo keys and %d hints checked (%d of them in a search)",
+        "%d undo and redo keys and %d hints checked (%d of them in a search), %d reveals checked",
         seed, actions, seconds, actions / seconds, windows, nestedActions, aborts, finishedSolves,
-        boxesAnswered, boardKeysChecked, historyKeysChecked, hintsChecked, windowKeysInSearches);
+        boxesAnswered, boardKeysChecked, historyKeysChecked, hintsChecked, windowKeysInSearches,
+        fillsChecked);
     form.reset();
 }
 
@@ -785,6 +789,7 @@ void SoakTest::checkAfterAction() {
     // its first step) and nothing fired afterwards.
     if (current == Action::solve && solverEnabledBefore && searchReports > 0 && !lateNested)
         checkFinishedSolve();
+    if (current == Action::fillCell && solverEnabledBefore && searchReports > 0 && !lateNested) checkFill();
     if (current == Action::newTask && nestedRun == 0 && task != taskBefore) checkNewTask();
 }
 
@@ -805,6 +810,35 @@ void SoakTest::checkFinishedSolve() {
                      .arg(QString::fromStdString(had))
                      .arg(i));
     }
+}
+
+// "Feld ausfüllen" reveals at most one cell, with the digit the search gives the board it started
+// from, whatever ran while it waited; after an abort it reveals nothing. Its reveal comes after
+// every action nested in it.
+void SoakTest::checkFill() {
+    const CellGrid& work = form->workField();
+    const CellGrid& beforeReveal = nestedRun > 0 ? workAfterLastNested : workBefore;
+    std::vector<int> changed;
+    for (int i = 0; i < CellGrid::kCells; ++i)
+        if (work.at(i) != beforeReveal.at(i)) changed.push_back(i);
+    if (status() == QStringLiteral(" Berechnung abgebrochen!")) {
+        if (!changed.empty())
+            fail(QStringLiteral("an aborted reveal wrote into the board: ") + describe(work));
+        return;
+    }
+    if (status() != QStringLiteral(" ")) return;
+    ++fillsChecked;
+    if (changed.size() > 1) return fail(QStringLiteral("a reveal changed several cells: ") + describe(work));
+    CellGrid solution;
+    copyWithoutCandidates(workBefore, solution);
+    NullSearchHost quiet;
+    if (search(solution, SearchParams::fillCell(), quiet).outcome != SearchOutcome::finished) return;
+    for (const int cell : changed)
+        if (work.at(cell) != solution.at(cell))
+            fail(QStringLiteral("the reveal wrote '%1' into cell %2, not the solution's %3")
+                     .arg(QString::fromStdString(work.at(cell)))
+                     .arg(cell)
+                     .arg(QString::fromStdString(solution.at(cell))));
 }
 
 // A new task shows 81 open cells and lists one riddle per given after the header.
