@@ -36,7 +36,7 @@ BoardView BoardWidget::view() const {
 }
 
 QString BoardWidget::spokenName(int column, int row) const {
-    return QString::fromStdString(spokenCellName(taskGrid_, workField_, showCandidates_, column, row));
+    return QString::fromStdString(spokenCellName(taskGrid_, workField_, column, row));
 }
 
 void BoardWidget::refresh() {
