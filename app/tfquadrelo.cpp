@@ -11,6 +11,7 @@
 #include <chrono>
 
 #include "app/accessible_texts.h"
+#include "app/announcer.h"
 #include "app/board_widget.h"
 #include "app/cell_entry_popup.h"
 #include "app/fresh_task_page.h"
@@ -19,6 +20,7 @@
 #include "app/status_panel.h"
 #include "app/undo_keys.h"
 #include "app/verdana_font.h"
+#include "app/window_accessible.h"
 #include "app/window_palette.h"
 #include "board/candidate_hint.h"
 #include "board/rule_check.h"
@@ -101,6 +103,7 @@ std::uint32_t Tfquadrelo::clockSeed() {
 // Seeded once here as well, so that a window that is never activated (no window manager) still
 // makes a fresh task.
 Tfquadrelo::Tfquadrelo(SeedSource seedSource) : seedSource_(std::move(seedSource)), rng_(seedSource_()) {
+    installWindowAccessibility();
     setObjectName(QStringLiteral("fquadrelo"));
     setWindowTitle(kTitle);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -112,6 +115,7 @@ Tfquadrelo::Tfquadrelo(SeedSource seedSource) : seedSource_(std::move(seedSource
     palette.setColor(QPalette::Window, kWhite);
     setPalette(palette);
     createControls();
+    new Announcer(this);
     p1p4Resize();
     applyTabOrder();
     describeControls(*this);
@@ -295,8 +299,9 @@ void Tfquadrelo::openEntryPopup() {
     Panel21->move(at.x, at.y);
     Panel21->show();
     Panel21->raise();
+    Panel21->setCellLabel(QString::fromStdString(cellLabel(selected_.column - 1, selected_.row - 1)));
+    Edit3->setFocus();  // before the text, so a screen reader reads the text of the focused field
     Edit3->setText(QString::fromStdString(p1Feld.cell(selected_.column - 1, selected_.row - 1)));
-    Edit3->setFocus();
     Edit3->selectAll();
 }
 
@@ -337,6 +342,7 @@ void Tfquadrelo::p1d12Click() {
     p1Feld = freshWorkField();
     history_.clear();
     Memo1->setPlainText(riddleListLines(task).join(QLatin1Char('\n')));
+    pb4->setRiddleLines(std::move(task.riddleLines));
     p1d9Click();
 }
 
