@@ -10,6 +10,7 @@
 #include "app/announcer.h"
 #include "app/board_accessible.h"
 #include "board/cell_content.h"
+#include "board/spoken_results.h"
 #include "board/spoken_riddle.h"
 #include "board/spoken_units.h"
 
@@ -68,8 +69,12 @@ void BoardWidget::setCursorCell(SelectedCell cell) {
     if (!hasFocus()) return;
     update();
     announceCursor();
-    const int block = blockOfCell(cursor_.column - 1, cursor_.row - 1);
-    if (block != blockBefore) speak(QString::fromStdString(blockName(block)));
+    // A screen reader's announcement cuts short the cell's name it spoke on focus, so the
+    // announcement of a new block says the cell again.
+    const int column = cursor_.column - 1, row = cursor_.row - 1;
+    if (blockOfCell(column, row) != blockBefore)
+        speak(QString::fromStdString(blockName(blockOfCell(column, row)) + ", " +
+                                     spokenCellName(taskGrid_, workField_, column, row)));
 }
 
 // A screen reader reads the cursor cell as the focused child of the table.
@@ -163,8 +168,7 @@ bool BoardWidget::readAloud(const QKeyEvent& key) {
             speak(boardHelpText());
             return true;
         case Qt::Key_F3:
-            spoken = spokenCellName(taskGrid_, workField_, column, row);
-            spoken += riddle ? ", mit Rätsel" : ", ohne Rätsel";
+            spoken = spokenCellResult(workField_, column, row) + (riddle ? ", mit Rätsel" : ", ohne Rätsel");
             break;
         case Qt::Key_F4:
             spoken = cellLabel(column, row) + (riddle ? " Rätsel: " + spokenRiddle(*riddle) : " ohne Rätsel");

@@ -285,8 +285,8 @@ def check_what_orca_hears(app, board, memo):
     check(board.description and len(board.description.split()) < 10,
           "arrival reads a short description: %r" % board.description)
 
-    hear(["F3"], r"^B1 leer(, Aufgabe)?, (mit|ohne) Rätsel$")  # emptied by Delete above
-    hear(["Right", "Right", "Right"], r"^Block 2$")
+    hear(["F3"], r"^B1 leer, (mit|ohne) Rätsel$")  # emptied by Delete above
+    hear(["Right", "Right", "Right"], r"^Block 2, B4 ")
     hear(["End", "Right"], r"^Rand$")
     hear(["F5"], r"^Zeile B: (nichts gesetzt|gesetzt( [1-9])+; fehlen( [1-9])+)$")
     hear(["F6"], r"^Spalte 9: (nichts gesetzt|gesetzt( [1-9])+; fehlen( [1-9])+)$")
