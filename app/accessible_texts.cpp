@@ -15,10 +15,7 @@ constexpr ControlText kControlTexts[] = {
     {"fquadrelo", "Quadrelo",
      "Sudoku-Trainer: die Vorgaben stehen als Rätsel in der Aufgabenliste, ihre Antworten gehören "
      "ins Spielfeld."},
-    {"pb4", "Spielfeld",
-     "Sudoku mit 9 × 9 Feldern, Zeilen A bis I, Spalten 1 bis 9. Ein Klick auf ein Feld öffnet die "
-     "Eingabe für dieses Feld. Die Pfeiltasten bewegen die Markierung; eine Ziffer, F2 oder die "
-     "Leertaste öffnen die Eingabe für das markierte Feld, Entf leert es."},
+    {"pb4", "Spielfeld", "9 × 9 Felder. F1 nennt die Tasten."},
     {"p1p4", "",
      "Statuszeile: Meldungen der Eingabekontrolle und der Berechnungen."},
     {"Memo1", "Aufgaben",
@@ -59,7 +56,18 @@ constexpr const char* kHintToolTip =
     "Trägt die möglichen Ziffern in die offenen Felder ein.\n"
     "Strg+T: ein Tipp zum nächsten Schritt in der Statuszeile, mit jedem Druck genauer.";
 
+// Said on request (F1) rather than at every arrival on the board.
+constexpr const char* kBoardHelp =
+    "Sudoku mit 9 × 9 Feldern, Zeilen A bis I, Spalten 1 bis 9. Ein Klick auf ein Feld öffnet die "
+    "Eingabe für dieses Feld. Die Pfeiltasten bewegen die Markierung; eine Ziffer, F2 oder die "
+    "Leertaste öffnen die Eingabe für das markierte Feld, Entf leert es. F3 liest das Feld, F4 sein "
+    "Rätsel, F5 die Zeile, F6 die Spalte, F7 den Block.";
+
 }  // namespace
+
+QString boardHelpText() {
+    return QString::fromUtf8(kBoardHelp);
+}
 
 void describeControls(QWidget& form) {
     for (const ControlText& text : kControlTexts) {

@@ -3,10 +3,16 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 
+#include "app/accessible_texts.h"
+#include "app/announcer.h"
 #include "app/board_accessible.h"
 #include "board/cell_content.h"
+#include "board/spoken_results.h"
+#include "board/spoken_riddle.h"
+#include "board/spoken_units.h"
 
 namespace {
 
@@ -36,7 +42,7 @@ BoardView BoardWidget::view() const {
 }
 
 QString BoardWidget::spokenName(int column, int row) const {
-    return QString::fromStdString(spokenCellName(taskGrid_, workField_, showCandidates_, column, row));
+    return QString::fromStdString(spokenCellName(taskGrid_, workField_, column, row));
 }
 
 void BoardWidget::refresh() {
@@ -58,10 +64,17 @@ void BoardWidget::refresh() {
 
 void BoardWidget::setCursorCell(SelectedCell cell) {
     if (cell == cursor_) return;
+    const int blockBefore = blockOfCell(cursor_.column - 1, cursor_.row - 1);
     cursor_ = cell;
     if (!hasFocus()) return;
     update();
     announceCursor();
+    // A screen reader's announcement cuts short the cell's name it spoke on focus, so the
+    // announcement of a new block says the cell again.
+    const int column = cursor_.column - 1, row = cursor_.row - 1;
+    if (blockOfCell(column, row) != blockBefore)
+        speak(QString::fromStdString(blockName(blockOfCell(column, row)) + ", " +
+                                     spokenCellName(taskGrid_, workField_, column, row)));
 }
 
 // A screen reader reads the cursor cell as the focused child of the table.
@@ -70,6 +83,10 @@ void BoardWidget::announceCursor() {
     QAccessibleEvent event(this, QAccessible::Focus);
     event.setChild(boardChildIndex(cursor_.column - 1, cursor_.row - 1));
     QAccessible::updateAccessibility(&event);
+}
+
+void BoardWidget::speak(const QString& text) {
+    if (Announcer* announcer = Announcer::of(*this)) announcer->announce(text);
 }
 
 void BoardWidget::paintEvent(QPaintEvent*) {
@@ -90,7 +107,7 @@ void BoardWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 bool BoardWidget::actOnKey(const QKeyEvent& key) {
-    if (moveCursor(key)) return true;
+    if (moveCursor(key) || readAloud(key)) return true;
     const bool plain = (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && (key.key() == Qt::Key_F2 || key.key() == Qt::Key_Space)) {
         emit editRequested();
@@ -134,14 +151,50 @@ bool BoardWidget::moveCursor(const QKeyEvent& key) {
     }
     const bool homeOrEnd = key.key() == Qt::Key_Home || key.key() == Qt::Key_End;
     if (!plain && !(homeOrEnd && control)) return false;
+    if (to == cursor_ && !homeOrEnd) speak(QStringLiteral("Rand"));
     setCursorCell(to);
     return true;
 }
 
+// The reading keys: F1 the board's keys, F3 the cursor cell, F4 its riddle, F5, F6 and F7 its
+// row, column and block. They speak through the announcer and change nothing.
+bool BoardWidget::readAloud(const QKeyEvent& key) {
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    const int column = cursor_.column - 1, row = cursor_.row - 1;
+    const std::optional<std::string> riddle = riddleOfCell(riddleLines_, column, row);
+    std::string spoken;
+    switch (key.key()) {
+        case Qt::Key_F1:
+            speak(boardHelpText());
+            return true;
+        case Qt::Key_F3:
+            spoken = spokenCellResult(workField_, column, row) + (riddle ? ", mit Rätsel" : ", ohne Rätsel");
+            break;
+        case Qt::Key_F4:
+            spoken = cellLabel(column, row) + (riddle ? " Rätsel: " + spokenRiddle(*riddle) : " ohne Rätsel");
+            break;
+        case Qt::Key_F5:
+            spoken = spokenUnit(workField_, UnitKind::row, row);
+            break;
+        case Qt::Key_F6:
+            spoken = spokenUnit(workField_, UnitKind::column, column);
+            break;
+        case Qt::Key_F7:
+            spoken = spokenUnit(workField_, UnitKind::block, blockOfCell(column, row));
+            break;
+        default:
+            return false;
+    }
+    speak(QString::fromStdString(spoken));
+    return true;
+}
+
+// The cursor cell's focus follows one turn of the event loop after the board's own: a screen
+// reader then settles on the cell rather than on the table.
 void BoardWidget::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
-    announceCursor();
+    QTimer::singleShot(0, this, [this] { announceCursor(); });
 }
 
 void BoardWidget::focusOutEvent(QFocusEvent* event) {

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "board/board_geometry.h"
 #include "draw/board_painter.h"
@@ -28,6 +29,9 @@ public:
     // What a screen reader says for a cell, column and row 0 to 8.
     QString spokenName(int column, int row) const;
 
+    // The task's riddle lines ("B2 : riddle"), which the reading keys speak.
+    void setRiddleLines(std::vector<std::string> lines) { riddleLines_ = std::move(lines); }
+
 signals:
     // Any mouse button, at the press position in the paint box's pixels.
     void pressed(QPoint position);
@@ -47,12 +51,15 @@ protected:
 private:
     bool actOnKey(const QKeyEvent& key);
     bool moveCursor(const QKeyEvent& key);
+    bool readAloud(const QKeyEvent& key);
     void announceCursor();
+    void speak(const QString& text);
 
     const CellGrid& taskGrid_;
     const CellGrid& workField_;
     bool showCandidates_ = false;
     SelectedCell cursor_{1, 1};
     std::array<QString, CellGrid::kCells> spokenNames_;  // as last told, row first
+    std::vector<std::string> riddleLines_;
     BoardPainter painter_;
 };

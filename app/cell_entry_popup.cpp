@@ -32,6 +32,10 @@ CellEntryPopup::CellEntryPopup(QWidget* parent)
     hide();
 }
 
+void CellEntryPopup::setCellLabel(const QString& label) {
+    setAccessibleName(QStringLiteral("Eingabe für ") + label);
+}
+
 void CellEntryPopup::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(drawBevel(painter, rect(), BevelKind::raised), kAqua);

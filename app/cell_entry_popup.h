@@ -17,6 +17,9 @@ public:
     QLineEdit* edit() const { return edit_; }
     QPushButton* commitButton() const { return commit_; }
 
+    // Names the popup for a screen reader after the cell it edits: "Eingabe für B2".
+    void setCellLabel(const QString& label);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

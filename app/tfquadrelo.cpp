@@ -11,13 +11,16 @@
 #include <chrono>
 
 #include "app/accessible_texts.h"
+#include "app/announcer.h"
 #include "app/board_widget.h"
 #include "app/cell_entry_popup.h"
 #include "app/main_window_keys.h"
 #include "app/print_job.h"
 #include "app/status_panel.h"
 #include "app/undo_keys.h"
+#include "app/window_accessible.h"
 #include "app/window_palette.h"
+#include "board/spoken_results.h"
 #include "board/window_layout.h"
 #include "draw/verdana_font.h"
 
@@ -97,6 +100,7 @@ std::uint32_t Tfquadrelo::clockSeed() {
 // The session seeds once as well, so that a window that is never activated (no window manager)
 // still makes a fresh task.
 Tfquadrelo::Tfquadrelo(SeedSource seedSource) : session_(std::move(seedSource)) {
+    installWindowAccessibility();
     setObjectName(QStringLiteral("fquadrelo"));
     setWindowTitle(kTitle);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -108,6 +112,7 @@ Tfquadrelo::Tfquadrelo(SeedSource seedSource) : session_(std::move(seedSource)) 
     palette.setColor(QPalette::Window, kWhite);
     setPalette(palette);
     createControls();
+    announcer_ = new Announcer(this);
     p1p4Resize();
     applyTabOrder();
     describeControls(*this);
@@ -246,7 +251,9 @@ void Tfquadrelo::S1Click() {
 // Ctrl+T: the next logical step, a little more with each press while the board stays as it was.
 void Tfquadrelo::showHint() {
     if (searchRunning()) return;
-    showStatus(session_.nextHint());
+    const std::string hint = session_.nextHint();
+    showStatus(hint);
+    announce(hint);
 }
 
 void Tfquadrelo::pb4Paint() {
@@ -282,7 +289,7 @@ void Tfquadrelo::pb4ClearCursorCell() {
     if (searchRunning()) return;
     selected_ = pb4->cursorCell();
     Edit3->clear();
-    D8Click();
+    commitEntry(true);
 }
 
 void Tfquadrelo::openEntryPopup() {
@@ -291,9 +298,10 @@ void Tfquadrelo::openEntryPopup() {
     Panel21->move(at.x, at.y);
     Panel21->show();
     Panel21->raise();
+    Panel21->setCellLabel(QString::fromStdString(cellLabel(selected_.column - 1, selected_.row - 1)));
+    Edit3->setFocus();  // before the text, so a screen reader reads the text of the focused field
     Edit3->setText(
         QString::fromStdString(session_.workField().cell(selected_.column - 1, selected_.row - 1)));
-    Edit3->setFocus();
     Edit3->selectAll();
 }
 
@@ -305,10 +313,26 @@ void Tfquadrelo::closeEntryPopup() {
 }
 
 void Tfquadrelo::D8Click() {
+    commitEntry(false);
+}
+
+// The board's focus speaks the committed cell on the way back from the popup; a cell emptied on
+// the board itself keeps the focus, so its new text is announced. The input control's verdict is
+// announced either way.
+void Tfquadrelo::commitEntry(bool announceCell) {
     if (searchRunning()) return;
     closeEntryPopup();
-    session_.commitEntry(selected_.onBoard(), selected_.column - 1, selected_.row - 1,
-                         Edit3->text().toStdString(), p1cb1->isChecked(), *this);
+    const EntryResult result =
+        session_.commitEntry(selected_.onBoard(), selected_.column - 1, selected_.row - 1,
+                             Edit3->text().toStdString(), p1cb1->isChecked(), *this);
+    std::string said = announceCell && selected_.onBoard()
+                           ? spokenCellResult(session_.workField(), selected_.column - 1, selected_.row - 1)
+                           : std::string();
+    if (result.checked) {
+        const std::string verdict = spokenRuleCheck(result.check);
+        if (!verdict.empty()) said += (said.empty() ? "" : ". ") + verdict;
+    }
+    announce(said);
 }
 
 void Tfquadrelo::p1d12Click() {
@@ -316,30 +340,50 @@ void Tfquadrelo::p1d12Click() {
     for (QPushButton* button : {p1d4, p1d2, p1d3})
         button->setEnabled(false);
     Panel21->hide();
-    const std::vector<std::string> riddleLines = session_.newTask(*this);
+    std::vector<std::string> riddleLines = session_.newTask(*this);
     QStringList lines;
     for (const std::string& line : riddleLines)
         lines << QString::fromStdString(line);
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    pb4->setRiddleLines(std::move(riddleLines));
     pb4Paint();
+    announce(spokenNewTask(session_.taskGrid()));
 }
 
 void Tfquadrelo::p1d5Click() {
     if (searchRunning()) return;
     Panel21->hide();
+    const CellGrid before = session_.workField();
     session_.giveCandidates(*this);
+    announce(spokenCandidateHint(before, session_.workField()));
 }
 
 // The command counts as a search until its reveal, since a task started from the events handled
 // after the search would otherwise receive a cell of the old task's solution.
 void Tfquadrelo::p1d4Click() {
     Panel21->hide();
-    RunningSearch untilRevealed(*this);
-    session_.fillOneCell(*this);
+    const CellGrid before = session_.workField();
+    SearchOutcome outcome;
+    {
+        RunningSearch untilRevealed(*this);
+        outcome = session_.fillOneCell(*this).outcome;
+    }
+    announceSolverResult(outcome, spokenReveal(before, session_.workField()));
 }
 
 void Tfquadrelo::p1d3Click() {
-    session_.solveProblem(*this);
+    const CellGrid before = session_.workField();
+    const SearchOutcome outcome = session_.solveProblem(*this).outcome;
+    announceSolverResult(outcome, spokenSolve(before, session_.workField()));
+}
+
+// A finished command says what it wrote, an aborted one what the status line says; the search's
+// errors and the no-puzzle case have spoken through their boxes.
+void Tfquadrelo::announceSolverResult(SearchOutcome outcome, const std::string& written) {
+    if (outcome == SearchOutcome::finished)
+        announce(written);
+    else if (outcome == SearchOutcome::aborted)
+        announce(p1p4->text().toStdString());
 }
 
 void Tfquadrelo::p1d2Click() {
@@ -359,13 +403,25 @@ void Tfquadrelo::Button1Click() {
 void Tfquadrelo::undoChange() {
     if (searchRunning()) return;
     if (!Panel21->isHidden()) closeEntryPopup();
-    if (!session_.undo().empty()) pb4Paint();
+    const CellGrid before = session_.workField();
+    if (session_.undo().empty()) return announce("Nichts rückgängig zu machen");
+    pb4Paint();
+    announce(spokenUndo(before, session_.workField()));
 }
 
 void Tfquadrelo::redoChange() {
     if (searchRunning()) return;
     if (!Panel21->isHidden()) closeEntryPopup();
-    if (!session_.redo().empty()) pb4Paint();
+    const CellGrid before = session_.workField();
+    if (session_.redo().empty()) return announce("Nichts zu wiederholen");
+    pb4Paint();
+    announce(spokenRedo(before, session_.workField()));
+}
+
+// Leading and trailing blanks of the status line's texts are not heard.
+void Tfquadrelo::announce(const std::string& text) {
+    const QString said = QString::fromStdString(text).trimmed();
+    if (!said.isEmpty()) announcer_->announce(said);
 }
 
 SearchResult Tfquadrelo::runSearch(CellGrid& target, const SearchParams& params) {

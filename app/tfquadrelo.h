@@ -16,6 +16,7 @@
 #include "game/game_session.h"
 #include "grid/cell_grid.h"
 
+class Announcer;
 class BoardWidget;
 class CellEntryPopup;
 class QCheckBox;
@@ -72,7 +73,8 @@ private:
     void pb4MouseDown(QPoint position);
     void pb4EditCursorCell(const QString* typed);
     void pb4ClearCursorCell();
-    void D8Click();       // the entry popup's commit
+    void D8Click();  // the entry popup's commit
+    void commitEntry(bool announceCell);
     void p1d12Click();    // "Neue Aufgabe"
     void p1d5Click();     // "Hilfe geben"
     void p1d4Click();     // "Feld ausfüllen"
@@ -82,6 +84,8 @@ private:
 
     void undoChange();
     void redoChange();
+    void announce(const std::string& text);
+    void announceSolverResult(SearchOutcome outcome, const std::string& written);
 
     void openEntryPopup();
     void closeEntryPopup();
@@ -115,6 +119,7 @@ private:
     QWidget* p1p3 = nullptr;
     BoardWidget* pb4 = nullptr;
     StatusPanel* p1p4 = nullptr;
+    Announcer* announcer_ = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     CellEntryPopup* Panel21 = nullptr;
     QLineEdit* Edit3 = nullptr;

@@ -2,6 +2,12 @@
 
 #include "grid/text.h"
 
+namespace {
+
+constexpr unsigned kAllNineBits = 0x3FEu;
+
+}  // namespace
+
 unsigned candidateDigitBits(std::string_view text) {
     unsigned bits = 0;
     for (const char ch : text)
@@ -9,20 +15,19 @@ unsigned candidateDigitBits(std::string_view text) {
     return bits;
 }
 
-std::string spokenCellName(const CellGrid& taskGrid, const CellGrid& workField, bool showCandidates,
-                           int column, int row) {
-    std::string name = cellLabel(column, row);
-    const std::string& text = workField.cell(column, row);
-    const unsigned candidates = candidateDigitBits(text);
-    if (isCountedCell(text)) {
-        name += ' ' + text;
-    } else if (!isSingleCharacter(text) && showCandidates && candidates != 0) {
-        name += " Kandidaten";
-        for (char digit = '1'; digit <= '9'; ++digit)
-            if (candidates >> (digit - '0') & 1u) name += {' ', digit};
-    } else {
-        name += " leer";  // "", a blank, or candidates the board does not show
-    }
+std::string spokenCellContent(std::string_view workCell) {
+    if (isCountedCell(workCell)) return std::string(workCell);
+    const unsigned candidates = candidateDigitBits(workCell);
+    // "", a blank, no digit 1 to 9, or the untouched nine
+    if (isSingleCharacter(workCell) || candidates == 0 || candidates == kAllNineBits) return "leer";
+    std::string spoken = "Kandidaten";
+    for (char digit = '1'; digit <= '9'; ++digit)
+        if (candidates >> (digit - '0') & 1u) spoken += {' ', digit};
+    return spoken;
+}
+
+std::string spokenCellName(const CellGrid& taskGrid, const CellGrid& workField, int column, int row) {
+    std::string name = cellLabel(column, row) + ' ' + spokenCellContent(workField.cell(column, row));
     if (!taskGrid.cell(column, row).empty()) name += ", Aufgabe";
     return name;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "board/spoken_units.h"
 #include "grid/text.h"
 
 namespace {
@@ -25,10 +26,11 @@ public:
         return std::nullopt;
     }
 
-    bool repeats() const {
-        for (const int n : counts_)
-            if (n > 1) return true;
-        return false;
+    // The smallest digit the unit holds twice, or 0.
+    int repeatedDigit() const {
+        for (int digit = 1; digit <= 9; ++digit)
+            if (counts_[static_cast<std::size_t>(digit)] > 1) return digit;
+        return 0;
     }
 
     void reset() { counts_.fill(0); }
@@ -38,16 +40,18 @@ private:
     std::array<int, 10> counts_{};
 };
 
-// One unit: the nine cells that `cellOf(k)` names for k = 0 to 8.
+// One unit, named for the ear: the nine cells that `cellOf(k)` names for k = 0 to 8.
 template <typename CellOf>
-std::optional<RuleCheck> checkUnit(UnitCounter& counter, CellOf cellOf) {
+std::optional<RuleCheck> checkUnit(UnitCounter& counter, const std::string& unitName, CellOf cellOf) {
     counter.reset();
     for (int k = 0; k < 9; ++k) {
         const auto [column, row] = cellOf(k);
         if (auto error = counter.count(column, row))
             return RuleCheck{RuleVerdict::notANumber, "", std::move(*error)};
     }
-    if (counter.repeats()) return RuleCheck{RuleVerdict::conflict, kConflictText, ""};
+    if (const int digit = counter.repeatedDigit())
+        return RuleCheck{RuleVerdict::conflict, kConflictText, "",
+                         std::to_string(digit) + " doppelt in " + unitName};
     return std::nullopt;
 }
 
@@ -61,13 +65,13 @@ struct Cell {
 RuleCheck checkRules(const CellGrid& work) {
     UnitCounter counter(work);
     for (int i = 0; i < 9; ++i) {
-        if (auto found = checkUnit(counter, [i](int k) { return Cell{k, i}; })) return *found;
-        if (auto found = checkUnit(counter, [i](int k) { return Cell{i, k}; })) return *found;
+        if (auto found = checkUnit(counter, rowName(i), [i](int k) { return Cell{k, i}; })) return *found;
+        if (auto found = checkUnit(counter, columnName(i), [i](int k) { return Cell{i, k}; })) return *found;
     }
     for (int boxColumn = 0; boxColumn < 3; ++boxColumn) {
         for (int boxRow = 0; boxRow < 3; ++boxRow) {
             const auto inBox = [&](int k) { return Cell{3 * boxColumn + k % 3, 3 * boxRow + k / 3}; };
-            if (auto found = checkUnit(counter, inBox)) return *found;
+            if (auto found = checkUnit(counter, blockName(3 * boxRow + boxColumn), inBox)) return *found;
         }
     }
     for (int i = 0; i < CellGrid::kCells; ++i)

@@ -17,6 +17,7 @@ struct RuleCheck {
     RuleVerdict verdict;
     std::string statusText;  // what the status line shows afterwards ("" for open and notANumber)
     std::string errorText;   // the conversion error box's text, for notANumber only
+    std::string place = {};  // for a conflict, the digit and its unit for the ear: "8 doppelt in Zeile A"
 };
 
 // The input control over the work field. Only entries take part (one character other than a

@@ -16,6 +16,8 @@ add_library(quadrelo_ui STATIC
   app/undo_keys.cpp
   app/window_palette.cpp
   app/status_panel.cpp
+  app/announcer.cpp
+  app/window_accessible.cpp
   app/bevel.cpp
   app/board_widget.cpp
   app/board_accessible.cpp

@@ -127,6 +127,7 @@ TEST(RuleCheck, ReportsConflictSolvedOrNothing) {
         CellGrid work;
         RuleVerdict verdict;
         const char* status;
+        const char* place = "";
     } const cases[] = {
         {"empty board", CellGrid(), RuleVerdict::open, ""},
         {"solved board", gridOf(kSolved), RuleVerdict::solved,
@@ -138,9 +139,12 @@ TEST(RuleCheck, ReportsConflictSolvedOrNothing) {
          "Gratulation! Sie haben das Sudoku-Rätsel gelöst!"},
         {"candidate strings never count", candidatesIgnored, RuleVerdict::open, ""},
         {"blanks never count", blanksIgnored, RuleVerdict::open, ""},
-        {"double in a row", withDoubleInRow, RuleVerdict::conflict, "Fehlerhafte Zahl im Arbeitsfeld!"},
-        {"double in a box only", boxOnly, RuleVerdict::conflict, "Fehlerhafte Zahl im Arbeitsfeld!"},
-        {"double in a column only", columnDouble, RuleVerdict::conflict, "Fehlerhafte Zahl im Arbeitsfeld!"},
+        {"double in a row", withDoubleInRow, RuleVerdict::conflict, "Fehlerhafte Zahl im Arbeitsfeld!",
+         "9 doppelt in Zeile A"},
+        {"double in a box only", boxOnly, RuleVerdict::conflict, "Fehlerhafte Zahl im Arbeitsfeld!",
+         "4 doppelt in Block 1"},
+        {"double in a column only", columnDouble, RuleVerdict::conflict, "Fehlerhafte Zahl im Arbeitsfeld!",
+         "7 doppelt in Spalte 7"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,6 +152,7 @@ TEST(RuleCheck, ReportsConflictSolvedOrNothing) {
         EXPECT_EQ(check.verdict, c.verdict);
         EXPECT_EQ(check.statusText, c.status);
         EXPECT_EQ(check.errorText, "");
+        EXPECT_EQ(check.place, c.place);
     }
 }
 
@@ -295,32 +300,32 @@ TEST(CandidateHint, DoubleDigitsAreNotReported) {
 
 // --- spoken cell names ---------------------------------------------------------------------
 
-// What a screen reader says follows what the board draws: entries always, candidates only
-// while "Hilfe anzeigen" shows them, and nothing where the board shows nothing.
-TEST(SpokenCellName, SaysWhatTheBoardShows) {
+// The ear hears entries, and candidates whether or not the board draws them; the nine digits of
+// an untouched cell read as "leer", as does anything without a digit 1 to 9.
+TEST(SpokenCellName, SaysEntriesCandidatesOrLeer) {
     struct Case {
         const char* name;
         std::string text;
-        bool showCandidates;
         std::string spoken;
     } const cases[] = {
-        {"empty", "", true, "C5 leer"},
-        {"a blank", " ", true, "C5 leer"},
-        {"an entry", "7", false, "C5 7"},
-        {"a zero", "0", true, "C5 0"},
-        {"a letter", "x", true, "C5 x"},
-        {"one character of two bytes", "\xC3\xA4", false, "C5 \xC3\xA4"},
-        {"candidates in order, each once", "5215", true, "C5 Kandidaten 1 2 5"},
-        {"all nine", "123456789", true, "C5 Kandidaten 1 2 3 4 5 6 7 8 9"},
-        {"candidates hidden", "125", false, "C5 leer"},
-        {"a digit and a blank is drawn small", "7 ", true, "C5 Kandidaten 7"},
-        {"no digit 1 to 9", "0a", true, "C5 leer"},
+        {"empty", "", "C5 leer"},
+        {"a blank", " ", "C5 leer"},
+        {"an entry", "7", "C5 7"},
+        {"a zero", "0", "C5 0"},
+        {"a letter", "x", "C5 x"},
+        {"one character of two bytes", "\xC3\xA4", "C5 \xC3\xA4"},
+        {"candidates in order, each once", "5215", "C5 Kandidaten 1 2 5"},
+        {"the untouched nine of a new task", "123456789", "C5 leer"},
+        {"all nine in any order and twice", "9876543211", "C5 leer"},
+        {"eight of nine", "12345678", "C5 Kandidaten 1 2 3 4 5 6 7 8"},
+        {"a digit and a blank is a candidate", "7 ", "C5 Kandidaten 7"},
+        {"no digit 1 to 9", "0a", "C5 leer"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CellGrid work;
         work.setCell(4, 2, c.text);
-        EXPECT_EQ(spokenCellName(CellGrid(), work, c.showCandidates, 4, 2), c.spoken);
+        EXPECT_EQ(spokenCellName(CellGrid(), work, 4, 2), c.spoken);
     }
 }
 
@@ -330,9 +335,9 @@ TEST(SpokenCellName, GivensSayAufgabeWhateverTheyHold) {
     task.setCell(8, 8, "9");
     work.setCell(8, 8, "9");
     work.setCell(0, 8, "9");
-    EXPECT_EQ(spokenCellName(task, work, false, 0, 0), "A1 leer, Aufgabe");
-    EXPECT_EQ(spokenCellName(task, work, false, 8, 8), "I9 9, Aufgabe");
-    EXPECT_EQ(spokenCellName(task, work, false, 0, 8), "I1 9") << "the label reads row letter, column digit";
+    EXPECT_EQ(spokenCellName(task, work, 0, 0), "A1 leer, Aufgabe");
+    EXPECT_EQ(spokenCellName(task, work, 8, 8), "I9 9, Aufgabe");
+    EXPECT_EQ(spokenCellName(task, work, 0, 8), "I1 9") << "the label reads row letter, column digit";
 }
 
 TEST(CandidateDigitBits, CountsDigitsOneToNineOnly) {

@@ -2,6 +2,9 @@
 and described in German, a button can be pressed through its action, the riddle list exposes its
 text and the status line its caption, also after a command changed it. The board is a table of
 9 x 9 named cells: the keyboard's cursor is its focused cell, and a cell that changes says so.
+What Orca listens to: the main window is a frame, the status line a status bar, the cursor cell
+is focused after the board (on arrival and back from the entry popup), and the announcer's
+notification appears with each text of the reading keys, block changes and edges.
 
 Usage: accessibility_test.py QUADRELO_EXECUTABLE (inside a D-Bus session with an X display).
 Exit code 0 on success, 1 on a failed check, 77 where no accessibility bus can be reached.
@@ -29,7 +32,8 @@ RIDDLE_LINE = re.compile(r"^[A-I][1-9] : \S")
 CELL_NAME = re.compile(r"^[A-I][1-9] (leer|\S|Kandidaten( [1-9])+)(, Aufgabe)?$")
 # X key symbols of the keys the board takes.
 KEYSYMS = {"Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54, "Return": 0xFF0D, "Delete": 0xFFFF,
-           "7": 0x37}
+           "7": 0x37, "5": 0x35, "Tab": 0xFF09, "Escape": 0xFF1B, "End": 0xFF57, "F1": 0xFFBE, "F3": 0xFFC0,
+           "F4": 0xFFC1, "F5": 0xFFC2, "F6": 0xFFC3, "F7": 0xFFC4}
 
 failures = []
 
@@ -128,8 +132,8 @@ def check_names_and_descriptions(app):
     check(memo is not None and memo.getState().contains(pyatspi.STATE_MULTI_LINE), "the riddle list is multi-line")
     edit = named(app, pyatspi.ROLE_TEXT, "Feldinhalt")
     check(edit is not None and edit.description != "", "the entry field is named 'Feldinhalt' and described")
-    status = find(app, lambda n: n.getRole() == pyatspi.ROLE_LABEL and n.description.startswith("Statuszeile"))
-    check(status is not None, "the status line is a label described as 'Statuszeile'")
+    status = find(app, lambda n: n.getRole() == pyatspi.ROLE_STATUS_BAR and n.description.startswith("Statuszeile"))
+    check(status is not None, "the status line is a status bar described as 'Statuszeile'")
     check(status is not None and status.name == "", "the status line starts empty")
     return board, memo, edit, status
 
@@ -241,6 +245,76 @@ def check_keyboard_on_the_board(board):
     print("row A:", cell_names(board)[0][:4])
 
 
+def check_window(app):
+    window = app.getChildAtIndex(0) if app.childCount else None
+    check(window is not None and window.getRole() == pyatspi.ROLE_FRAME and window.name == "Quadrelo",
+          "the main window is a frame named by its title: %s" % (window and window.getRoleName()))
+
+
+def check_what_orca_hears(app, board, memo):
+    """The order of focus events a screen reader settles on, and the announcer's texts."""
+    focused, announced = [], []
+
+    def on_focus(event):
+        if event.detail1 == 1:
+            focused.append((event.source.getRole(), event.source.name))
+
+    def on_showing(event):
+        if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            announced.append(event.source.name)
+
+    def last_focus_is_cell(pattern):
+        return focused and focused[-1][0] == pyatspi.ROLE_TABLE_CELL and re.match(pattern, focused[-1][1])
+
+    def hear(keys, pattern):
+        del announced[:]
+        press_keys(*keys)
+        wait_for(lambda: any(re.match(pattern, text) for text in announced),
+                 "%s to announce %r: %r" % ("+".join(keys), pattern, announced))
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    memo.queryComponent().grabFocus()
+    wait_for(lambda: memo.getState().contains(pyatspi.STATE_FOCUSED), "the riddle list to take the focus")
+    del focused[:]
+    press_keys("Tab")  # from the riddle list to the board
+    wait_for(lambda: last_focus_is_cell(r"^B1 "), "arrival on the board to end on the cursor cell: %r" % focused)
+    roles = [role for role, _ in focused]
+    check(pyatspi.ROLE_TABLE in roles and roles.index(pyatspi.ROLE_TABLE) < len(roles) - 1,
+          "the board's own focus comes before its cell's: %r" % focused)
+    check(board.description and len(board.description.split()) < 10,
+          "arrival reads a short description: %r" % board.description)
+
+    hear(["F3"], r"^B1 leer, (mit|ohne) Rätsel$")  # emptied by Delete above
+    hear(["Right", "Right", "Right"], r"^Block 2, B4 ")
+    hear(["End", "Right"], r"^Rand$")
+    hear(["F5"], r"^Zeile B: (nichts gesetzt|gesetzt( [1-9])+; fehlen( [1-9])+)$")
+    hear(["F6"], r"^Spalte 9: (nichts gesetzt|gesetzt( [1-9])+; fehlen( [1-9])+)$")
+    hear(["F7"], r"^Block 3: ")
+    hear(["F4"], r"^B9 (Rätsel: \S.*|ohne Rätsel)$")
+    check(not any(sign in text for text in announced for sign in "|²³^"),
+          "the riddle is spelt for the ear: %r" % announced)
+    hear(["F1"], r"^Sudoku mit 9 × 9 Feldern.* F3 liest das Feld")
+
+    # The entry popup: named for its cell, its field focused, and the cell focused again after it.
+    b9 = board.queryTable().getAccessibleAt(1, 8).name
+    del focused[:]
+    press_keys("5")
+    popup = wait_for(lambda: find(app, lambda n: n.name == "Eingabe für B9"), "the popup named 'Eingabe für B9'")
+    edit = named(app, pyatspi.ROLE_TEXT, "Feldinhalt")
+    wait_for(lambda: focused and focused[-1] == (pyatspi.ROLE_TEXT, "Feldinhalt"),
+             "the entry field to be focused: %r" % focused)
+    check(text_of(edit) == "5", "the typed digit is the field's text: %r" % text_of(edit))
+    if popup is not None:
+        print("popup role:", popup.getRoleName())
+    press_keys("Escape")
+    wait_for(lambda: last_focus_is_cell(re.escape(b9) + "$"), "Esc to end on the unchanged cell: %r" % focused)
+    press_keys("5", "Return")
+    wait_for(lambda: last_focus_is_cell(r"^B9 5(, Aufgabe)?$"), "Enter to end on the new cell: %r" % focused)
+    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+    pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+
+
 def main():
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8")
@@ -257,11 +331,13 @@ def main():
         board, memo, edit, status = check_names_and_descriptions(app)
         if None in (board, memo, edit, status):
             return 1
+        check_window(app)
         check_board_table(board)
         check_new_task(app, memo)
         check_status_line(app, board, edit, status)
         check_board_table(board)
         check_keyboard_on_the_board(board)
+        check_what_orca_hears(app, board, memo)
     finally:
         process.terminate()
         process.wait(timeout=TIMEOUT_S)

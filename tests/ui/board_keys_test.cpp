@@ -452,9 +452,10 @@ void BoardKeysTest::boardIsATableOfNamedCells() {
     QCOMPARE(name(0, 0), QStringLiteral("A1 1, Aufgabe"));
     QCOMPARE(name(0, 1), QStringLiteral("A2 leer, Aufgabe"));
     QCOMPARE(name(0, 2), QStringLiteral("A3 Kandidaten 1 2 5"));
-    QCOMPARE(name(8, 0), QStringLiteral("I1 Kandidaten 1 2 3 4 5 6 7 8 9"));
+    QCOMPARE(name(8, 0), QStringLiteral("I1 leer"));
     control<QCheckBox>("CB1")->click();
-    QVERIFY2(name(0, 2) == QStringLiteral("A3 leer"), "hidden candidates are not read out");
+    QVERIFY2(name(0, 2) == QStringLiteral("A3 Kandidaten 1 2 5"),
+             "typed candidates are read out though hidden");
 
     QAccessibleInterface* b7 = cells->cellAt(1, 6);
     QCOMPARE(b7->role(), QAccessible::Cell);

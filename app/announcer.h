@@ -1,0 +1,16 @@
+// The window's one voice for results that no focus change carries: a screen reader speaks each
+// text passed to `announce` once. Nothing of it is drawn.
+#pragma once
+
+#include <QWidget>
+
+class Announcer : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget* window);
+
+    void announce(const QString& text);
+
+    // The announcer of the window that holds `widget`, or nothing in a window without one.
+    static Announcer* of(const QWidget& widget);
+};

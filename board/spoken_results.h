@@ -1,0 +1,33 @@
+// What a screen reader announces after each command of the window: short German texts built from
+// the work field before and after the command, so a player who cannot see the board hears what
+// changed.
+#pragma once
+
+#include <string>
+
+#include "board/rule_check.h"
+#include "grid/cell_grid.h"
+
+// A cell as the work field holds it, label first: "B2 5", "B2 Kandidaten 1 2 5", "B2 leer".
+// Column and row 0 to 8. The text of a committed entry and of a cleared cell.
+std::string spokenCellResult(const CellGrid& work, int column, int row);
+
+// The cells a step changed, row by row: up to three by name ("B2 leer, C7 5"), more as a count
+// ("45 Felder"), "nichts geändert" where none changed.
+std::string spokenChanges(const CellGrid& before, const CellGrid& after);
+
+// "Rückgängig: B2 leer", "Wiederholen: B2 5".
+std::string spokenUndo(const CellGrid& before, const CellGrid& after);
+std::string spokenRedo(const CellGrid& before, const CellGrid& after);
+
+// "Hilfe geben: 45 Felder", "Feld ausfüllen: B2 5", "Problem lösen: 55 Felder".
+std::string spokenCandidateHint(const CellGrid& before, const CellGrid& after);
+std::string spokenReveal(const CellGrid& before, const CellGrid& after);
+std::string spokenSolve(const CellGrid& before, const CellGrid& after);
+
+// "Neue Aufgabe: 26 Rätsel": one riddle for each given of the task grid.
+std::string spokenNewTask(const CellGrid& taskGrid);
+
+// The rule check as heard: a conflict with its place ("Fehlerhafte Zahl im Arbeitsfeld! 8 doppelt
+// in Zeile A"), the congratulation, and "" where the status line stays empty.
+std::string spokenRuleCheck(const RuleCheck& check);
