@@ -33,7 +33,8 @@ CELL_NAME = re.compile(r"^[A-I][1-9] (leer|\S|Kandidaten( [1-9])+)(, Aufgabe)?$"
 # X key symbols of the keys the board takes.
 KEYSYMS = {"Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54, "Return": 0xFF0D, "Delete": 0xFFFF,
            "7": 0x37, "5": 0x35, "Tab": 0xFF09, "Escape": 0xFF1B, "End": 0xFF57, "F1": 0xFFBE, "F3": 0xFFC0,
-           "F4": 0xFFC1, "F5": 0xFFC2, "F6": 0xFFC3, "F7": 0xFFC4}
+           "F4": 0xFFC1, "F5": 0xFFC2, "F6": 0xFFC3, "F7": 0xFFC4, "z": 0x7A, "y": 0x79, "t": 0x74}
+CONTROL_KEYCODE = 37  # Control_L in the X server's default keymap
 
 failures = []
 
@@ -139,8 +140,14 @@ def check_names_and_descriptions(app):
 
 
 def press_keys(*names):
+    """Each name a key; "Ctrl+z" holds Control around it."""
     for name in names:
-        pyatspi.Registry.generateKeyboardEvent(KEYSYMS[name], None, pyatspi.KEY_SYM)
+        held = name.startswith("Ctrl+")
+        if held:
+            pyatspi.Registry.generateKeyboardEvent(CONTROL_KEYCODE, None, pyatspi.KEY_PRESS)
+        pyatspi.Registry.generateKeyboardEvent(KEYSYMS[name[5:] if held else name], None, pyatspi.KEY_SYM)
+        if held:
+            pyatspi.Registry.generateKeyboardEvent(CONTROL_KEYCODE, None, pyatspi.KEY_RELEASE)
 
 
 def cell_names(board):
@@ -311,6 +318,20 @@ def check_what_orca_hears(app, board, memo):
     wait_for(lambda: last_focus_is_cell(re.escape(b9) + "$"), "Esc to end on the unchanged cell: %r" % focused)
     press_keys("5", "Return")
     wait_for(lambda: last_focus_is_cell(r"^B9 5(, Aufgabe)?$"), "Enter to end on the new cell: %r" % focused)
+
+    # Results that no focus carries. Row A holds the 5 twice since the status line's check.
+    hear(["Delete"], r"^B9 leer\. Fehlerhafte Zahl im Arbeitsfeld! 5 doppelt in Zeile A$")
+    hear(["Ctrl+z"], r"^Rückgängig: B9 5$")
+    hear(["Ctrl+y"], r"^Wiederholen: B9 leer$")
+    hear(["Ctrl+t"], r"^Tipp: ")
+    del announced[:]
+    press(named(app, pyatspi.ROLE_PUSH_BUTTON, "Neue Aufgabe"))
+    wait_for(lambda: any(re.match(r"^Neue Aufgabe: \d+ Rätsel$", text) for text in announced),
+             "'Neue Aufgabe' to announce its riddles: %r" % announced)
+    del announced[:]
+    press(named(app, pyatspi.ROLE_PUSH_BUTTON, "Hilfe geben"))
+    wait_for(lambda: any(re.match(r"^Hilfe geben: ", text) for text in announced),
+             "'Hilfe geben' to announce what it wrote: %r" % announced)
     pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
 
