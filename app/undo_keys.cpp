@@ -11,8 +11,9 @@ UndoKeys::UndoKeys(QWidget* window, std::vector<const QWidget*> ownTextUndo, std
     auto* undoKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), window);
     auto* redoKey = new QShortcut(window);
     redoKey->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    // A text field claims the keys its platform binds to its own undo before any shortcut sees
-    // them; the others (Ctrl+Y on most desktops) arrive here and are left to the field.
+    // The riddle list and the popup's field keep the keys for their own text: they claim the keys
+    // the platform binds to undo and redo before any shortcut sees them, and a key that still
+    // arrives here while one of them has the focus is left to it.
     connect(undoKey, &QShortcut::activated, this, [this, undo = std::move(undo)] {
         if (!focusKeepsItsOwnUndo()) undo();
     });
