@@ -140,6 +140,9 @@ empty seed|2|--seed "" --count 1 -o "\$target"
 count zero|2|--seed 1 --count 0 -o "\$target"
 count too large|2|--seed 1 --count 100001 -o "\$target"
 count hexadecimal|2|--seed 1 --count 0x10 -o "\$target"
+seed twice|2|--seed 1 --seed 2 --count 1 -o "\$target"
+empty file name|2|--seed 1 --count 1 -o ""
+flag with a value|2|--seed 1 --count 1 --answers=ja -o "\$target"
 no such folder|1|--seed 1 --count 1 -o "\$bad/fehlt/blatt.pdf"
 target is a folder|1|--seed 1 --count 1 -o "\$bad/readonly"
 EOF_CASES
@@ -165,10 +168,28 @@ grep -qF "$target" "$work/err" || fail "full disk: the path is not named: $(cat 
 check_only "full disk" "$bad" "keep.pdf readonly "
 check_equal "full disk: existing file" old "$(cat "$target")"
 
+# The same faults say the same as in quadrelo-tool: one command-line layer reads both.
+while IFS='|' read -r args message; do
+    eval "set -- $args"
+    run "$@"
+    check_equal "message [$args]" "quadrelo-sheets: $message"$'\n'"Hilfe: quadrelo-sheets --help" "$(cat "$work/err")"
+done <<'EOF_MESSAGES'
+--seed 1 --seed 2 --count 1 -o k.pdf|--seed: Zu viele Werte (erlaubt: 1, angegeben: 2).
+--seed 1 --count 1 -o k.pdf --seed|--seed: Der Wert fehlt.
+--seed 0x10 --count 1 -o k.pdf|--seed: '0x10' ist keine ganze Zahl von 0 bis 4294967295.
+--count 1 -o k.pdf|--seed fehlt, die Angabe ist Pflicht.
+--seed 1 --count 1 -o k.pdf extra|Unerwartetes Argument: extra
+EOF_MESSAGES
+# A leading zero is decimal, as in quadrelo-tool.
+run --seed 007 --count 010 -o "$work/zeros.pdf"
+check_equal "leading zeros: exit status" 0 "$status"
+check_equal "leading zeros: pages" 10 "$(pages "$work/zeros.pdf")"
+rm "$work/zeros.pdf"
+
 run --help
 check_equal "--help: exit status" 0 "$status"
-grep -q '^Aufruf: quadrelo-sheets --seed N --count K -o DATEI.pdf \[--answers\]$' "$work/out" ||
-    fail "--help: usage line"
+grep -q '^Aufruf: quadrelo-sheets \[OPTIONEN\]$' "$work/out" || fail "--help: usage line"
+grep -q -- '^  -h,--help  *Zeigt diese Hilfe und endet$' "$work/out" || fail "--help: help option not German"
 [[ ! -s "$work/err" ]] || fail "--help: standard error"
 
 # --- Interrupted mid-way: no file, no temporary file, the existing file untouched ----------------
