@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "tools/german_cli.h"
+#include "tools/level_option.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ SheetCommand parseSheetCommand(int argc, const char* const* argv) {
     speakGerman(app);
     app.footer("Rückgabewerte: 0 geschrieben, 1 Datei nicht schreibbar, 2 falscher Aufruf.\n");
     SheetOptions options;
+    LevelRange levels;
     app.add_option("--seed", options.seed, "Startwert des Zufallsgenerators, 0 bis 4294967295")
         ->required()
         ->transform(wholeNumber(0, kLargestSeed));
@@ -32,6 +34,16 @@ SheetCommand parseSheetCommand(int argc, const char* const* argv) {
         ->required()
         ->check(notEmpty("Der Dateiname"));
     app.add_flag("--answers", options.answers, "hängt die Lösungen an, sechs Aufgaben je Seite");
+    addLevelOption(app, levels);
+    app.add_option("--raetsel", options.riddlesPerTask,
+                   "höchstens R Rätsel je Aufgabe, 1 bis 81; die übrigen Vorgaben stehen als Ziffern im Feld")
+        ->transform(wholeNumber(1, 81));
+    app.add_flag("--kopf", options.headerBand, "Kopfzeile \"Name, Klasse, Datum\" über jeder Aufgabe");
+    app.add_option("--titel", options.title, "Überschrift über der Kopfzeile (schließt --kopf ein)")
+        ->check(notEmpty("Der Titel"));
+    app.add_option("--loesungen", options.answerFile, "schreibt die Lösungen in diese eigene PDF-Datei")
+        ->type_name("DATEI")
+        ->check(notEmpty("Der Dateiname"));
 
     std::ostringstream out, err;
     try {
@@ -40,5 +52,8 @@ SheetCommand parseSheetCommand(int argc, const char* const* argv) {
         const int code = reportParseError(app, error, kUsageError, out, err);
         return {std::nullopt, code, out.str(), err.str()};
     }
+    if (!options.title.empty()) options.headerBand = true;
+    options.lowestLevel = levels.lowest;
+    options.highestLevel = levels.highest;
     return {options, 0, {}, {}};
 }
