@@ -18,6 +18,7 @@
 #include "app/status_panel.h"
 #include "app/undo_keys.h"
 #include "app/window_palette.h"
+#include "app/worksheet_dialog.h"
 #include "board/candidate_hint.h"
 #include "board/rule_check.h"
 #include "board/window_layout.h"
@@ -121,6 +122,7 @@ Tfquadrelo::Tfquadrelo(SeedSource seedSource) : seedSource_(std::move(seedSource
         this, [this] { M57Click(); }, [this] { escapeKey(); }, [this] { S1Click(); }, [this] { showHint(); });
     new UndoKeys(
         this, {Memo1, Edit3}, [this] { undoChange(); }, [this] { redoChange(); });
+    addWorksheetCommand(*this, *Button1, seedSource_);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
