@@ -21,8 +21,8 @@
 #include "logic/techniques.h"
 #include "sheets/sheet_writer.h"
 #include "sheets/worksheet_files.h"
-#include "task/rated_tasks.h"
 #include "tools/whole_number.h"
+#include "worksheet/rated_tasks.h"
 
 namespace {
 
@@ -73,6 +73,7 @@ WorksheetDialog::WorksheetDialog(std::uint32_t seed, QWidget* parent) : QDialog(
                               .filePath(QStringLiteral("Arbeitsblätter.pdf")),
                           this);
     file_->setObjectName(QStringLiteral("file"));
+    file_->setMinimumWidth(file_->fontMetrics().averageCharWidth() * 40);
     browse_ = new QPushButton(QStringLiteral("&Durchsuchen…"), this);
     browse_->setObjectName(QStringLiteral("browse"));
     connect(browse_, &QPushButton::clicked, this, [this] { chooseFile(); });

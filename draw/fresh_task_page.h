@@ -8,7 +8,7 @@
 #include "draw/task_page_painter.h"
 #include "grid/cell_grid.h"
 #include "task/task_generator.h"
-#include "task/worksheet_task.h"
+#include "worksheet/worksheet_task.h"
 
 // The riddle list's lines, one per line of the task.
 QStringList riddleListLines(const Task& task);

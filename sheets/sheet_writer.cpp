@@ -14,8 +14,8 @@
 #include "sheets/descriptor_device.h"
 #include "solver/search.h"
 #include "task/lcg.h"
-#include "task/rated_tasks.h"
-#include "task/worksheet_task.h"
+#include "worksheet/rated_tasks.h"
+#include "worksheet/worksheet_task.h"
 
 namespace {
 

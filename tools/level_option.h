@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "task/rated_tasks.h"
+#include "worksheet/rated_tasks.h"
 
 // "5", "5-7": a range within 1 to `top`, its first level not above its last; nothing otherwise.
 std::optional<LevelRange> parseLevelRange(std::string_view text, int top);

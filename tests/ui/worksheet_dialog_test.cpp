@@ -19,8 +19,8 @@
 #include "app/worksheet_dialog.h"
 #include "logic/techniques.h"
 #include "sheets/worksheet_files.h"
-#include "task/rated_tasks.h"
 #include "tests/ui/form_controls.h"
+#include "worksheet/rated_tasks.h"
 
 namespace {
 

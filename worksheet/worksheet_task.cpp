@@ -1,4 +1,4 @@
-#include "task/worksheet_task.h"
+#include "worksheet/worksheet_task.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "task/rated_tasks.h"
+#include "worksheet/rated_tasks.h"
 
 #include <array>
 #include <cassert>
