@@ -63,6 +63,10 @@ WorksheetDialog::WorksheetDialog(std::uint32_t seed, QWidget* parent) : QDialog(
     answers_->addItems(
         {QStringLiteral("keine"), QStringLiteral("angehängt"), QStringLiteral("als eigene Datei")});
     answers_->setCurrentIndex(appendedKey);
+    const QString keyNote =
+        QStringLiteral("Als eigene Datei: neben den Arbeitsblättern, mit \"-Loesungen\" am Namen.");
+    answers_->setToolTip(keyNote);
+    answers_->setAccessibleDescription(keyNote);
     title_ = new QLineEdit(this);
     title_->setObjectName(QStringLiteral("title"));
     seed_ = new QLineEdit(QString::number(seed), this);

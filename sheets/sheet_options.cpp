@@ -48,6 +48,10 @@ SheetCommand parseSheetCommand(int argc, const char* const* argv) {
     std::ostringstream out, err;
     try {
         app.parse(argc, argv);
+        // The key's file would replace the sheet it belongs to.
+        if (options.answerFile == options.output)
+            throw CLI::ValidationError("--loesungen",
+                                       "Die Lösungen brauchen eine andere Datei als --output.");
     } catch (const CLI::ParseError& error) {
         const int code = reportParseError(app, error, kUsageError, out, err);
         return {std::nullopt, code, out.str(), err.str()};

@@ -289,6 +289,7 @@ empty file name|2|--seed 1 --count 1 -o ""
 flag with a value|2|--seed 1 --count 1 --answers=ja -o "\$target"
 no such folder|1|--seed 1 --count 1 -o "\$bad/fehlt/blatt.pdf"
 key in no such folder|1|--seed 1 --count 1 -o "\$target" --loesungen "\$bad/fehlt/l.pdf"
+key in the sheet's file|2|--seed 1 --count 1 -o "\$target" --loesungen "\$target"
 key is a folder|1|--seed 1 --count 1 -o "\$target" --loesungen "\$bad/readonly"
 level 0|2|--seed 1 --count 1 -o "\$target" --stufe 0-3
 level above the ladder|2|--seed 1 --count 1 -o "\$target" --stufe "1-\$((top + 1))"
