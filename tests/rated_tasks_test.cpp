@@ -1,4 +1,5 @@
 #include "worksheet/rated_tasks.h"
+#include "worksheet/worksheet_task.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,46 @@ TEST(RatedTasks, TasksInRangeAreThePlainTasksFiltered) {
         EXPECT_EQ(next.task.givens, expected.givens) << "task " << k;
         EXPECT_EQ(next.task.riddleLines, expected.riddleLines) << "task " << k;
     }
+}
+
+// Fewer riddles: the same task, some givens printed instead; which ones follows the seed and the
+// task's number alone.
+TEST(WorksheetTask, PrintsTheGivensThatAreNoLongerRiddles) {
+    Lcg rng(77);
+    const Task task = generateTask(rng);
+    int givens = 0;
+    for (int i = 0; i < CellGrid::kCells; ++i)
+        givens += task.givens.at(i).empty() ? 0 : 1;
+
+    const WorksheetTask all = worksheetTask(task, 77, 1, 0);
+    EXPECT_EQ(all.riddleLines, task.riddleLines);
+    EXPECT_EQ(all.workField, freshWorkField());
+    EXPECT_EQ(worksheetTask(task, 77, 1, givens).riddleLines, task.riddleLines);
+
+    for (const int riddles : {1, 5, givens - 1}) {
+        const WorksheetTask sheet = worksheetTask(task, 77, 3, riddles);
+        EXPECT_EQ(sheet.givens, task.givens);
+        ASSERT_EQ(static_cast<int>(sheet.riddleLines.size()), riddles + 1);
+        int printed = 0;
+        for (int i = 0; i < CellGrid::kCells; ++i) {
+            const std::string& cell = sheet.workField.at(i);
+            if (cell == "123456789") continue;
+            EXPECT_EQ(cell, task.givens.at(i)) << "a printed digit is the given's";
+            ++printed;
+        }
+        EXPECT_EQ(printed, givens - riddles);
+        // Every riddle left is the task's own line, in the task's order.
+        auto from = task.riddleLines.begin();
+        for (const std::string& line : sheet.riddleLines) {
+            from = std::find(from, task.riddleLines.end(), line);
+            ASSERT_NE(from, task.riddleLines.end()) << line;
+        }
+        EXPECT_EQ(worksheetTask(task, 77, 3, riddles).workField, sheet.workField) << "reproducible";
+    }
+    EXPECT_NE(worksheetTask(task, 77, 3, 5).workField, worksheetTask(task, 77, 4, 5).workField)
+        << "another task number, another choice";
+    EXPECT_NE(worksheetTask(task, 78, 3, 5).workField, worksheetTask(task, 77, 3, 5).workField)
+        << "another seed, another choice";
 }
 
 }  // namespace
