@@ -20,6 +20,7 @@
 #include "app/undo_keys.h"
 #include "app/window_accessible.h"
 #include "app/window_palette.h"
+#include "app/worksheet_dialog.h"
 #include "board/spoken_results.h"
 #include "board/window_layout.h"
 #include "draw/verdana_font.h"
@@ -121,6 +122,7 @@ Tfquadrelo::Tfquadrelo(SeedSource seedSource) : session_(std::move(seedSource)) 
         this, [this] { M57Click(); }, [this] { escapeKey(); }, [this] { S1Click(); }, [this] { showHint(); });
     new UndoKeys(
         this, {Memo1, Edit3}, [this] { undoChange(); }, [this] { redoChange(); });
+    addWorksheetCommand(*this, *Button1, [this] { return session_.drawSeed(); });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }

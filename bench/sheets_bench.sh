@@ -2,12 +2,15 @@
 # Times quadrelo-sheets: pages per second for K tasks with their answer key, and the peak memory
 # (/usr/bin/time -v, Debian package "time") for K and for a larger count, which should be about
 # the same since pages stream out as they are made.
-# Usage: bench/sheets_bench.sh [BUILD_DIR] [K] [LARGER_K]      (defaults: build 2000 10000)
+# OPTIONS are further options for every run, e.g. "--stufe 5-7": skipped tasks cost their
+# generation, so a narrow range of levels is the slow case.
+# Usage: bench/sheets_bench.sh [BUILD_DIR] [K] [LARGER_K] [OPTIONS]   (defaults: build 2000 10000 "")
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 count=${2:-2000}
 larger=${3:-10000}
+read -ra extra <<<"${4:-}"
 sheets=$build/quadrelo-sheets
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -17,9 +20,9 @@ measure() { # count
     local start end
     start=$(date +%s.%N)
     if [ -x /usr/bin/time ]; then
-        /usr/bin/time -v -o "$work/time.txt" "$sheets" --seed 1 --count "$1" --answers -o "$work/sheet.pdf"
+        /usr/bin/time -v -o "$work/time.txt" "$sheets" --seed 1 --count "$1" --answers "${extra[@]}" -o "$work/sheet.pdf"
     else
-        "$sheets" --seed 1 --count "$1" --answers -o "$work/sheet.pdf"
+        "$sheets" --seed 1 --count "$1" --answers "${extra[@]}" -o "$work/sheet.pdf"
     fi
     end=$(date +%s.%N)
     local peak=""
@@ -41,6 +44,6 @@ report() { # count
     fi
 }
 
-echo "quadrelo-sheets --answers, seed 1, on $(nproc) cores"
+echo "quadrelo-sheets --answers ${extra[*]}, seed 1, on $(nproc) cores"
 report "$count"
 report "$larger"

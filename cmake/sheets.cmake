@@ -5,10 +5,10 @@ add_library(quadrelo_sheets_core STATIC
   sheets/sheet_options.cpp
   sheets/progress_meter.cpp
   sheets/safe_output.cpp)
-target_link_libraries(quadrelo_sheets_core PUBLIC quadrelo_core PRIVATE quadrelo_warnings CLI11::CLI11)
+target_link_libraries(quadrelo_sheets_core PUBLIC quadrelo_core PRIVATE quadrelo_warnings quadrelo_german_cli)
 set_target_properties(quadrelo_sheets_core PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 
-add_library(quadrelo_sheets_pdf STATIC sheets/sheet_writer.cpp sheets/descriptor_device.cpp)
+add_library(quadrelo_sheets_pdf STATIC sheets/sheet_writer.cpp sheets/descriptor_device.cpp sheets/worksheet_files.cpp)
 target_link_libraries(quadrelo_sheets_pdf PUBLIC quadrelo_sheets_core quadrelo_draw PRIVATE quadrelo_warnings)
 
 add_executable(quadrelo-sheets sheets/main.cpp)

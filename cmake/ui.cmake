@@ -22,9 +22,12 @@ add_library(quadrelo_ui STATIC
   app/board_widget.cpp
   app/board_accessible.cpp
   app/cell_entry_popup.cpp
-  app/print_job.cpp)
+  app/print_job.cpp
+  app/worksheet_dialog.cpp)
 set_target_properties(quadrelo_ui PROPERTIES AUTOMOC ON)
-target_link_libraries(quadrelo_ui PUBLIC quadrelo_core quadrelo_draw Qt6::Widgets Qt6::PrintSupport PRIVATE quadrelo_warnings)
+# "Arbeitsblätter…" writes with the worksheets' own writer (cmake/sheets.cmake).
+target_link_libraries(quadrelo_ui PUBLIC quadrelo_core quadrelo_draw quadrelo_sheets_pdf Qt6::Widgets Qt6::PrintSupport
+                      PRIVATE quadrelo_warnings)
 
 add_executable(quadrelo app/main.cpp)
 target_link_libraries(quadrelo PRIVATE quadrelo_ui quadrelo_warnings)
@@ -60,6 +63,9 @@ set_tests_properties(soak_test PROPERTIES TIMEOUT 110
 
 # Ctrl+T: the hint's texts and stages in the status line.
 quadrelo_ui_test(hint_test)
+
+# "Arbeitsblätter…": reached by key and menu, its PDF against the worksheet writer's, cancel.
+quadrelo_ui_test(worksheet_dialog_test)
 
 # The real program under a private X server, read and driven through AT-SPI as a screen reader
 # would; 77 means the machine cannot run an accessibility bus.

@@ -2,16 +2,27 @@
 
 #include "board/window_layout.h"
 
-QStringList riddleListLines(const Task& task) {
+namespace {
+
+QStringList toLines(const std::vector<std::string>& texts) {
     QStringList lines;
-    lines.reserve(static_cast<qsizetype>(task.riddleLines.size()));
-    for (const std::string& line : task.riddleLines)
+    lines.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string& line : texts)
         lines << QString::fromStdString(line);
     return lines;
 }
 
+}  // namespace
+
+QStringList riddleListLines(const Task& task) {
+    return toLines(task.riddleLines);
+}
+
 FreshTaskPage::FreshTaskPage(const Task& task)
     : givens_(task.givens), workField_(freshWorkField()), riddleLines_(riddleListLines(task)) {}
+
+FreshTaskPage::FreshTaskPage(const WorksheetTask& sheet)
+    : givens_(sheet.givens), workField_(sheet.workField), riddleLines_(toLines(sheet.riddleLines)) {}
 
 TaskPage FreshTaskPage::page() const {
     return {{givens_, workField_, false, kStartBoardSize.width, kStartBoardSize.height}, riddleLines_};

@@ -8,6 +8,7 @@
 #include "draw/task_page_painter.h"
 #include "grid/cell_grid.h"
 #include "task/task_generator.h"
+#include "worksheet/worksheet_task.h"
 
 // The riddle list's lines, one per line of the task.
 QStringList riddleListLines(const Task& task);
@@ -15,6 +16,8 @@ QStringList riddleListLines(const Task& task);
 class FreshTaskPage {
 public:
     explicit FreshTaskPage(const Task& task);
+    // A worksheet's page: some givens printed as digits, only the riddles left in the list.
+    explicit FreshTaskPage(const WorksheetTask& sheet);
     FreshTaskPage(const FreshTaskPage&) = delete;  // the page refers to this object's grids
     FreshTaskPage& operator=(const FreshTaskPage&) = delete;
 

@@ -45,6 +45,8 @@ public:
 
     // A fresh seed from the source; the window does this each time it is activated.
     void reseed();
+    // A seed drawn from the same source, for whatever else the window makes at random (worksheets).
+    std::uint32_t drawSeed() const { return seedSource_(); }
 
     // "Neue Aufgabe": the next task from the catalogues, the status line cleared, every cell full of
     // candidates, the history forgotten. Returns the riddle list's lines.

@@ -15,3 +15,6 @@ std::string answerFooter(std::uint32_t number, std::uint32_t pages, std::uint32_
 std::string answerHeading(std::uint32_t number);
 
 inline constexpr const char* kAnswerKeyTitle = "Lösungen";
+
+// The line a pupil fills in, at the top of a worksheet's task page.
+inline constexpr const char* kHeaderBandLine = "Name: ____________   Klasse: ______   Datum: __________";

@@ -1,4 +1,4 @@
-// quadrelo-sheets: many riddle Sudokus and their answer key in one PDF, for a whole group.
+// quadrelo-sheets: many riddle Sudokus and their answer key in PDF files, for a whole group.
 #include <unistd.h>
 
 #include <QGuiApplication>
@@ -6,23 +6,16 @@
 #include <cstdio>
 #include <string>
 
-#include "sheets/descriptor_device.h"
 #include "sheets/progress_meter.h"
-#include "sheets/safe_output.h"
 #include "sheets/sheet_options.h"
 #include "sheets/sheet_writer.h"
+#include "sheets/worksheet_files.h"
 
 namespace {
 
 constexpr int kCannotWrite = 1;
 // Below this many tasks the sheet is done before a bar would be worth reading.
 constexpr std::uint32_t kTasksWorthABar = 20;
-
-int cannotWrite(const std::string& path, const std::string& reason) {
-    std::fprintf(stderr, "quadrelo-sheets: Die Datei „%s“ kann nicht geschrieben werden: %s\n", path.c_str(),
-                 reason.c_str());
-    return kCannotWrite;
-}
 
 // Qt's notes about its own set-up (a missing runtime folder, say) mean nothing to the user of a
 // command-line program; its errors still show.
@@ -41,24 +34,22 @@ int main(int argc, char** argv) {
     if (!command.options) return command.exitCode;
     const SheetOptions& options = *command.options;
 
-    SafeOutput output(options.output);
-    if (output.fd() < 0) return cannotWrite(options.output, output.error());
-
-    // The program draws into a file only and never opens a window; Qt's own options stay off.
+    // The program draws into files only and never opens a window; Qt's own options stay off.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietQtMessages);
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     const QGuiApplication application(qtArgc, qtArgv);
 
-    DescriptorDevice file(output.fd());
     const bool showBar = isatty(STDERR_FILENO) && options.count > kTasksWorthABar;
     ProgressMeter meter(showBar ? stderr : nullptr, sheetPageCount(options));
-    const bool written = writeSheet(options, file, [&meter](std::uint64_t done) { meter.update(done); });
+    const WorksheetFilesEnd end = writeWorksheetFiles(options, [&meter](std::uint64_t done) {
+        meter.update(done);
+        return true;
+    });
     meter.finish();
-    if (!written)
-        return cannotWrite(options.output,
-                           file.failed() ? file.reason() : "Der PDF-Schreiber ließ sich nicht starten.");
-    if (!output.commit()) return cannotWrite(options.output, output.error());
-    return 0;
+    if (end.kind == WorksheetFilesEnd::written) return 0;
+    std::fprintf(stderr, "quadrelo-sheets: Die Datei „%s“ kann nicht geschrieben werden: %s\n",
+                 end.path.c_str(), end.reason.c_str());
+    return kCannotWrite;
 }

@@ -12,19 +12,21 @@
 
 namespace {
 
-constexpr int kCleanedSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kCleanedSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT};
+constexpr int kMostLinks = 40;  // as the system's own limit on links in a row
 
-// The temporary file's path for the signal handler, which may only make async-signal-safe calls.
-char gTemporaryPath[PATH_MAX];
+// The temporary files' paths for the signal handler, which may only make async-signal-safe calls.
+char gTemporaryPaths[SafeOutput::kMostAtOnce][PATH_MAX];
 
-extern "C" void removeTemporaryAndDie(int signalNumber) {
-    if (gTemporaryPath[0] != '\0') unlink(gTemporaryPath);
+extern "C" void removeTemporariesAndDie(int signalNumber) {
+    for (const char* path : gTemporaryPaths)
+        if (path[0] != '\0') unlink(path);
     // Dies of the signal itself, so the shell sees an interrupted program.
     signal(signalNumber, SIG_DFL);
     raise(signalNumber);
 }
 
-// Holds the cleaned signals off while the handlers' path changes.
+// Holds the cleaned signals off while the handlers' paths change or files are renamed.
 class SignalsBlocked {
 public:
     SignalsBlocked() {
@@ -42,13 +44,20 @@ private:
     sigset_t previous_;
 };
 
-void setHandlerPath(const std::string& path) {
+bool anyPath() {
+    for (const char* path : gTemporaryPaths)
+        if (path[0] != '\0') return true;
+    return false;
+}
+
+// Sets slot `slot` to `path` ("" frees it); the handlers are on while any slot holds a path.
+void setHandlerPath(int slot, const std::string& path) {
     const SignalsBlocked blocked;
     const std::size_t length = path.size() < PATH_MAX ? path.size() : 0;
-    std::memcpy(gTemporaryPath, path.data(), length);
-    gTemporaryPath[length] = '\0';
+    std::memcpy(gTemporaryPaths[slot], path.data(), length);
+    gTemporaryPaths[slot][length] = '\0';
     struct sigaction action {};
-    action.sa_handler = length > 0 ? removeTemporaryAndDie : SIG_DFL;
+    action.sa_handler = anyPath() ? removeTemporariesAndDie : SIG_DFL;
     sigemptyset(&action.sa_mask);
     for (const int signalNumber : kCleanedSignals) {
         struct sigaction old {};
@@ -56,6 +65,12 @@ void setHandlerPath(const std::string& path) {
         // A signal ignored by whoever started the program (nohup) stays ignored.
         if (old.sa_handler != SIG_IGN) sigaction(signalNumber, &action, nullptr);
     }
+}
+
+int freeSlot() {
+    for (int slot = 0; slot < SafeOutput::kMostAtOnce; ++slot)
+        if (gTemporaryPaths[slot][0] == '\0') return slot;
+    return -1;
 }
 
 std::string folderOf(const std::string& path) {
@@ -69,6 +84,22 @@ std::string nameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The file a path names after following its symbolic links, which may name no file yet.
+// Empty, with errno set, for a loop of links.
+std::string throughLinks(std::string path) {
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        struct stat link {};
+        if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+        std::vector<char> buffer(PATH_MAX);
+        const ssize_t length = readlink(path.c_str(), buffer.data(), buffer.size());
+        if (length < 0) return path;
+        const std::string next(buffer.data(), static_cast<std::size_t>(length));
+        path = next.starts_with('/') ? next : folderOf(path) + "/" + next;
+    }
+    errno = ELOOP;
+    return {};
+}
+
 // The mode a newly created file gets: read and write for all, less the umask.
 mode_t newFileMode() {
     const mode_t mask = umask(0);
@@ -78,7 +109,14 @@ mode_t newFileMode() {
 
 }  // namespace
 
-SafeOutput::SafeOutput(std::string target) : target_(std::move(target)) {
+SafeOutput::SafeOutput(std::string target) : target_(throughLinks(std::move(target))) {
+    // Past a file size limit a write fails with EFBIG, which is reported, rather than killing.
+    signal(SIGXFSZ, SIG_IGN);
+    if (target_.empty()) {
+        fail(errno);
+        return;
+    }
+    mode_ = static_cast<int>(newFileMode());
     struct stat existing {};
     if (stat(target_.c_str(), &existing) == 0) {
         // Renaming would replace a read-only file, or fail only after all the work.
@@ -90,28 +128,34 @@ SafeOutput::SafeOutput(std::string target) : target_(std::move(target)) {
             fail(errno);
             return;
         }
+        mode_ = static_cast<int>(existing.st_mode & 07777);
     }
     // Hidden beside the target, on the same file system, so the rename is atomic.
     std::string pattern = folderOf(target_) + "/." + nameOf(target_) + ".XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     const SignalsBlocked blocked;
+    slot_ = freeSlot();
+    if (slot_ < 0) {
+        fail(EMFILE);
+        return;
+    }
     fd_ = mkstemp(buffer.data());
     if (fd_ < 0) {
         fail(errno);
         return;
     }
     temporary_ = buffer.data();
-    setHandlerPath(temporary_);
+    setHandlerPath(slot_, temporary_);
 }
 
 SafeOutput::~SafeOutput() {
     discard();
 }
 
-bool SafeOutput::commit() {
+bool SafeOutput::prepare() {
     if (fd_ < 0) return false;
-    if (fchmod(fd_, newFileMode()) != 0 || fsync(fd_) != 0) {
+    if (fchmod(fd_, static_cast<mode_t>(mode_)) != 0 || fsync(fd_) != 0) {
         fail(errno);
         return false;
     }
@@ -121,14 +165,51 @@ bool SafeOutput::commit() {
         fail(errno);
         return false;
     }
-    const SignalsBlocked blocked;
-    if (rename(temporary_.c_str(), target_.c_str()) != 0) {
-        fail(errno);
-        return false;
-    }
-    temporary_.clear();
-    setHandlerPath({});
     return true;
+}
+
+bool SafeOutput::commit() {
+    return commitAll({this});
+}
+
+bool SafeOutput::commitAll(std::initializer_list<SafeOutput*> outputs) {
+    for (SafeOutput* output : outputs)
+        if (!output->prepare()) {
+            for (SafeOutput* other : outputs)
+                other->discard();
+            return false;
+        }
+    const SignalsBlocked blocked;
+    // Each target already there is kept under a second name until all are replaced.
+    std::vector<std::string> kept;
+    std::vector<SafeOutput*> done;
+    bool failed = false;
+    for (SafeOutput* output : outputs) {
+        std::string keep = output->temporary_ + ".alt";
+        if (link(output->target_.c_str(), keep.c_str()) != 0) keep.clear();
+        kept.push_back(keep);
+        if (rename(output->temporary_.c_str(), output->target_.c_str()) != 0) {
+            output->fail(errno);
+            failed = true;
+            break;
+        }
+        done.push_back(output);
+    }
+    for (std::size_t i = 0; i < done.size(); ++i) {
+        if (failed) {
+            if (!kept[i].empty())
+                rename(kept[i].c_str(), done[i]->target_.c_str());
+            else
+                unlink(done[i]->target_.c_str());
+        } else if (!kept[i].empty()) {
+            unlink(kept[i].c_str());
+        }
+        done[i]->temporary_.clear();
+    }
+    if (failed && kept.size() > done.size() && !kept.back().empty()) unlink(kept.back().c_str());
+    for (SafeOutput* output : outputs)
+        output->discard();
+    return !failed;
 }
 
 void SafeOutput::fail(int errorNumber) {
@@ -139,9 +220,9 @@ void SafeOutput::fail(int errorNumber) {
 void SafeOutput::discard() {
     if (fd_ >= 0) close(fd_);
     fd_ = -1;
-    if (temporary_.empty()) return;
     const SignalsBlocked blocked;
-    unlink(temporary_.c_str());
+    if (!temporary_.empty()) unlink(temporary_.c_str());
     temporary_.clear();
-    setHandlerPath({});
+    if (slot_ >= 0) setHandlerPath(slot_, {});
+    slot_ = -1;
 }

@@ -10,6 +10,13 @@ struct SheetOptions {
     std::uint32_t count = 0;
     std::string output;
     bool answers = false;
+    // The options below leave the sheet as it was without them.
+    int lowestLevel = 0;  // only tasks rated from lowestLevel to highestLevel; 0 and 0 for all
+    int highestLevel = 0;
+    int riddlesPerTask = 0;   // at most this many givens as riddles, the others printed; 0 for all
+    bool headerBand = false;  // "Name: … Klasse: … Datum: …" above each task
+    std::string title;        // above the header band; shows the band too
+    std::string answerFile;   // the answer key as a PDF of its own
 };
 
 struct SheetCommand {

@@ -4,33 +4,54 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <memory>
 #include <vector>
 
 #include "draw/answer_key_painter.h"
 #include "draw/fresh_task_page.h"
 #include "draw/task_page_painter.h"
-#include "logic/logic_grid.h"
-#include "logic/rating.h"
 #include "print/sheet_texts.h"
 #include "sheets/descriptor_device.h"
 #include "solver/search.h"
 #include "task/lcg.h"
-#include "task/task_generator.h"
+#include "worksheet/rated_tasks.h"
+#include "worksheet/worksheet_task.h"
 
 namespace {
 
 // The resolution of a cups-pdf queue, on which "Aufgabe drucken" prints the same page.
 constexpr int kDotsPerInch = 1200;
-// Qt's PDF printer keeps these margins on every side; the worksheet keeps them too.
+// Qt's PDF printer keeps these margins on every side; the plain worksheet keeps them too.
 constexpr double kMarginPoints = 10;
+// A worksheet with a header band keeps everything this far inside the paper's edges, beyond
+// where printers cut.
+constexpr double kSafeMarginMillimetres = 10;
+constexpr double kPointsPerMillimetre = 72 / 25.4;
+// The header band fills the white above the board's frame (0.8 inch from the paper's top), so the
+// board and the riddle list keep their places, and a full riddle list its every line.
+constexpr int kTitlePoints = 12;
+constexpr int kNameLinePoints = 10;
+// Between the name line and the frame, and the footer's lift off the bottom margin.
+constexpr double kGapMillimetres = 0.8;
 
 QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+int toPixels(double millimetres) {
+    return static_cast<int>(millimetres / 25.4 * kDotsPerInch + 0.5);
+}
+
 std::uint64_t answerPageCount(const SheetOptions& options) {
-    if (!options.answers) return 0;
     return (options.count + AnswerKeyPainter::kAnswersPerPage - 1) / AnswerKeyPainter::kAnswersPerPage;
+}
+
+std::uint64_t answerCopies(const SheetOptions& options) {
+    return (options.answers ? 1 : 0) + (options.answerFile.empty() ? 0 : 1);
+}
+
+LevelRange levelsOf(const SheetOptions& options) {
+    return {options.lowestLevel, options.highestLevel};
 }
 
 // The task's solution as the search finds it; an unsolved cell stays empty.
@@ -42,75 +63,154 @@ Answer solve(std::uint32_t number, const Task& task) {
     return answer;
 }
 
-class SheetPages {
+// One PDF file of A4 pages and the painter on it.
+class PdfPages {
 public:
-    SheetPages(QPdfWriter& writer, DescriptorDevice& file, const std::function<void(std::uint64_t)>& pageDone)
-        : writer_(writer), file_(file), pageDone_(pageDone) {}
+    PdfPages(DescriptorDevice& file, double marginPoints) : file_(file), writer_(&file) {
+        writer_.setTitle(QStringLiteral("Quadrelo"));
+        writer_.setCreator(QStringLiteral("quadrelo-sheets"));
+        writer_.setResolution(kDotsPerInch);
+        writer_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                          QMarginsF(marginPoints, marginPoints, marginPoints, marginPoints),
+                                          QPageLayout::Point));
+    }
 
-    // Starts the next page (the painter starts the first); false once the file has failed.
+    bool begin() { return painter_.begin(&writer_); }
+    // Starts the next page (begin() starts the first); false once the file has failed.
     bool next() {
-        if (done_ > 0) writer_.newPage();
+        if (started_) writer_.newPage();
+        started_ = true;
         return !file_.failed();
     }
-    void finished() { pageDone_(++done_); }
+    void end() { painter_.end(); }
+
+    QPainter& painter() { return painter_; }
+    // The painter's origin is the printable area's top-left corner, as on a printer.
+    PrintableArea area() const {
+        const QRect printable = writer_.pageLayout().paintRectPixels(kDotsPerInch);
+        return {{kDotsPerInch, kDotsPerInch, printable.left(), printable.top()},
+                printable.width(),
+                printable.height()};
+    }
+    int paperWidth() const { return writer_.pageLayout().fullRectPixels(kDotsPerInch).width(); }
 
 private:
-    QPdfWriter& writer_;
     DescriptorDevice& file_;
-    const std::function<void(std::uint64_t)>& pageDone_;
+    QPdfWriter writer_;
+    QPainter painter_;
+    bool started_ = false;
+};
+
+// The title, centred on the board, and "Name: … Klasse: … Datum: …" under it, at the board's left,
+// between the printable area's top and the board's frame at `frameTop`.
+void paintHeaderBand(QPainter& painter, const PixelRect& board, int frameTop, const QString& title) {
+    painter.setPen(Qt::black);
+    painter.setFont(printFont(kNameLinePoints));
+    const int nameBaseline = frameTop - toPixels(kGapMillimetres) - painter.fontMetrics().descent();
+    painter.drawText(QPoint(board.x, nameBaseline), fromUtf8(kHeaderBandLine));
+    const int nameTop = nameBaseline - painter.fontMetrics().ascent();
+    if (title.isEmpty()) return;
+    painter.setFont(printFont(kTitlePoints, true));
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QString shown = metrics.elidedText(title, Qt::ElideRight, board.width);
+    painter.drawText(
+        QPoint(board.x + (board.width - metrics.horizontalAdvance(shown)) / 2, nameTop - metrics.descent()),
+        shown);
+}
+
+class SheetRun {
+public:
+    SheetRun(const SheetOptions& options, const std::function<bool(std::uint64_t)>& pageDone)
+        : options_(options), pageDone_(pageDone) {}
+
+    SheetEnd write(DescriptorDevice& sheet, DescriptorDevice* answerKey) {
+        const double margin =
+            options_.headerBand ? kSafeMarginMillimetres * kPointsPerMillimetre : kMarginPoints;
+        PdfPages tasks(sheet, margin);
+        if (!tasks.begin()) return SheetEnd::failed;
+        std::unique_ptr<PdfPages> separate;
+        if (answerKey && !options_.answerFile.empty()) {
+            separate = std::make_unique<PdfPages>(*answerKey, margin);
+            if (!separate->begin()) return SheetEnd::failed;
+        }
+        if (const SheetEnd end = writeTasks(tasks); end != SheetEnd::written) return end;
+        std::vector<PdfPages*> keys;
+        if (options_.answers) keys.push_back(&tasks);
+        if (separate) keys.push_back(separate.get());
+        if (const SheetEnd end = writeAnswers(keys); end != SheetEnd::written) return end;
+        tasks.end();
+        if (separate) separate->end();
+        if (!sheet.flush()) return SheetEnd::failed;
+        if (separate && !answerKey->flush()) return SheetEnd::failed;
+        return SheetEnd::written;
+    }
+
+private:
+    SheetEnd writeTasks(PdfPages& pages) {
+        const TaskPagePainter taskPainter;
+        const PrintableArea area = pages.area();
+        Lcg rng(options_.seed);
+        for (std::uint32_t number = 1; number <= options_.count; ++number) {
+            if (!pages.next()) return SheetEnd::failed;
+            const RatedTask rated = nextTaskInRange(rng, levelsOf(options_));
+            const FreshTaskPage page(
+                worksheetTask(rated.task, options_.seed, number, options_.riddlesPerTask));
+            const QString footer = fromUtf8(taskFooter(number, options_.count, options_.seed, rated.rating));
+            QPainter& painter = pages.painter();
+            if (options_.headerBand) {
+                const TaskPage taskPage = page.page();
+                const PageLayout layout(area.printer, taskPage.board.width, taskPage.board.height);
+                paintHeaderBand(painter, layout.picture(), layout.picture().y, fromUtf8(options_.title));
+                taskPainter.paint(painter, area, taskPage);
+                const PixelRect picture = layout.picture();
+                paintFooter(painter, picture.x, picture.width, area.height - toPixels(kGapMillimetres),
+                            footer);
+            } else {
+                taskPainter.paint(painter, area, page.page(), footer);
+            }
+            if (!pageFinished()) return SheetEnd::cancelled;
+        }
+        return SheetEnd::written;
+    }
+
+    // The same tasks once more from the same seed, rather than all of them kept in memory.
+    SheetEnd writeAnswers(const std::vector<PdfPages*>& files) {
+        if (files.empty()) return SheetEnd::written;
+        std::vector<AnswerKeyPainter> painters;
+        for (PdfPages* file : files)
+            painters.emplace_back(file->area(), file->paperWidth());
+        Lcg again(options_.seed);
+        std::vector<Answer> answers;
+        const auto answerPages = static_cast<std::uint32_t>(answerPageCount(options_));
+        std::uint32_t number = 1;
+        for (std::uint32_t page = 1; page <= answerPages; ++page) {
+            answers.clear();
+            for (; answers.size() < AnswerKeyPainter::kAnswersPerPage && number <= options_.count; ++number)
+                answers.push_back(solve(number, nextTaskInRange(again, levelsOf(options_)).task));
+            const QString footer = fromUtf8(answerFooter(page, answerPages, options_.seed));
+            for (std::size_t i = 0; i < files.size(); ++i) {
+                if (!files[i]->next()) return SheetEnd::failed;
+                painters[i].paint(files[i]->painter(), answers, footer);
+                if (!pageFinished()) return SheetEnd::cancelled;
+            }
+        }
+        return SheetEnd::written;
+    }
+
+    bool pageFinished() { return pageDone_(++done_); }
+
+    const SheetOptions& options_;
+    const std::function<bool(std::uint64_t)>& pageDone_;
     std::uint64_t done_ = 0;
 };
 
 }  // namespace
 
 std::uint64_t sheetPageCount(const SheetOptions& options) {
-    return options.count + answerPageCount(options);
+    return options.count + answerCopies(options) * answerPageCount(options);
 }
 
-bool writeSheet(const SheetOptions& options, DescriptorDevice& file,
-                const std::function<void(std::uint64_t)>& pageDone) {
-    QPdfWriter writer(&file);
-    writer.setTitle(QStringLiteral("Quadrelo"));
-    writer.setCreator(QStringLiteral("quadrelo-sheets"));
-    writer.setResolution(kDotsPerInch);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(kMarginPoints, kMarginPoints, kMarginPoints, kMarginPoints),
-                                     QPageLayout::Point));
-    QPainter painter;
-    if (!painter.begin(&writer)) return false;
-    // The painter's origin is the printable area's top-left corner, as on a printer.
-    const QRect printable = writer.pageLayout().paintRectPixels(kDotsPerInch);
-    const PrintableArea area{{kDotsPerInch, kDotsPerInch, printable.left(), printable.top()},
-                             printable.width(),
-                             printable.height()};
-    SheetPages pages(writer, file, pageDone);
-
-    const TaskPagePainter taskPainter;
-    Lcg rng(options.seed);
-    for (std::uint32_t number = 1; number <= options.count; ++number) {
-        if (!pages.next()) return false;
-        const Task task = generateTask(rng);
-        const int rating = logic::rateGrid(logic::readLogicGrid(task.givens));
-        const FreshTaskPage page(task);
-        taskPainter.paint(painter, area, page.page(),
-                          fromUtf8(taskFooter(number, options.count, options.seed, rating)));
-        pages.finished();
-    }
-
-    // The same tasks once more from the same seed, rather than all of them kept in memory.
-    const AnswerKeyPainter answerPainter(area, writer.pageLayout().fullRectPixels(kDotsPerInch).width());
-    Lcg again(options.seed);
-    std::vector<Answer> answers;
-    const auto answerPages = static_cast<std::uint32_t>(answerPageCount(options));
-    std::uint32_t number = 1;
-    for (std::uint32_t page = 1; page <= answerPages; ++page) {
-        answers.clear();
-        for (; answers.size() < AnswerKeyPainter::kAnswersPerPage && number <= options.count; ++number)
-            answers.push_back(solve(number, generateTask(again)));
-        if (!pages.next()) return false;
-        answerPainter.paint(painter, answers, fromUtf8(answerFooter(page, answerPages, options.seed)));
-        pages.finished();
-    }
-    painter.end();
-    return file.flush();
+SheetEnd writeSheet(const SheetOptions& options, DescriptorDevice& sheet, DescriptorDevice* answerKey,
+                    const std::function<bool(std::uint64_t)>& pageDone) {
+    return SheetRun(options, pageDone).write(sheet, answerKey);
 }

@@ -1,6 +1,6 @@
-// Streams a worksheet into a PDF file: one task page per task, each as "Aufgabe drucken" prints it
-// on a fresh window with a footer, then the answer key when asked for. Pages leave as they are
-// made, so memory stays the same however many tasks there are.
+// Streams a worksheet into PDF files: one task page per task, each as "Aufgabe drucken" prints it
+// on a fresh window with a footer, then the answer key, appended and/or as a file of its own.
+// Pages leave as they are made, so memory stays the same however many tasks there are.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +10,13 @@
 
 class DescriptorDevice;
 
-// All pages of the sheet: the tasks, then the answer key's pages.
+// All pages the run makes: the tasks, then the answer key's pages once for each place it goes.
 std::uint64_t sheetPageCount(const SheetOptions& options);
 
-// `pageDone` hears the number of finished pages after each page. Stops and returns false as soon
-// as a write to the file fails.
-bool writeSheet(const SheetOptions& options, DescriptorDevice& file,
-                const std::function<void(std::uint64_t)>& pageDone);
+enum class SheetEnd { written, failed, cancelled };
+
+// `pageDone` hears the number of finished pages after each page and answers whether to go on.
+// `answerKey` receives the answer key as a file of its own, where options.answerFile asks for
+// one. Stops as soon as a write to a file fails (failed) or `pageDone` says no (cancelled).
+SheetEnd writeSheet(const SheetOptions& options, DescriptorDevice& sheet, DescriptorDevice* answerKey,
+                    const std::function<bool(std::uint64_t)>& pageDone);

@@ -59,7 +59,10 @@ PuzzleLoad loadPuzzleNumber(const CatalogueLines& catalogue, int number, CellGri
 }
 
 PuzzleLoad loadPuzzle(const CatalogueLines& catalogue, Lcg& rng, CellGrid& taskGrid) {
-    return loadPuzzleNumber(catalogue, static_cast<int>(rng.below(100)) + 1, taskGrid);
+    const int number = static_cast<int>(rng.below(kDrawnPuzzles)) + 1;
+    PuzzleLoad load = loadPuzzleNumber(catalogue, number, taskGrid);
+    load.number = number;
+    return load;
 }
 
 int riddlesPerDigit(const CatalogueLines& riddles) {

@@ -26,12 +26,16 @@ enum class PuzzleLoadError { none, notANumber, pastEnd };
 struct PuzzleLoad {
     PuzzleLoadError error = PuzzleLoadError::none;
     std::string badToken;  // the token that is no whole number, for notANumber
+    int number = 0;        // the puzzle loaded (or tried)
 };
 
 // Writes the rows of puzzle `number` (1-based, counted by marker lines "[...") into the task grid.
 // Comment lines (";...") and empty lines write no row; rows not written keep their old texts.
 // On an error the rows written so far stay.
 PuzzleLoad loadPuzzleNumber(const CatalogueLines& catalogue, int number, CellGrid& taskGrid);
+
+// "Neue Aufgabe" draws its puzzles among the first this many of the catalogue.
+inline constexpr int kDrawnPuzzles = 100;
 
 // The loader of "Neue Aufgabe": draws the puzzle number from 1 to 100 and loads that puzzle.
 PuzzleLoad loadPuzzle(const CatalogueLines& catalogue, Lcg& rng, CellGrid& taskGrid);

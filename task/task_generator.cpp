@@ -126,8 +126,9 @@ CellGrid freshWorkField() {
 
 Task generateTask(Lcg& rng) {
     Task task;
-    [[maybe_unused]] const PuzzleLoad load = loadPuzzle(puzzleCatalogue(), rng, task.givens);
+    const PuzzleLoad load = loadPuzzle(puzzleCatalogue(), rng, task.givens);
     assert(load.error == PuzzleLoadError::none && "the shipped catalogue loads");
+    task.puzzleNumber = load.number;
 
     Digits digits{};
     for (int i = 0; i < CellGrid::kCells; ++i)

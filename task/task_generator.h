@@ -10,6 +10,7 @@
 struct Task {
     CellGrid givens;                       // "" or a single digit in every cell
     std::vector<std::string> riddleLines;  // "Aufgaben", then one line per given in row-major order
+    int puzzleNumber = 0;                  // the catalogue puzzle it disguises
 };
 
 // Makes the next task from the shipped catalogues. Every draw comes from `rng`, in a fixed order,

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "logic/techniques.h"
+#include "tools/level_option.h"
+#include "tools/whole_number.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,20 +13,15 @@
 
 namespace {
 
-// A program with an option of every kind that CLI11 can complain about, parsed for real.
+// A program with an option of every kind the command-line programs have, parsed for real.
 class GermanCliTest : public ::testing::Test {
 protected:
     GermanCliTest() {
         speakGerman(app_);
         app_.add_option("--zahl", number_)->transform(wholeNumber(1, 100));
-        app_.add_option("--ganz", plain_);
-        app_.add_option("--bereich", bounded_)->check(CLI::Range(1, 10));
-        app_.add_option("--datei", file_)->check(CLI::ExistingFile);
-        app_.add_option("--farbe", colour_)->check(CLI::IsMember({"rot", "blau"}));
-        app_.add_option("--paar", pair_)->expected(2);
-        CLI::Option* loud = app_.add_flag("--laut");
-        app_.add_flag("--leise")->excludes(loud);
-        app_.add_option("--mit", with_)->needs("--zahl");
+        app_.add_option("--name", name_)->check(notEmpty("Der Name"));
+        app_.add_flag("--laut", loud_);
+        addLevelOption(app_, levels_);
         app_.add_subcommand("machen", "Macht etwas")->add_option("--was", what_)->required();
     }
 
@@ -66,15 +65,15 @@ protected:
 
     CLI::App app_{"Probe", "probe"};
     std::uint32_t number_ = 0;
-    int plain_ = 0, bounded_ = 0, with_ = 0;
-    std::string file_, colour_, what_;
-    std::vector<int> pair_;
+    std::string name_, what_;
+    bool loud_ = false;
+    LevelRange levels_;
 };
 
 TEST_F(GermanCliTest, SaysEveryParseErrorInGerman) {
     struct Case {
         std::vector<std::string> arguments;
-        const char* german;
+        std::string german;
     } const cases[] = {
         {{"überzählig"}, "Unerwartetes Argument: überzählig"},
         {{"--unbekannt"}, "Unerwartetes Argument: --unbekannt"},
@@ -83,14 +82,12 @@ TEST_F(GermanCliTest, SaysEveryParseErrorInGerman) {
         {{"--zahl", "1", "--zahl", "2"}, "--zahl: Zu viele Werte (erlaubt: 1, angegeben: 2)."},
         {{"--zahl", "0"}, "--zahl: '0' ist keine ganze Zahl von 1 bis 100."},
         {{"--zahl", "0x10"}, "--zahl: '0x10' ist keine ganze Zahl von 1 bis 100."},
-        {{"--ganz", "sieben"}, "--ganz: 'sieben' ist kein gültiger Wert."},
-        {{"--bereich", "11"}, "--bereich: '11' liegt nicht im Bereich 1 bis 10."},
-        {{"--datei", "/gibt/es/nicht"}, "--datei: Die Datei /gibt/es/nicht gibt es nicht."},
-        {{"--datei", "/"}, "--datei: / ist ein Ordner, keine Datei."},
-        {{"--farbe", "grün"}, "--farbe: 'grün' ist keiner der erlaubten Werte {rot,blau}."},
-        {{"--paar", "1"}, "--paar: Zu wenige Werte (nötig: 2, angegeben: 1)."},
-        {{"--laut", "--leise"}, "--laut und --leise schließen einander aus."},
-        {{"--mit", "1"}, "--mit geht nur zusammen mit --zahl."},
+        {{"--name", ""}, "--name: Der Name ist leer."},
+        {{"--name", "a", "--name", "b"}, "--name: Zu viele Werte (erlaubt: 1, angegeben: 2)."},
+        {{"--laut=ja"}, "--laut: 'ja' ist kein gültiger Wert."},
+        {{"--stufe", "3-2"},
+         "--stufe: '3-2' ist kein Bereich von Stufen: erwartet wird A oder A-B mit 1 ≤ A ≤ B ≤ " +
+             std::to_string(logic::kGuessing) + "."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.front());
@@ -103,6 +100,47 @@ TEST_F(GermanCliTest, WholeNumbersAreDecimalWithoutLeadingZeros) {
     EXPECT_EQ(number_, 7u) << "not read as octal";
     EXPECT_EQ(parse({"--zahl", "100"}), std::nullopt);
     EXPECT_EQ(number_, 100u);
+}
+
+TEST(WholeNumber, LeadingZerosAreDecimalAndEverythingElseIsRefused) {
+    EXPECT_EQ(parseWholeNumber("010", 0, 100), 10u);
+    EXPECT_EQ(parseWholeNumber("0000", 0, 100), 0u);
+    EXPECT_EQ(parseWholeNumber("4294967295", 0, 4294967295u), 4294967295u);
+    for (const char* refused : {"", "0x10", "-1", "+5", " 5", "5 ", "1.5", "1e3", "4294967296", "101"})
+        EXPECT_EQ(parseWholeNumber(refused, 0, 100), std::nullopt) << "'" << refused << "'";
+}
+
+TEST(LevelRangeOption, ReadsOneLevelOrARangeWithinTheLadder) {
+    const int top = logic::kGuessing;
+    const std::string last = std::to_string(top);
+    struct Case {
+        std::string text;
+        std::optional<std::pair<int, int>> range;
+    } const cases[] = {
+        {"5", {{5, 5}}},
+        {"5-7", {{5, 7}}},
+        {"05-07", {{5, 7}}},
+        {"1-" + last, {{1, top}}},
+        {last, {{top, top}}},
+        {"7-5", {}},
+        {"0", {}},
+        {"0-3", {}},
+        {"3-" + std::to_string(top + 1), {}},
+        {"", {}},
+        {"-", {}},
+        {"5-", {}},
+        {"-5", {}},
+        {"5-6-7", {}},
+        {"a-b", {}},
+        {" 5", {}},
+    };
+    for (const Case& c : cases) {
+        const std::optional<LevelRange> parsed = parseLevelRange(c.text, top);
+        ASSERT_EQ(parsed.has_value(), c.range.has_value()) << "'" << c.text << "'";
+        if (parsed) {
+            EXPECT_EQ(std::make_pair(parsed->lowest, parsed->highest), *c.range) << c.text;
+        }
+    }
 }
 
 TEST_F(GermanCliTest, ReportsInGermanAndPointsToTheCommandsHelp) {

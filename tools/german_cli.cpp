@@ -30,54 +30,21 @@ struct ErrorTranslations {
     std::vector<Translation> translations;
 };
 
+// Only the faults the programs' options can meet: an unknown word, a missing option or value, an
+// option given twice, a flag given a value it cannot read. Numbers are checked by wholeNumber, which speaks
+// German.
 const std::vector<ErrorTranslations>& errorTranslations() {
     static const std::vector<ErrorTranslations> table = {
         {isA<CLI::ExtrasError>,
          {{"The following argument was not expected: {}", "Unerwartetes Argument: {0}"},
           {"The following arguments were not expected: {}", "Unerwartete Argumente: {0}"}}},
-        {isA<CLI::RequiredError>,
-         {{"A subcommand", "Es fehlt ein Befehl."},
-          {"Requires at least {} subcommands", "Es fehlen Befehle: mindestens {0} sind nötig."},
-          {"Exactly 1 option from [{}]", "Genau eine dieser Optionen ist nötig: {0}"},
-          {"Exactly 1 option from [{}] is required and {} were given",
-           "Nur eine dieser Optionen ist erlaubt: {0}; angegeben waren {1}."},
-          {"At least 1 option from [{}]", "Mindestens eine dieser Optionen ist nötig: {0}"},
-          {"{} is required", "{0} fehlt, die Angabe ist Pflicht."}}},
+        {isA<CLI::RequiredError>, {{"{} is required", "{0} fehlt, die Angabe ist Pflicht."}}},
         {isA<CLI::ArgumentMismatch>,
          {{"{}: {} required {} missing", "{0}: Der Wert fehlt."},
-          {"{}: At Most {} required but received {}", "{0}: Zu viele Werte (erlaubt: {1}, angegeben: {2})."},
-          {"{}: At least {} required but received {}", "{0}: Zu wenige Werte (nötig: {1}, angegeben: {2})."},
-          {"Expected exactly {} arguments to {}, got {}",
-           "{1}: Falsche Anzahl Werte (nötig: {0}, angegeben: {2})."},
-          {"Expected at least {} arguments to {}, got {}",
-           "{1}: Zu wenige Werte (nötig: mindestens {0}, angegeben: {2})."},
-          {"{} was given a disallowed flag override", "{0}: Dieser Schalter nimmt keinen Wert an."}}},
-        {isA<CLI::ConversionError>,
-         {{"Could not convert: {} = {}", "{0}: '{1}' ist kein gültiger Wert."},
-          {"The value {} is not an allowed value for {}", "{1}: '{0}' ist kein erlaubter Wert."},
-          {"{}: too many inputs for a flag", "{0}: Ein Schalter nimmt keinen Wert an."},
-          {"{}: Should be true/false or a number", "{0}: Erwartet wird true, false oder eine Zahl."}}},
-        {isA<CLI::RequiresError>, {{"{} requires {}", "{0} geht nur zusammen mit {1}."}}},
-        {isA<CLI::ExcludesError>, {{"{} excludes {}", "{0} und {1} schließen einander aus."}}},
-        {isA<CLI::FileError>, {{"{} was not readable (missing?)", "{0} ist nicht lesbar."}}},
-    };
-    return table;
-}
-
-// What CLI11's own validators say after the option's name; the most general template comes last.
-const std::vector<Translation>& validatorTranslations() {
-    static const std::vector<Translation> table = {
-        {"Value {} not in range {} to {}", "'{0}' liegt nicht im Bereich {1} bis {2}."},
-        {"Value {} could not be converted to {}", "'{0}' ist kein gültiger Wert."},
-        {"Value {} could not be converted", "'{0}' ist kein gültiger Wert."},
-        {"Failed parsing {} as a {}", "'{0}' ist kein gültiger Wert."},
-        {"File does not exist: {}", "Die Datei {0} gibt es nicht."},
-        {"File is actually a directory: {}", "{0} ist ein Ordner, keine Datei."},
-        {"Directory does not exist: {}", "Den Ordner {0} gibt es nicht."},
-        {"Directory is actually a file: {}", "{0} ist eine Datei, kein Ordner."},
-        {"Path does not exist: {}", "Den Pfad {0} gibt es nicht."},
-        {"Path already exists: {}", "{0} gibt es schon."},
-        {"{} not in {}", "'{0}' ist keiner der erlaubten Werte {1}."},
+          {"{}: At Most {} required but received {}",
+           "{0}: Zu viele Werte (erlaubt: {1}, angegeben: {2})."}}},
+        // A flag given a value it cannot read ("--answers=ja").
+        {isA<CLI::ConversionError>, {{"Could not convert: {} = {}", "{0}: '{1}' ist kein gültiger Wert."}}},
     };
     return table;
 }
@@ -190,17 +157,18 @@ void speakGerman(CLI::App& app) {
 
 std::string germanErrorText(const CLI::Error& error) {
     const std::string english = error.what();
-    if (isA<CLI::ValidationError>(error)) {
-        // "<option>: <what the validator said>"
-        if (const auto pieces = readAgainst("{}: {}", english)) {
-            const std::string& said = (*pieces)[1];
-            return (*pieces)[0] + ": " + translate(validatorTranslations(), said).value_or(said);
-        }
-    }
+    // "<option>: <what the validator said>": the programs' validators speak German already.
+    if (isA<CLI::ValidationError>(error)) return english;
     for (const ErrorTranslations& entry : errorTranslations())
         if (entry.matches(error))
             if (auto german = translate(entry.translations, english)) return *german;
     return "Ungültiger Aufruf.";
+}
+
+CLI::Validator notEmpty(const std::string& what) {
+    return CLI::Validator(
+        [what](const std::string& text) -> std::string { return text.empty() ? what + " ist leer." : ""; },
+        "");
 }
 
 CLI::Validator wholeNumber(std::uint32_t min, std::uint32_t max) {
@@ -215,9 +183,10 @@ CLI::Validator wholeNumber(std::uint32_t min, std::uint32_t max) {
         "");
 }
 
-int reportParseError(const CLI::App& app, const CLI::ParseError& error, int usageExitCode) {
+int reportParseError(const CLI::App& app, const CLI::ParseError& error, int usageExitCode, std::ostream& out,
+                     std::ostream& err) {
     // --help is the one "error" that succeeds.
-    return app.exit(error) == 0 ? 0 : usageExitCode;
+    return app.exit(error, out, err) == 0 ? 0 : usageExitCode;
 }
 
 int reportMissingCommand(const CLI::App& app, int usageExitCode) {

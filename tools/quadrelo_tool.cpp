@@ -15,6 +15,8 @@
 #include "tools/german_cli.h"
 #include "tools/grid_lines.h"
 #include "tools/hint_commands.h"
+#include "tools/level_option.h"
+#include "worksheet/rated_tasks.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ constexpr std::uint32_t kLargestNumber = std::numeric_limits<std::uint32_t>::max
 struct TaskOptions {
     std::uint32_t seed = 0;
     std::uint32_t count = 1;
+    LevelRange levels;
 };
 
 struct SolveOptions {
@@ -42,6 +45,7 @@ void addTaskCommand(CLI::App& app, TaskOptions& options) {
                      "Anzahl der Aufgaben, nacheinander aus dem einen Generator, 1 bis 4294967295")
         ->capture_default_str()
         ->transform(wholeNumber(1, kLargestNumber));
+    addLevelOption(*task, options.levels);
 }
 
 void addSolveCommand(CLI::App& app, SolveOptions& options) {
@@ -82,7 +86,8 @@ int runTask(const TaskOptions& options, std::ostream& out) {
     Lcg rng(options.seed);
     for (std::uint32_t k = 0; k < options.count; ++k) {
         if (k > 0) out.put('\n');
-        const Task task = generateTask(rng);
+        const Task task =
+            options.levels.everyLevel() ? generateTask(rng) : nextTaskInRange(rng, options.levels).task;
         printGivens(task.givens, out);
         for (const std::string& line : task.riddleLines)
             out << line << '\n';

@@ -1,5 +1,6 @@
-// The whole numbers the command-line programs take: plain decimal digits only, so "010", "0x10",
-// "-1", "+5" and " 5" are refused rather than read some other way.
+// The whole numbers the command-line programs take: plain decimal digits only. Leading zeros are
+// allowed and read as decimal ("010" is ten, never octal eight); "0x10", "-1", "+5", " 5", "1.5"
+// and "" are refused rather than read some other way.
 #pragma once
 
 #include <charconv>

@@ -108,6 +108,150 @@ if command -v script >/dev/null; then
     done
 fi
 
+# --- Worksheets for a class: levels, fewer riddles, a header band, a separate answer key ---------
+
+top=$("$sheets" --help | sed -n 's/.*--stufe.* 1 bis \([0-9]*\),.*/\1/p')
+[[ $top =~ ^[0-9]+$ ]] || fail "--help: no top level for --stufe"
+
+# The levels the catalogue's drawn puzzles (the first 100) have, rated by quadrelo-tool.
+catalogue=$(dirname "$0")/../../task/puzzles.txt
+awk -F, '/^\[/ { if (++n > 100) exit; rows = 0; line = ""; next }
+         n > 0 && rows < 9 && $0 !~ /^;/ && $0 != "" {
+             for (i = 1; i <= 9; i++) line = line ($i ~ /^[1-9]$/ ? $i : ".")
+             if (++rows == 9) print line }' "$catalogue" | "$tool" rate | sort -nu >"$work/levels.txt"
+check_equal "catalogue puzzles rated" 1 "$(($(wc -l <"$work/levels.txt") > 0))"
+
+# A range from the levels the first tasks of a seed have, so it holds whatever the ladder is.
+seed=11
+"$tool" task --seed "$seed" --count 30 >"$work/plain.txt"
+awk 'BEGIN { RS = "" } { g = ""; split($0, l, "\n"); for (i = 1; i <= 9; i++) g = g l[i]; print g }' \
+    "$work/plain.txt" | "$tool" rate | sort -n >"$work/plain_ratings.txt"
+low=$(head -n 1 "$work/plain_ratings.txt")
+high=$(sed -n 15p "$work/plain_ratings.txt")
+count=6
+range="$low-$high"
+run --seed "$seed" --count "$count" --stufe "$range" --answers -o "$work/stufe.pdf"
+check_equal "--stufe $range: exit status" 0 "$status"
+"$tool" task --seed "$seed" --count "$count" --stufe "$range" >"$work/tasks.txt"
+for ((k = 1; k <= count; k++)); do
+    pdftotext -enc UTF-8 -f "$k" -l "$k" "$work/stufe.pdf" "$work/page.txt"
+    check_equal "--stufe task $k: riddle list" "$(task_block "$k" | tail -n +10 | sed 's/ *$//')" \
+        "$(grep -E '^(Aufgaben$|[A-I][1-9] : )' "$work/page.txt" || true)"
+    rating=$(task_block "$k" | head -n 9 | tr -d '\n' | "$tool" rate)
+    ((low <= rating && rating <= high)) || fail "--stufe task $k: rating $rating outside $range"
+    grep -qxF "Aufgabe $k von $count · Startwert $seed · Stufe $rating" "$work/page.txt" ||
+        fail "--stufe task $k: footer"
+done
+
+# Cells of a board as "A1=5" lines, read from where pdftotext finds the digits against the row
+# letters and column digits around the board.
+board_digits() { # pdf page
+    pdftotext -bbox -f "$2" -l "$2" "$1" - | awk -F'"' '/<word / {
+        x = ($2 + $6) / 2; y = ($4 + $8) / 2; w = $9; sub(/^>/, "", w); sub(/<.*/, "", w)
+        n++; X[n] = x; Y[n] = y; W[n] = w }
+        END {
+            for (i = 1; i <= n; i++) if (W[i] ~ /^[A-I]$/ && !(W[i] in row)) { row[W[i]] = Y[i]; left = X[i] }
+            for (i = 1; i <= n; i++) if (W[i] ~ /^[1-9]$/ && Y[i] > row["I"] + 5 && Y[i] < row["I"] + 60) col[W[i]] = X[i]
+            for (i = 1; i <= n; i++) {
+                if (W[i] !~ /^[1-9]$/ || X[i] <= left + 5 || Y[i] > row["I"] + 5 || Y[i] < row["A"] - 20) continue
+                best = ""; for (r in row) if (best == "" || (Y[i] - row[r]) ^ 2 < (Y[i] - row[best]) ^ 2) best = r
+                c = ""; for (k in col) if (c == "" || (X[i] - col[k]) ^ 2 < (X[i] - col[c]) ^ 2) c = k
+                print best c "=" W[i] } }' | sort
+}
+# The givens of quadrelo-tool's task block as "A1=5" lines.
+block_givens() {
+    task_block "$1" | head -n 9 |
+        awk '{ for (c = 1; c <= 9; c++) if (substr($0, c, 1) != ".") print substr("ABCDEFGHI", NR, 1) c "=" substr($0, c, 1) }' |
+        sort
+}
+
+seed=4
+count=3
+"$tool" task --seed "$seed" --count "$count" >"$work/tasks.txt"
+for riddles in 1 7 81; do
+    run --seed "$seed" --count "$count" --raetsel "$riddles" --answers -o "$work/r.pdf"
+    check_equal "--raetsel $riddles: exit status" 0 "$status"
+    for ((k = 1; k <= count; k++)); do
+        pdftotext -enc UTF-8 -f "$k" -l "$k" "$work/r.pdf" "$work/page.txt"
+        grep -E '^[A-I][1-9] : ' "$work/page.txt" >"$work/riddles.txt" || true
+        givens=$(block_givens "$k" | wc -l)
+        check_equal "--raetsel $riddles task $k: riddle lines" "$((riddles < givens ? riddles : givens))" \
+            "$(wc -l <"$work/riddles.txt")"
+        # Each riddle is the task's own line for that cell, in the task's order.
+        task_block "$k" | tail -n +11 | sed 's/ *$//' | grep -Fxf "$work/riddles.txt" |
+            diff -u - "$work/riddles.txt" >&2 || fail "--raetsel $riddles task $k: riddles not the task's"
+        # The printed digits and the answered riddles are the task's givens, each once.
+        {
+            board_digits "$work/r.pdf" "$k"
+            sed 's/ : .*//' "$work/riddles.txt" | while read -r cell; do block_givens "$k" | grep "^$cell="; done
+        } | sort >"$work/together.txt"
+        diff -u <(block_givens "$k") "$work/together.txt" >&2 ||
+            fail "--raetsel $riddles task $k: printed digits and riddles are not the givens"
+    done
+    # The answer key is the one without the option.
+    pdftotext -f $((count + 1)) "$work/r.pdf" "$work/r_key.txt"
+    run --seed "$seed" --count "$count" --answers -o "$work/plain.pdf"
+    pdftotext -f $((count + 1)) "$work/plain.pdf" "$work/plain_key.txt"
+    cmp -s "$work/plain_key.txt" "$work/r_key.txt" || fail "--raetsel $riddles: answer key changed"
+done
+# The choice is the same on every run.
+run --seed "$seed" --count "$count" --raetsel 7 -o "$work/r2.pdf"
+run --seed "$seed" --count "$count" --raetsel 7 -o "$work/r3.pdf"
+cmp -s <(pdftotext "$work/r2.pdf" -) <(pdftotext "$work/r3.pdf" -) || fail "--raetsel: not reproducible"
+
+# A header band with a title; every mark at least 10 mm (28 points) inside the paper's edges, the
+# footer too, and all riddle lines of full tasks still on the page.
+seed=2026
+count=12
+run --seed "$seed" --count "$count" --titel "Klasse 4b – Übung" -o "$work/kopf.pdf" --answers
+check_equal "--titel: exit status" 0 "$status"
+"$tool" task --seed "$seed" --count "$count" >"$work/tasks.txt"
+for ((k = 1; k <= count; k++)); do
+    pdftotext -enc UTF-8 -f "$k" -l "$k" "$work/kopf.pdf" "$work/page.txt"
+    check_equal "header band task $k: riddle list" "$(task_block "$k" | tail -n +10 | sed 's/ *$//')" \
+        "$(grep -E '^(Aufgaben$|[A-I][1-9] : )' "$work/page.txt" || true)"
+    grep -qxF "Klasse 4b – Übung" "$work/page.txt" || fail "header band task $k: title"
+    grep -qE '^Name: _+ +Klasse: _+ +Datum: _+$' "$work/page.txt" || fail "header band task $k: name line"
+done
+for page in 1 $((count + 1)); do
+    pdftoppm -r 72 -gray -f "$page" -l "$page" -singlefile "$work/kopf.pdf" "$work/kopf"
+    margin_ink=$(tail -c $((595 * 842)) "$work/kopf.pgm" | od -An -v -tu1 -w595 | awk '{
+        for (x = 1; x <= NF; x++) if ($x < 160 && (x <= 28 || x > 567 || NR <= 28 || NR > 814)) bad++ }
+        END { print bad + 0 }')
+    check_equal "header band page $page: ink within 10 mm of an edge" 0 "$margin_ink"
+done
+
+# The answer key as a file of its own is the appended one; both files come from one run.
+seed=9
+count=7
+run --seed "$seed" --count "$count" --answers --loesungen "$work/loesungen.pdf" -o "$work/both.pdf"
+check_equal "--loesungen: exit status" 0 "$status"
+check_equal "--loesungen: pages" 2 "$(pages "$work/loesungen.pdf")"
+check_equal "--loesungen with --answers: pages" $((count + 2)) "$(pages "$work/both.pdf")"
+cmp -s <(pdftotext -f $((count + 1)) "$work/both.pdf" -) <(pdftotext "$work/loesungen.pdf" -) ||
+    fail "--loesungen: the key differs from the appended key"
+run --seed "$seed" --count "$count" --loesungen "$work/loesungen2.pdf" -o "$work/only.pdf"
+check_equal "--loesungen alone: sheet pages" "$count" "$(pages "$work/only.pdf")"
+cmp -s <(pdftotext "$work/loesungen.pdf" -) <(pdftotext "$work/loesungen2.pdf" -) ||
+    fail "--loesungen alone: another key"
+
+# An existing target keeps its permission bits; a symbolic link stays and its file gets the sheet.
+modes=$work/modes
+mkdir "$modes"
+echo old >"$modes/privat.pdf"
+chmod 600 "$modes/privat.pdf"
+run --seed 1 --count 1 -o "$modes/privat.pdf"
+check_equal "mode 0600: exit status" 0 "$status"
+check_equal "mode 0600 kept" 600 "$(stat -c %a "$modes/privat.pdf")"
+check_equal "mode 0600: new content" 1 "$(pages "$modes/privat.pdf")"
+echo old >"$modes/real.pdf"
+ln -s real.pdf "$modes/link.pdf"
+run --seed 1 --count 1 -o "$modes/link.pdf" --loesungen "$modes/link.pdf.key"
+check_equal "symlink: exit status" 0 "$status"
+[[ -L "$modes/link.pdf" && $(readlink "$modes/link.pdf") == real.pdf ]] || fail "symlink: the link was replaced"
+check_equal "symlink: the file behind it" 1 "$(pages "$modes/real.pdf")"
+check_only "symlink" "$modes" "link.pdf link.pdf.key privat.pdf real.pdf "
+
 # --- Bad input: exit status, a German message, nothing written and an existing file kept ------
 bad=$work/bad
 mkdir "$bad"
@@ -140,9 +284,33 @@ empty seed|2|--seed "" --count 1 -o "\$target"
 count zero|2|--seed 1 --count 0 -o "\$target"
 count too large|2|--seed 1 --count 100001 -o "\$target"
 count hexadecimal|2|--seed 1 --count 0x10 -o "\$target"
+seed twice|2|--seed 1 --seed 2 --count 1 -o "\$target"
+empty file name|2|--seed 1 --count 1 -o ""
+flag with a value|2|--seed 1 --count 1 --answers=ja -o "\$target"
 no such folder|1|--seed 1 --count 1 -o "\$bad/fehlt/blatt.pdf"
+key in no such folder|1|--seed 1 --count 1 -o "\$target" --loesungen "\$bad/fehlt/l.pdf"
+key in the sheet's file|2|--seed 1 --count 1 -o "\$target" --loesungen "\$target"
+key is a folder|1|--seed 1 --count 1 -o "\$target" --loesungen "\$bad/readonly"
+level 0|2|--seed 1 --count 1 -o "\$target" --stufe 0-3
+level above the ladder|2|--seed 1 --count 1 -o "\$target" --stufe "1-\$((top + 1))"
+empty range|2|--seed 1 --count 1 -o "\$target" --stufe ""
+range without its end|2|--seed 1 --count 1 -o "\$target" --stufe 3-
+reversed range|2|--seed 1 --count 1 -o "\$target" --stufe "\$top-1"
+no riddles|2|--seed 1 --count 1 -o "\$target" --raetsel 0
+82 riddles|2|--seed 1 --count 1 -o "\$target" --raetsel 82
+empty title|2|--seed 1 --count 1 -o "\$target" --titel ""
 target is a folder|1|--seed 1 --count 1 -o "\$bad/readonly"
 EOF_CASES
+
+# A range no drawn puzzle reaches names the levels there are.
+missing=$(comm -13 <(sort "$work/levels.txt") <(seq 1 "$top" | sort) | sort -n | head -n 1)
+if [[ -n $missing ]]; then
+    run --seed 1 --count 1 -o "$target" --stufe "$missing"
+    check_equal "unreachable level $missing: exit status" 2 "$status"
+    grep -qF "es gibt die Stufen $(paste -sd, "$work/levels.txt" | sed 's/,/, /g')." "$work/err" ||
+        fail "unreachable level $missing: the levels are not named: $(cat "$work/err")"
+    check_only "unreachable level" "$bad" "keep.pdf readonly "
+fi
 
 # A file that cannot be written names its path and the system's reason.
 LC_ALL=C.UTF-8 run --seed 1 --count 1 -o "$bad/fehlt/blatt.pdf"
@@ -156,26 +324,51 @@ if [[ $(id -u) -ne 0 ]]; then
     check_only "no permission" "$bad/readonly" ""
 fi
 
-# A full disk, played by a file size limit: the write fails part-way and nothing stays behind.
-status=0
-(ulimit -f 64 && trap '' XFSZ && exec "$sheets" --seed 1 --count 30 -o "$target") >"$work/out" 2>"$work/err" ||
-    status=$?
-check_equal "full disk: exit status" 1 "$status"
-grep -qF "$target" "$work/err" || fail "full disk: the path is not named: $(cat "$work/err")"
-check_only "full disk" "$bad" "keep.pdf readonly "
-check_equal "full disk: existing file" old "$(cat "$target")"
+# A full disk, played by a file size limit (SIGXFSZ as the shell leaves it, deadly by default):
+# the write fails part-way, the program says so and nothing stays behind, for either file.
+echo "old key" >"$bad/key.pdf"
+for extra in "" "--loesungen $bad/key.pdf"; do
+    status=0
+    # shellcheck disable=SC2086
+    (ulimit -f 100 && exec "$sheets" --seed 5 --count 200 -o "$target" --answers $extra) >"$work/out" 2>"$work/err" ||
+        status=$?
+    check_equal "file size limit [$extra]: exit status" 1 "$status"
+    grep -qF "„$bad/" "$work/err" || fail "file size limit [$extra]: the path is not named: $(cat "$work/err")"
+    check_only "file size limit [$extra]" "$bad" "keep.pdf key.pdf readonly "
+    check_equal "file size limit [$extra]: existing file" old "$(cat "$target")"
+    check_equal "file size limit [$extra]: existing key" "old key" "$(cat "$bad/key.pdf")"
+done
+rm "$bad/key.pdf"
+
+# The same faults say the same as in quadrelo-tool: one command-line layer reads both.
+while IFS='|' read -r args message; do
+    eval "set -- $args"
+    run "$@"
+    check_equal "message [$args]" "quadrelo-sheets: $message"$'\n'"Hilfe: quadrelo-sheets --help" "$(cat "$work/err")"
+done <<'EOF_MESSAGES'
+--seed 1 --seed 2 --count 1 -o k.pdf|--seed: Zu viele Werte (erlaubt: 1, angegeben: 2).
+--seed 1 --count 1 -o k.pdf --seed|--seed: Der Wert fehlt.
+--seed 0x10 --count 1 -o k.pdf|--seed: '0x10' ist keine ganze Zahl von 0 bis 4294967295.
+--count 1 -o k.pdf|--seed fehlt, die Angabe ist Pflicht.
+--seed 1 --count 1 -o k.pdf extra|Unerwartetes Argument: extra
+EOF_MESSAGES
+# A leading zero is decimal, as in quadrelo-tool.
+run --seed 007 --count 010 -o "$work/zeros.pdf"
+check_equal "leading zeros: exit status" 0 "$status"
+check_equal "leading zeros: pages" 10 "$(pages "$work/zeros.pdf")"
+rm "$work/zeros.pdf"
 
 run --help
 check_equal "--help: exit status" 0 "$status"
-grep -q '^Aufruf: quadrelo-sheets --seed N --count K -o DATEI.pdf \[--answers\]$' "$work/out" ||
-    fail "--help: usage line"
+grep -q '^Aufruf: quadrelo-sheets \[OPTIONEN\]$' "$work/out" || fail "--help: usage line"
+grep -q -- '^  -h,--help  *Zeigt diese Hilfe und endet$' "$work/out" || fail "--help: help option not German"
 [[ ! -s "$work/err" ]] || fail "--help: standard error"
 
 # --- Interrupted mid-way: no file, no temporary file, the existing file untouched ----------------
 # With job control on, the program runs as a foreground job would, not with SIGINT ignored.
 set -m
-for signal in INT TERM; do
-    "$sheets" --seed 1 --count 100000 --answers -o "$target" >/dev/null 2>&1 &
+for signal in INT TERM QUIT HUP ABRT; do
+    "$sheets" --seed 1 --count 100000 --answers -o "$target" --loesungen "$bad/key.pdf" >/dev/null 2>&1 &
     pid=$!
     # Mid-way: once the temporary file has grown past its first pages.
     for ((i = 0; i < 300; i++)); do

@@ -84,7 +84,11 @@ void SheetPageTest::taskPageIsTheWindowsPrintedPage() {
     QFile file(sheet);
     QVERIFY(file.open(QIODevice::WriteOnly));
     DescriptorDevice device(file.handle());
-    QVERIFY(writeSheet({seed, 1, sheet.toStdString(), false}, device, [](std::uint64_t) {}));
+    SheetOptions options;  // no option beyond the seed, the count and the file
+    options.seed = seed;
+    options.count = 1;
+    options.output = sheet.toStdString();
+    QVERIFY(writeSheet(options, device, nullptr, [](std::uint64_t) { return true; }) == SheetEnd::written);
     file.close();
 
     const QImage window = raster(printed, dir.filePath(QStringLiteral("window")));
