@@ -1,5 +1,5 @@
 // The window's one voice for results that no focus change carries: a screen reader speaks each
-// text passed to `announce` once. Nothing of it is drawn.
+// text passed to `announce` once, after the focus changes of the same action. Nothing of it is drawn.
 #pragma once
 
 #include <QWidget>
@@ -13,4 +13,7 @@ public:
 
     // The announcer of the window that holds `widget`, or nothing in a window without one.
     static Announcer* of(const QWidget& widget);
+
+private:
+    void present(const QString& text);
 };

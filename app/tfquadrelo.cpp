@@ -327,13 +327,12 @@ void Tfquadrelo::commitEntry(bool announceCell) {
     const EntryResult result =
         session_.commitEntry(selected_.onBoard(), selected_.column - 1, selected_.row - 1,
                              Edit3->text().toStdString(), p1cb1->isChecked(), *this);
-    std::string said = announceCell && selected_.onBoard()
+    const std::string verdict = result.checked ? spokenRuleCheck(result.check) : std::string();
+    // A verdict cuts short the cell that the board's focus speaks, so it names the cell itself.
+    std::string said = (announceCell || !verdict.empty()) && selected_.onBoard()
                            ? spokenCellResult(session_.workField(), selected_.column - 1, selected_.row - 1)
                            : std::string();
-    if (result.checked) {
-        const std::string verdict = spokenRuleCheck(result.check);
-        if (!verdict.empty()) said += (said.empty() ? "" : ". ") + verdict;
-    }
+    if (!verdict.empty()) said += (said.empty() ? "" : ". ") + verdict;
     announce(said);
 }
 

@@ -261,14 +261,17 @@ def check_window(app):
 def check_what_orca_hears(app, board, memo):
     """The order of focus events a screen reader settles on, and the announcer's texts."""
     focused, announced = [], []
+    heard = []  # both, in the order a screen reader receives them
 
     def on_focus(event):
         if event.detail1 == 1:
             focused.append((event.source.getRole(), event.source.name))
+            heard.append(("focus", event.source.getRole(), event.source.name))
 
     def on_showing(event):
         if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
             announced.append(event.source.name)
+            heard.append(("announce", pyatspi.ROLE_NOTIFICATION, event.source.name))
 
     def last_focus_is_cell(pattern):
         return focused and focused[-1][0] == pyatspi.ROLE_TABLE_CELL and re.match(pattern, focused[-1][1])
@@ -316,10 +319,22 @@ def check_what_orca_hears(app, board, memo):
         print("popup role:", popup.getRoleName())
     press_keys("Escape")
     wait_for(lambda: last_focus_is_cell(re.escape(b9) + "$"), "Esc to end on the unchanged cell: %r" % focused)
+    del heard[:]
     press_keys("5", "Return")
     wait_for(lambda: last_focus_is_cell(r"^B9 5(, Aufgabe)?$"), "Enter to end on the new cell: %r" % focused)
+    # Row A holds the 5 twice since the status line's check, so the commit has a verdict. A screen
+    # reader cuts short what it says at each focus: the verdict comes after the cell's focus, and
+    # names the cell, whose own reading it cuts short.
+    verdict = r"^B9 5\. Fehlerhafte Zahl im Arbeitsfeld! 5 doppelt in Zeile A$"
+    wait_for(lambda: any(kind == "announce" and re.match(verdict, text) for kind, _, text in heard),
+             "Enter to announce the cell and its verdict: %r" % heard)
+    cell_focus = [i for i, (kind, role, _) in enumerate(heard)
+                  if kind == "focus" and role == pyatspi.ROLE_TABLE_CELL]
+    spoken = [i for i, (kind, _, text) in enumerate(heard) if kind == "announce" and re.match(verdict, text)]
+    check(cell_focus and spoken and spoken[-1] > cell_focus[-1],
+          "the verdict is announced after the cell's focus: %r" % heard)
 
-    # Results that no focus carries. Row A holds the 5 twice since the status line's check.
+    # Results that no focus carries.
     hear(["Delete"], r"^B9 leer\. Fehlerhafte Zahl im Arbeitsfeld! 5 doppelt in Zeile A$")
     hear(["Ctrl+z"], r"^Rückgängig: B9 5$")
     hear(["Ctrl+y"], r"^Wiederholen: B9 leer$")
