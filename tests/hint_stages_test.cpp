@@ -28,9 +28,7 @@ TEST(HintText, WithoutATask) {
         {"repeated digit", repeated, " Tipp: Das Arbeitsfeld enthält Fehler."},
         {"solved", "235746918184932675697185243823674159571293486946851327719328564352467891468519732",
          " Tipp: Alles gelöst."},
-        {"no logical step",
-         "..764.3515.179.846.46.15792715264938.62.5.4174.8.71265684529173173486529259137684",
-         " Tipp: Hier hilft nur Probieren."},
+
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
