@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "app/board_painter.h"
 #include "board/board_geometry.h"
+#include "draw/board_painter.h"
 
 class BoardWidget : public QWidget {
     Q_OBJECT

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "app/bevel.h"
-#include "app/verdana_font.h"
+#include "draw/verdana_font.h"
 
 namespace {
 

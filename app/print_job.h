@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "app/task_page_painter.h"
+#include "draw/task_page_painter.h"
 
 enum class PrintResult { printed, noDefaultPrinter };
 

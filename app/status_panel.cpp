@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "app/bevel.h"
-#include "app/verdana_font.h"
+#include "draw/verdana_font.h"
 
 namespace {
 

@@ -13,17 +13,13 @@
 #include "app/accessible_texts.h"
 #include "app/board_widget.h"
 #include "app/cell_entry_popup.h"
-#include "app/fresh_task_page.h"
 #include "app/main_window_keys.h"
 #include "app/print_job.h"
 #include "app/status_panel.h"
 #include "app/undo_keys.h"
-#include "app/verdana_font.h"
 #include "app/window_palette.h"
-#include "board/candidate_hint.h"
-#include "board/rule_check.h"
-#include "solver/solver_commands.h"
-#include "task/task_generator.h"
+#include "board/window_layout.h"
+#include "draw/verdana_font.h"
 
 namespace {
 
@@ -98,9 +94,9 @@ std::uint32_t Tfquadrelo::clockSeed() {
     return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-// Seeded once here as well, so that a window that is never activated (no window manager) still
-// makes a fresh task.
-Tfquadrelo::Tfquadrelo(SeedSource seedSource) : seedSource_(std::move(seedSource)), rng_(seedSource_()) {
+// The session seeds once as well, so that a window that is never activated (no window manager)
+// still makes a fresh task.
+Tfquadrelo::Tfquadrelo(SeedSource seedSource) : session_(std::move(seedSource)) {
     setObjectName(QStringLiteral("fquadrelo"));
     setWindowTitle(kTitle);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -130,7 +126,7 @@ void Tfquadrelo::createControls() {
     p1p1 = makePanel(f_sudoku, "p1p1", kLightGray);
     p1p1->setGeometry(f_sudoku->rect());
     Panel13 = makePanel(p1p1, "Panel13", kWhite);
-    pb4 = new BoardWidget(p1sg2, p1Feld, Panel13);
+    pb4 = new BoardWidget(session_.taskGrid(), session_.workField(), Panel13);
     pb4->setObjectName(QStringLiteral("pb4"));
     connect(pb4, &BoardWidget::pressed, this, [this](QPoint position) { pb4MouseDown(position); });
     connect(pb4, &BoardWidget::textTyped, this, [this](const QString& text) { pb4EditCursorCell(&text); });
@@ -199,10 +195,10 @@ void Tfquadrelo::applyTabOrder() {
 // centres the 1024-pixel-wide design of the button rows. Halves round toward zero.
 void Tfquadrelo::p1p4Resize() {
     const int width = p1p1->width(), height = p1p1->height();
-    const QSize board = boardSize({width, height});
-    const int left = board.width();
+    const BoardSize board = boardSizeIn(width, height);
+    const int left = board.width;
     Panel13->setGeometry(0, 0, left, height);
-    const int boardHeight = board.height();
+    const int boardHeight = board.height;
     pb4->setGeometry(0, 0, left, boardHeight);
     p1p4->setGeometry(0, boardHeight, left, kStatusLineHeight);
     p1p3->setGeometry(0, boardHeight + kStatusLineHeight, left, kButtonAreaHeight);
@@ -231,7 +227,7 @@ void Tfquadrelo::closeEvent(QCloseEvent* event) {
 }
 
 void Tfquadrelo::FormActivate() {
-    rng_.setSeed(seedSource_());
+    session_.reseed();
 }
 
 void Tfquadrelo::M57Click() {
@@ -250,13 +246,13 @@ void Tfquadrelo::S1Click() {
 // Ctrl+T: the next logical step, a little more with each press while the board stays as it was.
 void Tfquadrelo::showHint() {
     if (searchRunning()) return;
-    showStatus(hintStages_.press(p1sg2, p1Feld));
+    showStatus(session_.nextHint());
 }
 
 void Tfquadrelo::pb4Paint() {
     pb4->setShowCandidates(CB1->isChecked());
     pb4->refresh();
-    const bool answered = givensAnswered(p1sg2, p1Feld);
+    const bool answered = session_.givensAnswered();
     p1d4->setEnabled(answered);
     p1d3->setEnabled(answered);
 }
@@ -295,7 +291,8 @@ void Tfquadrelo::openEntryPopup() {
     Panel21->move(at.x, at.y);
     Panel21->show();
     Panel21->raise();
-    Edit3->setText(QString::fromStdString(p1Feld.cell(selected_.column - 1, selected_.row - 1)));
+    Edit3->setText(
+        QString::fromStdString(session_.workField().cell(selected_.column - 1, selected_.row - 1)));
     Edit3->setFocus();
     Edit3->selectAll();
 }
@@ -310,20 +307,8 @@ void Tfquadrelo::closeEntryPopup() {
 void Tfquadrelo::D8Click() {
     if (searchRunning()) return;
     closeEntryPopup();
-    if (selected_.onBoard())
-        changeWorkField(
-            [this] { p1Feld.setCell(selected_.column - 1, selected_.row - 1, Edit3->text().toStdString()); });
-    pb4Paint();
-    if (p1cb1->isChecked() && !runInputControl()) return;
-    pb4Paint();
-}
-
-// Returns false where the commit ends: a conflict, or an entry that is no number.
-bool Tfquadrelo::runInputControl() {
-    const RuleCheck check = checkRules(p1Feld);
-    showStatus(check.statusText);
-    if (check.verdict == RuleVerdict::notANumber) showError(check.errorText);
-    return check.verdict != RuleVerdict::conflict && check.verdict != RuleVerdict::notANumber;
+    session_.commitEntry(selected_.onBoard(), selected_.column - 1, selected_.row - 1,
+                         Edit3->text().toStdString(), p1cb1->isChecked(), *this);
 }
 
 void Tfquadrelo::p1d12Click() {
@@ -331,55 +316,30 @@ void Tfquadrelo::p1d12Click() {
     for (QPushButton* button : {p1d4, p1d2, p1d3})
         button->setEnabled(false);
     Panel21->hide();
-    Task task = generateTask(rng_);
-    p1sg2 = std::move(task.givens);
-    showStatus("");
-    p1Feld = freshWorkField();
-    history_.clear();
-    Memo1->setPlainText(riddleListLines(task).join(QLatin1Char('\n')));
-    p1d9Click();
+    const std::vector<std::string> riddleLines = session_.newTask(*this);
+    QStringList lines;
+    for (const std::string& line : riddleLines)
+        lines << QString::fromStdString(line);
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    pb4Paint();
 }
 
 void Tfquadrelo::p1d5Click() {
     if (searchRunning()) return;
     Panel21->hide();
-    changeWorkField([this] { giveCandidateHint(p1Feld); });
-    pb4Paint();
+    session_.giveCandidates(*this);
 }
 
-// After an aborted search the work field stays as it was: the partial grid holds guesses. The
-// command counts as a search until its reveal, since a task started from the events handled after
-// the search would otherwise receive a cell of the old task's solution.
+// The command counts as a search until its reveal, since a task started from the events handled
+// after the search would otherwise receive a cell of the old task's solution.
 void Tfquadrelo::p1d4Click() {
     Panel21->hide();
-    copyWithoutCandidates(p1Feld, p1sg4);
     RunningSearch untilRevealed(*this);
-    const SearchOutcome outcome = runSearch(p1sg4, SearchParams::fillCell());
-    if (outcome == SearchOutcome::noPuzzle)
-        showMessage(QStringLiteral("Kein Sudoku-Rätsel!"));
-    else if (outcome == SearchOutcome::finished)
-        QCoreApplication::processEvents();
-    else if (outcome != SearchOutcome::aborted)
-        return;  // the search has shown its error
-    if (outcome != SearchOutcome::aborted) changeWorkField([this] { revealOneCell(p1sg4, p1Feld, rng_); });
-    pb4Paint();
+    session_.fillOneCell(*this);
 }
 
 void Tfquadrelo::p1d3Click() {
-    p1d9Click();
-    switch (runSearch(p1sg1, SearchParams::solveProblem())) {
-        case SearchOutcome::noPuzzle:
-            showMessage(QStringLiteral("Kein Sudoku-Rätsel im rechten Lösungsfeld!"));
-            return pb4Paint();
-        case SearchOutcome::finished:
-            changeWorkField([this] { p1d10Click(); });
-            QCoreApplication::processEvents();
-            return pb4Paint();
-        case SearchOutcome::aborted:
-            return pb4Paint();
-        default:  // the search has shown its error
-            return;
-    }
+    session_.solveProblem(*this);
 }
 
 void Tfquadrelo::p1d2Click() {
@@ -393,36 +353,28 @@ void Tfquadrelo::Button1Click() {
     showBox(QMessageBox::Critical, noDefaultPrinterText());
 }
 
-void Tfquadrelo::p1d9Click() {
-    copyWithoutCandidates(p1Feld, p1sg1);
-    pb4Paint();
-}
-
-void Tfquadrelo::p1d10Click() {
-    p1Feld = p1sg1;
-    pb4Paint();
-}
-
 // Held back while a search runs, as "Hilfe geben" is: the command that runs it writes into the
-// work field when it returns.
+// work field when it returns. The open popup closes first, since its text no longer belongs to
+// the cell.
 void Tfquadrelo::undoChange() {
-    if (!searchRunning() && history_.undo(p1Feld)) pb4Paint();
+    if (searchRunning()) return;
+    if (!Panel21->isHidden()) closeEntryPopup();
+    if (!session_.undo().empty()) pb4Paint();
 }
 
 void Tfquadrelo::redoChange() {
-    if (!searchRunning() && history_.redo(p1Feld)) pb4Paint();
+    if (searchRunning()) return;
+    if (!Panel21->isHidden()) closeEntryPopup();
+    if (!session_.redo().empty()) pb4Paint();
 }
 
-// Runs one command's change of the work field and keeps it as one step of the history.
-void Tfquadrelo::changeWorkField(const std::function<void()>& change) {
-    const CellGrid before = p1Feld;
-    change();
-    history_.record(before, p1Feld);
-}
-
-SearchOutcome Tfquadrelo::runSearch(CellGrid& target, const SearchParams& params) {
+SearchResult Tfquadrelo::runSearch(CellGrid& target, const SearchParams& params) {
     RunningSearch running(*this);
-    return search(target, params, *this).outcome;
+    return search(target, params, *this);
+}
+
+void Tfquadrelo::settleAfterSearch() {
+    QCoreApplication::processEvents();
 }
 
 // While a search runs, nothing may change the grids it will write into. "Abbruch" shows while one
@@ -458,8 +410,8 @@ void Tfquadrelo::showError(std::string_view text) {
     showBox(QMessageBox::Critical, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-void Tfquadrelo::showMessage(const QString& text) {
-    showBox(QMessageBox::NoIcon, text);
+void Tfquadrelo::showMessage(std::string_view text) {
+    showBox(QMessageBox::NoIcon, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void Tfquadrelo::showBox(QMessageBox::Icon icon, const QString& text) {

@@ -1,6 +1,7 @@
-// The main form: every control of the window, the five cell grids, the shortcuts, the work
-// field's undo history and the handlers of every command. Each handler gathers what the core
-// needs, calls it and shows the result; the form is also the search's host, so long searches
+// The main form: every control of the window, its layout, the shortcuts and the handlers of every
+// command. The game itself (its grids, undo history, hint stages and generator, and the order of
+// each command's steps) is the game session; each handler gathers what a command needs, calls the
+// session and shows the result. The form is the session's and the search's host, so long searches
 // keep the window alive.
 #pragma once
 
@@ -8,16 +9,12 @@
 #include <QMessageBox>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "board/board_geometry.h"
+#include "game/game_host.h"
+#include "game/game_session.h"
 #include "grid/cell_grid.h"
-#include "grid/edit_history.h"
-#include "logic/hint_stages.h"
-#include "solver/search.h"
-#include "solver/search_host.h"
-#include "task/lcg.h"
 
 class BoardWidget;
 class CellEntryPopup;
@@ -27,34 +24,27 @@ class QPlainTextEdit;
 class QPushButton;
 class StatusPanel;
 
-class Tfquadrelo : public QWidget, public SearchHost {
+class Tfquadrelo : public QWidget, public GameHost {
 public:
     // Where the generator's seed comes from each time the window is activated.
-    using SeedSource = std::function<std::uint32_t()>;
+    using SeedSource = GameSession::SeedSource;
     static std::uint32_t clockSeed();
-
-    static constexpr int kContentWidth = 1075;
-    static constexpr int kContentHeight = 698;
-    static constexpr int kStatusLineHeight = 30;
-    static constexpr int kButtonAreaHeight = 114;
-
-    // The paint box's size in a window of the given content size: the left half, above the status
-    // line and the buttons. Halves round toward zero.
-    static constexpr QSize boardSize(QSize content) {
-        return {content.width() / 2, content.height() - kStatusLineHeight - kButtonAreaHeight};
-    }
 
     explicit Tfquadrelo(SeedSource seedSource = clockSeed);
 
-    const CellGrid& taskGrid() const { return p1sg2; }
-    const CellGrid& workField() const { return p1Feld; }
+    const CellGrid& taskGrid() const { return session_.taskGrid(); }
+    const CellGrid& workField() const { return session_.workField(); }
 
-    // The search's host.
+    // The search's and the session's host.
     void showStatus(std::string_view text) override;
     void showError(std::string_view text) override;
     void processPendingEvents() override;
     bool abortRequested() const override { return abortFlag_ || closeWhenIdle_; }
     void clearAbort() override { abortFlag_ = false; }
+    void showMessage(std::string_view text) override;
+    void refreshBoard() override { pb4Paint(); }
+    void settleAfterSearch() override;
+    SearchResult runSearch(CellGrid& target, const SearchParams& params) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -67,51 +57,42 @@ private:
     void createControls();
     void createButtons(QWidget* panel14);
     void applyTabOrder();
+    // Lays out the window: the board's half with the status line and the buttons, the divider and
+    // the riddle list.
     void p1p4Resize();
 
-    void FormActivate();
-    void M57Click();
-    void escapeKey();
-    void S1Click();
-    void showHint();
+    void FormActivate();  // a fresh seed each time the window is activated
+    void M57Click();      // Enter: commits the open entry popup
+    void escapeKey();     // Esc: closes the entry popup without committing
+    void S1Click();       // Shift+Esc: closes the window
+    void showHint();      // Ctrl+T
+    // Repaints the board and enables "Feld ausfüllen" and "Problem lösen" where every given is
+    // answered.
     void pb4Paint();
     void pb4MouseDown(QPoint position);
     void pb4EditCursorCell(const QString* typed);
     void pb4ClearCursorCell();
-    void D8Click();
-    void p1d12Click();
-    void p1d5Click();
-    void p1d4Click();
-    void p1d3Click();
-    void p1d2Click();
-    void Button1Click();
-    void p1d9Click();
-    void p1d10Click();
+    void D8Click();       // the entry popup's commit
+    void p1d12Click();    // "Neue Aufgabe"
+    void p1d5Click();     // "Hilfe geben"
+    void p1d4Click();     // "Feld ausfüllen"
+    void p1d3Click();     // "Problem lösen"
+    void p1d2Click();     // "Abbruch"
+    void Button1Click();  // "Aufgabe drucken"
 
     void undoChange();
     void redoChange();
-    void changeWorkField(const std::function<void()>& change);
 
     void openEntryPopup();
     void closeEntryPopup();
-    bool runInputControl();
-    SearchOutcome runSearch(CellGrid& target, const SearchParams& params);
     void applySearchState();
     void flushStatus();
-    void showMessage(const QString& text);
     void showBox(QMessageBox::Icon icon, const QString& text);
     void takeBackActivation();
     bool searchRunning() const { return searchesRunning_ > 0; }
 
-    // The five cell grids. The scratch grid of the task generator lives inside the generator.
-    CellGrid p1sg2;   // task grid: the givens
-    CellGrid p1Feld;  // work field: what the board shows
-    CellGrid p1sg1;   // solution field of "Problem lösen"
-    CellGrid p1sg4;   // fill grid of "Feld ausfüllen"
-    EditHistory history_;
-
-    SeedSource seedSource_;
-    Lcg rng_;
+    // The task grid, the work field and everything else of the game.
+    GameSession session_;
     SelectedCell selected_;
     bool abortFlag_ = false;
     bool closeWhenIdle_ = false;

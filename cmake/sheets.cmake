@@ -1,17 +1,15 @@
 # quadrelo-sheets: worksheets of many tasks and their answer key in one PDF. Its command line,
-# texts, progress bar and safe file output need no Qt; the pages are drawn by the window's
-# task page painter.
+# progress bar and safe file output need no Qt; the pages are drawn by the same painters as the
+# window's printed page.
 add_library(quadrelo_sheets_core STATIC
   sheets/sheet_options.cpp
-  sheets/sheet_texts.cpp
   sheets/progress_meter.cpp
   sheets/safe_output.cpp)
 target_link_libraries(quadrelo_sheets_core PUBLIC quadrelo_core PRIVATE quadrelo_warnings CLI11::CLI11)
 set_target_properties(quadrelo_sheets_core PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 
-add_library(quadrelo_sheets_pdf STATIC sheets/sheet_writer.cpp sheets/answer_key_painter.cpp
-  sheets/descriptor_device.cpp)
-target_link_libraries(quadrelo_sheets_pdf PUBLIC quadrelo_sheets_core quadrelo_ui PRIVATE quadrelo_warnings)
+add_library(quadrelo_sheets_pdf STATIC sheets/sheet_writer.cpp sheets/descriptor_device.cpp)
+target_link_libraries(quadrelo_sheets_pdf PUBLIC quadrelo_sheets_core quadrelo_draw PRIVATE quadrelo_warnings)
 
 add_executable(quadrelo-sheets sheets/main.cpp)
 target_link_libraries(quadrelo-sheets PRIVATE quadrelo_sheets_pdf quadrelo_warnings)
@@ -32,7 +30,7 @@ set_tests_properties(quadrelo_sheets PROPERTIES LABELS sheets TIMEOUT 300 ENVIRO
 # A sheet's task page against the page "Aufgabe drucken" prints from a fresh window.
 add_executable(sheet_page_test tests/sheets/sheet_page_test.cpp)
 set_target_properties(sheet_page_test PROPERTIES AUTOMOC ON)
-target_link_libraries(sheet_page_test PRIVATE quadrelo_sheets_pdf Qt6::Test quadrelo_warnings)
+target_link_libraries(sheet_page_test PRIVATE quadrelo_sheets_pdf quadrelo_ui_test_support quadrelo_warnings)
 add_test(NAME sheet_page_test COMMAND sheet_page_test)
 set_tests_properties(sheet_page_test PROPERTIES LABELS "sheets;print" TIMEOUT 300
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")

@@ -1,6 +1,14 @@
 # The window: a thin Qt 6 Widgets layer over the core, its tests and benchmarks.
 find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Test)
 
+# What the window and the worksheets draw alike: the board, the task page, the answer key.
+add_library(quadrelo_draw STATIC
+  draw/board_painter.cpp
+  draw/task_page_painter.cpp
+  draw/fresh_task_page.cpp
+  draw/answer_key_painter.cpp)
+target_link_libraries(quadrelo_draw PUBLIC quadrelo_core Qt6::Gui PRIVATE quadrelo_warnings)
+
 add_library(quadrelo_ui STATIC
   app/tfquadrelo.cpp
   app/accessible_texts.cpp
@@ -9,15 +17,12 @@ add_library(quadrelo_ui STATIC
   app/window_palette.cpp
   app/status_panel.cpp
   app/bevel.cpp
-  app/board_painter.cpp
   app/board_widget.cpp
   app/board_accessible.cpp
   app/cell_entry_popup.cpp
-  app/print_job.cpp
-  app/task_page_painter.cpp
-  app/fresh_task_page.cpp)
+  app/print_job.cpp)
 set_target_properties(quadrelo_ui PROPERTIES AUTOMOC ON)
-target_link_libraries(quadrelo_ui PUBLIC quadrelo_core Qt6::Widgets Qt6::PrintSupport PRIVATE quadrelo_warnings)
+target_link_libraries(quadrelo_ui PUBLIC quadrelo_core quadrelo_draw Qt6::Widgets Qt6::PrintSupport PRIVATE quadrelo_warnings)
 
 add_executable(quadrelo app/main.cpp)
 target_link_libraries(quadrelo PRIVATE quadrelo_ui quadrelo_warnings)

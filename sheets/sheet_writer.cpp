@@ -6,13 +6,13 @@
 #include <QPdfWriter>
 #include <vector>
 
-#include "app/fresh_task_page.h"
-#include "app/task_page_painter.h"
+#include "draw/answer_key_painter.h"
+#include "draw/fresh_task_page.h"
+#include "draw/task_page_painter.h"
 #include "logic/logic_grid.h"
 #include "logic/rating.h"
-#include "sheets/answer_key_painter.h"
+#include "print/sheet_texts.h"
 #include "sheets/descriptor_device.h"
-#include "sheets/sheet_texts.h"
 #include "solver/search.h"
 #include "task/lcg.h"
 #include "task/task_generator.h"

@@ -117,6 +117,13 @@ int greatestCommonDivisor(int a, int b) {
     return b;
 }
 
+CellGrid freshWorkField() {
+    CellGrid grid;
+    for (int i = 0; i < CellGrid::kCells; ++i)
+        grid.setAt(i, "123456789");
+    return grid;
+}
+
 Task generateTask(Lcg& rng) {
     Task task;
     [[maybe_unused]] const PuzzleLoad load = loadPuzzle(puzzleCatalogue(), rng, task.givens);

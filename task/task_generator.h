@@ -16,5 +16,8 @@ struct Task {
 // so one seed always gives the same task.
 Task generateTask(Lcg& rng);
 
+// The work field of a new task: "123456789" in every cell.
+CellGrid freshWorkField();
+
 // Euclid's greatest common divisor by remainders; 0 when either argument is 0.
 int greatestCommonDivisor(int a, int b);

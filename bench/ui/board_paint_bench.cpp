@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "app/board_painter.h"
 #include "board/candidate_hint.h"
+#include "draw/board_painter.h"
 #include "grid/grid_line.h"
 
 namespace {

@@ -87,6 +87,7 @@ private slots:
     void undoAndRedoStepThroughEveryCommand();
     void undoKeysActWhereverTheFocusIsButInTextFields_data();
     void undoKeysActWhereverTheFocusIsButInTextFields();
+    void undoClosesThePopupOverTheChangedCell();
     void eraseKeyIsOneStep_data();
     void eraseKeyIsOneStep();
     void changesOfNothingLeaveNoStep();
@@ -181,17 +182,19 @@ void UndoAndRobustnessTest::undoAndRedoStepThroughEveryCommand() {
 void UndoAndRobustnessTest::undoKeysActWhereverTheFocusIsButInTextFields_data() {
     QTest::addColumn<QByteArray>("focus");
     QTest::addColumn<bool>("popupShown");
-    QTest::addRow("board") << QByteArray("pb4") << false;
-    QTest::addRow("a button") << QByteArray("p1d5") << false;
-    QTest::addRow("a check box") << QByteArray("p1cb1") << false;
-    QTest::addRow("the commit button") << QByteArray("D8") << true;
-    QTest::addRow("the riddle list") << QByteArray("Memo1") << false;
-    QTest::addRow("the entry field") << QByteArray("Edit3") << true;
+    QTest::addColumn<QByteArray>("focusAfter");  // an undo closes the popup: its text is stale
+    QTest::addRow("board") << QByteArray("pb4") << false << QByteArray("pb4");
+    QTest::addRow("a button") << QByteArray("p1d5") << false << QByteArray("p1d5");
+    QTest::addRow("a check box") << QByteArray("p1cb1") << false << QByteArray("p1cb1");
+    QTest::addRow("the commit button") << QByteArray("D8") << true << QByteArray("pb4");
+    QTest::addRow("the riddle list") << QByteArray("Memo1") << false << QByteArray("Memo1");
+    QTest::addRow("the entry field") << QByteArray("Edit3") << true << QByteArray("Edit3");
 }
 
 void UndoAndRobustnessTest::undoKeysActWhereverTheFocusIsButInTextFields() {
     QFETCH(QByteArray, focus);
     QFETCH(bool, popupShown);
+    QFETCH(QByteArray, focusAfter);
     enterIntoCell(5, 5, "5");
     if (popupShown) pressCell(*form, 1, 1);
     auto* focused = control<QWidget>(focus.constData());
@@ -214,9 +217,25 @@ void UndoAndRobustnessTest::undoKeysActWhereverTheFocusIsButInTextFields() {
     undo();
     redoByShiftZ();
     QCOMPARE(work().cell(4, 4), std::string("5"));
-    QCOMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>(focusAfter.constData()));
     QVERIFY2(control<QCheckBox>("p1cb1")->isChecked(), "the keys toggle nothing");
-    QCOMPARE(control<QWidget>("Panel21")->isVisible(), popupShown);
+    QCOMPARE(control<QWidget>("Panel21")->isVisible(), popupShown && focusAfter == focus);
+}
+
+// The popup's text was the cell's before the undo: committing it later would put the step back
+// by hand and lose the redo.
+void UndoAndRobustnessTest::undoClosesThePopupOverTheChangedCell() {
+    enterIntoCell(5, 5, "7");
+    pressCell(*form, 5, 5);
+    QCOMPARE(control<QLineEdit>("Edit3")->text(), QStringLiteral("7"));
+    control<QWidget>("p1cb1")->setFocus();
+    undo();
+    QCOMPARE(work().cell(4, 4), std::string());
+    QVERIFY(!control<QWidget>("Panel21")->isVisible());
+    key(Qt::Key_Return);
+    QCOMPARE(work().cell(4, 4), std::string());
+    redoByY();
+    QCOMPARE(work().cell(4, 4), std::string("7"));
 }
 
 void UndoAndRobustnessTest::eraseKeyIsOneStep_data() {

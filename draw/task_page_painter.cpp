@@ -1,10 +1,10 @@
-#include "app/task_page_painter.h"
+#include "draw/task_page_painter.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTransform>
 
-#include "app/verdana_font.h"
+#include "draw/verdana_font.h"
 
 namespace {
 

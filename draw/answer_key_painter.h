@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/task_page_painter.h"
+#include "draw/task_page_painter.h"
 #include "grid/cell_grid.h"
 
 struct Answer {

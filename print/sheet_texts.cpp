@@ -1,4 +1,4 @@
-#include "sheets/sheet_texts.h"
+#include "print/sheet_texts.h"
 
 namespace {
 

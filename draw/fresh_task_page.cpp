@@ -1,13 +1,6 @@
-#include "app/fresh_task_page.h"
+#include "draw/fresh_task_page.h"
 
-#include "app/tfquadrelo.h"
-
-CellGrid freshWorkField() {
-    CellGrid grid;
-    for (int i = 0; i < CellGrid::kCells; ++i)
-        grid.setAt(i, "123456789");
-    return grid;
-}
+#include "board/window_layout.h"
 
 QStringList riddleListLines(const Task& task) {
     QStringList lines;
@@ -21,6 +14,5 @@ FreshTaskPage::FreshTaskPage(const Task& task)
     : givens_(task.givens), workField_(freshWorkField()), riddleLines_(riddleListLines(task)) {}
 
 TaskPage FreshTaskPage::page() const {
-    constexpr QSize board = Tfquadrelo::boardSize({Tfquadrelo::kContentWidth, Tfquadrelo::kContentHeight});
-    return {{givens_, workField_, false, board.width(), board.height()}, riddleLines_};
+    return {{givens_, workField_, false, kStartBoardSize.width, kStartBoardSize.height}, riddleLines_};
 }

@@ -5,12 +5,9 @@
 
 #include <QStringList>
 
-#include "app/task_page_painter.h"
+#include "draw/task_page_painter.h"
 #include "grid/cell_grid.h"
 #include "task/task_generator.h"
-
-// The work field of a new task: "123456789" in every cell.
-CellGrid freshWorkField();
 
 // The riddle list's lines, one per line of the task.
 QStringList riddleListLines(const Task& task);

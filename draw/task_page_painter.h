@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/board_painter.h"
+#include "draw/board_painter.h"
 #include "print/page_layout.h"
 
 struct TaskPage {

@@ -1,12 +1,12 @@
-#include "app/board_painter.h"
+#include "draw/board_painter.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
 
-#include "app/verdana_font.h"
 #include "board/board_geometry.h"
 #include "board/cell_content.h"
+#include "draw/verdana_font.h"
 #include "grid/text.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "sheets/answer_key_painter.h"
+#include "draw/answer_key_painter.h"
 
 #include <QColor>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
-#include "sheets/sheet_texts.h"
+#include "print/sheet_texts.h"
 
 namespace {
 
