@@ -18,6 +18,7 @@
 #include "app/status_panel.h"
 #include "app/undo_keys.h"
 #include "app/window_palette.h"
+#include "app/window_presses.h"
 #include "board/window_layout.h"
 #include "draw/verdana_font.h"
 
@@ -116,6 +117,7 @@ Tfquadrelo::Tfquadrelo(SeedSource seedSource) : session_(std::move(seedSource)) 
         this, [this] { M57Click(); }, [this] { escapeKey(); }, [this] { S1Click(); }, [this] { showHint(); });
     new UndoKeys(
         this, {Memo1, Edit3}, [this] { undoChange(); }, [this] { redoChange(); });
+    new WindowPresses(this, [this] { endHintMarking(); });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -126,7 +128,7 @@ void Tfquadrelo::createControls() {
     p1p1 = makePanel(f_sudoku, "p1p1", kLightGray);
     p1p1->setGeometry(f_sudoku->rect());
     Panel13 = makePanel(p1p1, "Panel13", kWhite);
-    pb4 = new BoardWidget(session_.taskGrid(), session_.workField(), Panel13);
+    pb4 = new BoardWidget(session_.taskGrid(), session_.workField(), session_.hintMarking(), Panel13);
     pb4->setObjectName(QStringLiteral("pb4"));
     connect(pb4, &BoardWidget::pressed, this, [this](QPoint position) { pb4MouseDown(position); });
     connect(pb4, &BoardWidget::textTyped, this, [this](const QString& text) { pb4EditCursorCell(&text); });
@@ -247,6 +249,14 @@ void Tfquadrelo::S1Click() {
 void Tfquadrelo::showHint() {
     if (searchRunning()) return;
     showStatus(session_.nextHint());
+    pb4->update();
+}
+
+// A press anywhere in the window: the hint is no longer the last thing that happened.
+void Tfquadrelo::endHintMarking() {
+    if (session_.hintMarking().empty()) return;
+    session_.endHintMarking();
+    pb4->update();
 }
 
 void Tfquadrelo::pb4Paint() {

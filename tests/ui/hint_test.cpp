@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -10,7 +11,9 @@
 #include <memory>
 #include <utility>
 
+#include "app/board_widget.h"
 #include "app/tfquadrelo.h"
+#include "draw/board_painter.h"
 #include "solver/search.h"
 #include "tests/ui/form_controls.h"
 
@@ -42,6 +45,7 @@ private slots:
     void worksWhereverTheFocusIs_data();
     void worksWhereverTheFocusIs();
     void stagesAdvanceUntilTheBoardChanges();
+    void boardMarksEachStageUntilAPressElsewhere();
     void repeatedDigitsWithoutATask();
     void guidesThroughATaskToTheEnd();
     void onlyGuessingHelps();
@@ -142,6 +146,43 @@ void HintTest::stagesAdvanceUntilTheBoardChanges() {
     hint();
     QVERIFY(hint().contains(QLatin1Char('=')));
     QVERIFY(status() != kNakedPairStages[3]);
+}
+
+// Each stage tints its own cells and no other; the printed page's view never holds the marking; a
+// press elsewhere leaves the board exactly as it was before the hint.
+void HintTest::boardMarksEachStageUntilAPressElsewhere() {
+    typeGrid(kNakedPairFirst);
+    click("p1d5");  // candidates in every open cell, shown
+    click("CB1");
+    auto* board = control<BoardWidget>("pb4");
+    const auto picture = [](const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); };
+    const QImage unmarked = picture(board->grab().toImage());
+    const BoardGeometry geometry(board->width(), board->height());
+    const QList<QStringList> stageCells = {
+        {"A4", "A5", "A6", "B4", "B5", "B6", "C4", "C5", "C6"}, {"I5", "I7"}, {"I3", "I6"}, {"C4"}};
+    for (int stage = 0; stage < stageCells.size(); ++stage) {
+        QCOMPARE(hint(), kNakedPairStages[stage]);
+        const QImage marked = picture(board->grab().toImage());
+        for (int row = 0; row < 9; ++row)
+            for (int column = 0; column < 9; ++column) {
+                const PixelRect cell = geometry.cellOutline(column, row);
+                bool differs = false;
+                for (int y = cell.y + 1; y < cell.y + cell.height - 1; ++y)
+                    for (int x = cell.x + 1; x < cell.x + cell.width - 1; ++x)
+                        differs |= marked.pixel(x, y) != unmarked.pixel(x, y);
+                const QString name = QStringLiteral("%1%2").arg(QChar(u'A' + row)).arg(column + 1);
+                QVERIFY2(differs == stageCells[stage].contains(name),
+                         qPrintable(QStringLiteral("stage %1, %2").arg(stage + 1).arg(name)));
+            }
+        QImage printed(board->size(), QImage::Format_RGB32);
+        QPainter painter(&printed);
+        BoardPainter().paint(painter, board->view());
+        painter.end();
+        QVERIFY(printed == unmarked);
+    }
+    QTest::mouseClick(control<QWidget>("Memo1"), Qt::LeftButton);
+    QVERIFY(picture(board->grab().toImage()) == unmarked);
+    QCOMPARE(status(), kNakedPairStages[3]);  // the text stays; only the marking ends
 }
 
 void HintTest::repeatedDigitsWithoutATask() {
