@@ -20,10 +20,11 @@ int minimalStep(const LogicGrid& grid, Placements& placements, LogicGrid& before
         return lowest;
     }
     // Each level's fixpoint lies within the one before, so the reduction goes on from there.
+    // At the fixpoint of the levels below, only the new level's technique can start a change; where
+    // it removes nothing, nothing changed and nothing more is placeable.
     for (int level = kBoxLineReduction; level <= kLastRemovingLevel; ++level) {
         before = reduced;
-        reduceCandidates(reduced, level);
-        if (findPlacements(reduced, placements) != 0) return level;
+        if (reduceCandidates(reduced, level, level) && findPlacements(reduced, placements) != 0) return level;
     }
     return kGuessing;
 }

@@ -327,9 +327,14 @@ bool applyRemovingTechnique(LogicGrid& grid, int level) {
 // The easier techniques are cheaper, so after any removal they go first again. The techniques are
 // sound and only ever remove more where fewer candidates stand, so the order does not change the
 // result on a grid that has a solution.
-void reduceCandidates(LogicGrid& grid, int level) {
-    for (int technique = kBoxLineReduction; technique <= level;)
-        technique = applyRemovingTechnique(grid, technique) ? kBoxLineReduction : technique + 1;
+bool reduceCandidates(LogicGrid& grid, int level, int from) {
+    bool removed = false;
+    for (int technique = from; technique <= level;) {
+        const bool removedNow = applyRemovingTechnique(grid, technique);
+        removed |= removedNow;
+        technique = removedNow ? kBoxLineReduction : technique + 1;
+    }
+    return removed;
 }
 
 const char* techniqueName(int level) {

@@ -61,8 +61,10 @@ bool findPatterns(const LogicGrid& grid, int level, const FindingSink& sink);
 bool applyRemovingTechnique(LogicGrid& grid, int level);
 
 // Applies the removing techniques of the levels kBoxLineReduction to `level` over and over until
-// none of them removes anything more.
-void reduceCandidates(LogicGrid& grid, int level);
+// none of them removes anything more. On a grid where the techniques below `from` already remove
+// nothing (the fixpoint of the level below), the first sweep starts at `from`: the result is the
+// same, without a sweep that finds nothing. Returns true when it removed a candidate.
+bool reduceCandidates(LogicGrid& grid, int level, int from = kBoxLineReduction);
 
 // The name players know, as the hints use it: "versteckter Einer", "nacktes Paar", "Probieren".
 const char* techniqueName(int level);
