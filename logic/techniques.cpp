@@ -81,14 +81,17 @@ bool findBoxLineReductions(const LogicGrid& grid, const FindingSink& sink) {
                 const int shared = kCellUnits[first][kind];
                 if (shared == unit || shared != kCellUnits[last][kind]) continue;
                 // Two cells of one box share a line, two of one line share a box: all between share it too.
-                bool all = true;
+                bool all = true, removes = false;
+                for (int k = 0; k < 9; ++k)
+                    if (places[digit] >> k & 1u) all &= inUnit(kUnitCells[unit][k], shared);
+                for (const int cell : kUnitCells[shared])
+                    removes |= (grid.candidates[cell] >> digit & 1u) && !inUnit(cell, unit);
+                // Most pairs of unit and digit remove nothing: they are told apart before any finding is
+                // built.
+                if (!all || !removes) continue;
                 finding.clear(kBoxLineReduction, digit, DigitSet::bit(digit));
                 for (int k = 0; k < 9; ++k)
-                    if (places[digit] >> k & 1u) {
-                        if (!inUnit(kUnitCells[unit][k], shared)) all = false;
-                        finding.cells.push_back(kUnitCells[unit][k]);
-                    }
-                if (!all) continue;
+                    if (places[digit] >> k & 1u) finding.cells.push_back(kUnitCells[unit][k]);
                 finding.units = {unit, shared};
                 removeFromUnitOutside(grid, finding, shared, DigitSet::bit(digit), unit, unit);
                 if (offer(finding, sink, found)) return true;
@@ -191,6 +194,15 @@ bool findFish(const LogicGrid& grid, int size, const FindingSink& sink) {
                 for (int i = 0; i < size; ++i)
                     crosses |= places[subset[i]][digit];
                 if (placeCount(crosses) != size) return false;
+                std::uint16_t inLines = 0;
+                for (int i = 0; i < size; ++i)
+                    inLines |= static_cast<std::uint16_t>(1u << subset[i]);
+                bool removes = false;
+                for (int k = 0; k < 9; ++k)
+                    if (crosses >> k & 1u)
+                        for (int line = 0; line < 9; ++line)
+                            removes |= !(inLines >> line & 1u) && (places[line][digit] >> k & 1u);
+                if (!removes) return false;
                 finding.clear(level, digit, DigitSet::bit(digit));
                 for (int i = 0; i < size; ++i)
                     finding.units.push_back(firstLine + subset[i]);
