@@ -10,15 +10,17 @@ namespace {
 // The cells of a unit, by their places 0 to 8 in it, that hold each digit as a candidate.
 using PlaceMasks = std::array<std::uint16_t, 10>;
 
+// Without a branch per candidate: the compiler turns the fixed loops into wide bit operations.
 PlaceMasks candidatePlaces(const LogicGrid& grid, int unit) {
+    std::array<unsigned, 9> candidates;
+    for (int k = 0; k < 9; ++k)
+        candidates[k] = grid.candidates[kUnitCells[unit][k]];
     PlaceMasks places{};
-    for (int k = 0; k < 9; ++k) {
-        DigitMask candidates = grid.candidates[kUnitCells[unit][k]];
-        while (candidates) {
-            const int digit = std::countr_zero(candidates);
-            places[digit] |= static_cast<std::uint16_t>(1u << k);
-            candidates &= static_cast<DigitMask>(candidates - 1);
-        }
+    for (int digit = 1; digit <= 9; ++digit) {
+        unsigned mask = 0;
+        for (int k = 0; k < 9; ++k)
+            mask |= (candidates[k] >> digit & 1u) << k;
+        places[digit] = static_cast<std::uint16_t>(mask);
     }
     return places;
 }
@@ -64,6 +66,14 @@ bool forEachSubset(const std::array<int, 9>& members, int count, int size, Visit
     return false;
 }
 
+// Whether a unit's places (0 to 8) lie in one box (kind 0, for a row or column), in one row of a box
+// (kind 1) or in one column of a box (kind 2): a test on the mask alone, before any cell is looked at.
+bool inOneLineOrBox(std::uint16_t places, int kind) {
+    const unsigned blocks[3] = {0x007, 0x038, 0x1C0};  // kind 0 and 1: places 0-2, 3-5, 6-8
+    if (kind == 2) return (places & ~0x049u) == 0 || (places & ~0x092u) == 0 || (places & ~0x124u) == 0;
+    return (places & ~blocks[0]) == 0 || (places & ~blocks[1]) == 0 || (places & ~blocks[2]) == 0;
+}
+
 // Pointing: a box whose candidates of a digit lie in one row or column clears that line outside the
 // box. Claiming: a row or column whose candidates of a digit lie in one box clears that box outside it.
 bool findBoxLineReductions(const LogicGrid& grid, const FindingSink& sink) {
@@ -78,6 +88,7 @@ bool findBoxLineReductions(const LogicGrid& grid, const FindingSink& sink) {
             // A box looks along its row and column, a row or column into its box.
             const int kinds = unit < kFirstRowUnit ? 3 : 1;
             for (int kind = 0; kind < kinds; ++kind) {
+                if (!inOneLineOrBox(places[digit], unit < kFirstRowUnit ? kind : 0)) continue;
                 const int shared = kCellUnits[first][kind];
                 if (shared == unit || shared != kCellUnits[last][kind]) continue;
                 // Two cells of one box share a line, two of one line share a box: all between share it too.
