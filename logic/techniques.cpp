@@ -132,6 +132,10 @@ bool findNakedSubsets(const LogicGrid& grid, int size, const FindingSink& sink) 
                 inSubset |= static_cast<std::uint16_t>(1u << subset[i]);
             }
             if (digitCount(digits) != size) return false;
+            bool removes = false;
+            for (int k = 0; k < 9; ++k)
+                removes |= !(inSubset >> k & 1u) && (grid.candidates[kUnitCells[unit][k]] & digits) != 0;
+            if (!removes) return false;  // the usual case, told before a finding is built
             finding.clear(level, 0, digits);
             finding.units = {unit};
             for (int k = 0; k < 9; ++k) {
@@ -168,6 +172,10 @@ bool findHiddenSubsets(const LogicGrid& grid, int size, const FindingSink& sink)
                 digits |= DigitSet::bit(subset[i]);
             }
             if (placeCount(cells) != size) return false;
+            bool removes = false;
+            for (int k = 0; k < 9; ++k)
+                removes |= (cells >> k & 1u) && (grid.candidates[kUnitCells[unit][k]] & ~digits) != 0;
+            if (!removes) return false;  // the usual case, told before a finding is built
             finding.clear(level, 0, digits);
             finding.units = {unit};
             for (int k = 0; k < 9; ++k)
