@@ -26,8 +26,9 @@ bool isTyping(const QKeyEvent& key) {
 
 }  // namespace
 
-BoardWidget::BoardWidget(const CellGrid& taskGrid, const CellGrid& workField, QWidget* parent)
-    : QWidget(parent), taskGrid_(taskGrid), workField_(workField) {
+BoardWidget::BoardWidget(const CellGrid& taskGrid, const CellGrid& workField,
+                         const logic::HintMarking& marking, QWidget* parent)
+    : QWidget(parent), taskGrid_(taskGrid), workField_(workField), marking_(marking) {
     // The painter covers every pixel, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -92,7 +93,7 @@ void BoardWidget::speak(const QString& text) {
 void BoardWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const BoardView board = view();
-    painter_.paint(painter, board);
+    painter_.paint(painter, board, marking_.empty() ? nullptr : &marking_);
     if (hasFocus()) painter_.paintCursor(painter, board, cursor_);
 }
 

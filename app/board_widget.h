@@ -13,9 +13,12 @@
 class BoardWidget : public QWidget {
     Q_OBJECT
 public:
-    BoardWidget(const CellGrid& taskGrid, const CellGrid& workField, QWidget* parent);
+    // The board shows the hint's marking as `marking` holds it at each repaint; the view leaves it out.
+    BoardWidget(const CellGrid& taskGrid, const CellGrid& workField, const logic::HintMarking& marking,
+                QWidget* parent);
 
     void setShowCandidates(bool show) { showCandidates_ = show; }
+    // What the board shows, as the printed page draws it too: without the hint's marking.
     BoardView view() const;
 
     // Repaints now and tells a screen reader of every cell whose name changed since.
@@ -57,6 +60,7 @@ private:
 
     const CellGrid& taskGrid_;
     const CellGrid& workField_;
+    const logic::HintMarking& marking_;
     bool showCandidates_ = false;
     SelectedCell cursor_{1, 1};
     std::array<QString, CellGrid::kCells> spokenNames_;  // as last told, row first

@@ -20,6 +20,7 @@
 #include "app/undo_keys.h"
 #include "app/window_accessible.h"
 #include "app/window_palette.h"
+#include "app/window_presses.h"
 #include "app/worksheet_dialog.h"
 #include "board/spoken_results.h"
 #include "board/window_layout.h"
@@ -123,6 +124,7 @@ Tfquadrelo::Tfquadrelo(SeedSource seedSource) : session_(std::move(seedSource)) 
     new UndoKeys(
         this, {Memo1, Edit3}, [this] { undoChange(); }, [this] { redoChange(); });
     addWorksheetCommand(*this, *Button1, [this] { return session_.drawSeed(); });
+    new WindowPresses(this, [this] { endHintMarking(); });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -133,7 +135,7 @@ void Tfquadrelo::createControls() {
     p1p1 = makePanel(f_sudoku, "p1p1", kLightGray);
     p1p1->setGeometry(f_sudoku->rect());
     Panel13 = makePanel(p1p1, "Panel13", kWhite);
-    pb4 = new BoardWidget(session_.taskGrid(), session_.workField(), Panel13);
+    pb4 = new BoardWidget(session_.taskGrid(), session_.workField(), session_.hintMarking(), Panel13);
     pb4->setObjectName(QStringLiteral("pb4"));
     connect(pb4, &BoardWidget::pressed, this, [this](QPoint position) { pb4MouseDown(position); });
     connect(pb4, &BoardWidget::textTyped, this, [this](const QString& text) { pb4EditCursorCell(&text); });
@@ -255,7 +257,15 @@ void Tfquadrelo::showHint() {
     if (searchRunning()) return;
     const std::string hint = session_.nextHint();
     showStatus(hint);
+    pb4->update();
     announce(hint);
+}
+
+// A press anywhere in the window: the hint is no longer the last thing that happened.
+void Tfquadrelo::endHintMarking() {
+    if (session_.hintMarking().empty()) return;
+    session_.endHintMarking();
+    pb4->update();
 }
 
 void Tfquadrelo::pb4Paint() {

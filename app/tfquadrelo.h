@@ -67,6 +67,8 @@ private:
     void escapeKey();     // Esc: closes the entry popup without committing
     void S1Click();       // Shift+Esc: closes the window
     void showHint();      // Ctrl+T
+    // A press anywhere in the window ends what the board marks of a hint.
+    void endHintMarking();
     // Repaints the board and enables "Feld ausfüllen" and "Problem lösen" where every given is
     // answered.
     void pb4Paint();
@@ -107,7 +109,6 @@ private:
     std::string pendingStatus_;
     bool statusPending_ = false;
     QElapsedTimer statusShown_;
-    HintStages hintStages_;
 
     QWidget* p1p1 = nullptr;
     QWidget* Panel13 = nullptr;

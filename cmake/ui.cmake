@@ -13,6 +13,7 @@ add_library(quadrelo_ui STATIC
   app/tfquadrelo.cpp
   app/accessible_texts.cpp
   app/main_window_keys.cpp
+  app/window_presses.cpp
   app/undo_keys.cpp
   app/window_palette.cpp
   app/status_panel.cpp

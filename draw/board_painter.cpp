@@ -39,6 +39,58 @@ constexpr int kCursorWidth = 2;
 constexpr int kRowLetterCentre = 26;
 constexpr int kColumnDigitTop = kSide + 8;
 
+// The hint's marking: a pale tint that keeps the text readable, and for each stage a pattern of its
+// own, so the stages differ without colour vision too: the unit a dotted frame, the pattern a solid
+// frame, the cells that lose a candidate a hatch, the target a thick frame.
+struct MarkingStyle {
+    QColor tint;
+    QColor ink;       // the frame or hatch
+    QColor stressed;  // behind a candidate digit the hint speaks of, drawn white on it
+};
+MarkingStyle markingStyle(logic::MarkingKind kind) {
+    switch (kind) {
+        case logic::MarkingKind::unit:
+            return {QColor(0xFF, 0xF4, 0xC2), QColor(0x8A, 0x6D, 0x00), QColor(0x6B, 0x55, 0x00)};
+        case logic::MarkingKind::pattern:
+            return {QColor(0xD8, 0xE8, 0xFF), QColor(0x1F, 0x4E, 0x9A), QColor(0x1F, 0x4E, 0x9A)};
+        case logic::MarkingKind::removal:
+            return {QColor(0xFF, 0xE2, 0xE2), QColor(0xE0, 0x9A, 0x9A), QColor(0xA0, 0x20, 0x20)};
+        default:
+            return {QColor(0xD8, 0xF5, 0xD8), QColor(0x1E, 0x7B, 0x1E), QColor(0x1E, 0x7B, 0x1E)};
+    }
+}
+// Marking frames lie inside the cell clear of its outline, of box lines and of candidate ink.
+constexpr int kMarkingInset = 1;
+
+// The tint and its pattern over the cell's interior, under the cell's text.
+void paintMarking(QPainter& painter, logic::MarkingKind kind, int x, int y) {
+    const MarkingStyle style = markingStyle(kind);
+    constexpr int interior = BoardGeometry::kCellOutline - 2;
+    painter.fillRect(x + 1, y + 1, interior, interior, style.tint);
+    const int left = x + kMarkingInset, top = y + kMarkingInset;
+    const int extent = BoardGeometry::kCellOutline - 2 * kMarkingInset;
+    switch (kind) {
+        case logic::MarkingKind::unit:
+            for (int step = 0; step < extent; step += 3) {
+                painter.fillRect(left + step, top, 1, 1, style.ink);
+                painter.fillRect(left + step, top + extent - 1, 1, 1, style.ink);
+                painter.fillRect(left, top + step, 1, 1, style.ink);
+                painter.fillRect(left + extent - 1, top + step, 1, 1, style.ink);
+            }
+            break;
+        case logic::MarkingKind::removal:
+            painter.fillRect(x + 1, y + 1, interior, interior, QBrush(style.ink, Qt::BDiagPattern));
+            break;
+        default: {
+            const int width = kind == logic::MarkingKind::target ? 3 : 2;
+            painter.fillRect(left, top, extent, width, style.ink);
+            painter.fillRect(left, top + extent - width, extent, width, style.ink);
+            painter.fillRect(left, top, width, extent, style.ink);
+            painter.fillRect(left + extent - width, top, width, extent, style.ink);
+        }
+    }
+}
+
 QStaticText staticText(const QString& text) {
     QStaticText result(text);
     result.setTextFormat(Qt::PlainText);
@@ -66,7 +118,7 @@ BoardPainter::BoardPainter()
     }
 }
 
-void BoardPainter::paint(QPainter& painter, const BoardView& view) const {
+void BoardPainter::paint(QPainter& painter, const BoardView& view, const logic::HintMarking* marking) const {
     const BoardGeometry geometry(view.width, view.height);
     const auto [x0, y0] = geometry.origin();
     painter.save();
@@ -77,7 +129,8 @@ void BoardPainter::paint(QPainter& painter, const BoardView& view) const {
     for (int column = 0; column < 9; ++column) {
         for (int row = 0; row < 9; ++row) {
             const PixelRect outline = geometry.cellOutline(column, row);
-            paintCell(painter, view, column, row, outline.x, outline.y);
+            paintCell(painter, view, marking && marking->marks(column, row) ? marking : nullptr, column, row,
+                      outline.x, outline.y);
         }
     }
     paintLinesAndFrame(painter, x0, y0);
@@ -85,11 +138,13 @@ void BoardPainter::paint(QPainter& painter, const BoardView& view) const {
     painter.restore();
 }
 
-void BoardPainter::paintCell(QPainter& painter, const BoardView& view, int column, int row, int x,
-                             int y) const {
+// `marking` is given for a marked cell only.
+void BoardPainter::paintCell(QPainter& painter, const BoardView& view, const logic::HintMarking* marking,
+                             int column, int row, int x, int y) const {
     constexpr int outline = BoardGeometry::kCellOutline;
     painter.fillRect(x, y, outline, outline, kCellOutline);
     painter.fillRect(x + 1, y + 1, outline - 2, outline - 2, kCellInterior);
+    if (marking) paintMarking(painter, marking->kind, x, y);
     painter.setPen(view.taskGrid.cell(column, row).empty() ? kOtherCell : kGiven);
 
     const std::string& text = view.workField.cell(column, row);
@@ -114,8 +169,18 @@ void BoardPainter::paintCell(QPainter& painter, const BoardView& view, int colum
     painter.setFont(candidateFont_);
     for (int n = 1; n <= 9; ++n) {
         if ((bits >> n & 1u) == 0) continue;
-        painter.drawStaticText(x + 5 + (n - 1) % 3 * 10, y + 2 + (n - 1) / 3 * 11,
-                               candidateDigits_[static_cast<std::size_t>(n)]);
+        const int left = x + 5 + (n - 1) % 3 * 10, top = y + 2 + (n - 1) / 3 * 11;
+        // The digit the hint speaks of stands out in white on a dark block; one that falls away is struck.
+        const bool stressed = marking && (marking->digits >> n & 1u);
+        if (stressed) {
+            painter.fillRect(left - 1, top + 1, 9, 11, markingStyle(marking->kind).stressed);
+            painter.setPen(kCellInterior);
+        }
+        painter.drawStaticText(left, top, candidateDigits_[static_cast<std::size_t>(n)]);
+        if (!stressed) continue;
+        if (marking->kind == logic::MarkingKind::removal)
+            painter.drawLine(left - 1, top + 11, left + 7, top + 1);
+        painter.setPen(view.taskGrid.cell(column, row).empty() ? kOtherCell : kGiven);
     }
 }
 

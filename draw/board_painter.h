@@ -10,6 +10,7 @@
 
 #include "board/board_geometry.h"
 #include "grid/cell_grid.h"
+#include "logic/hint_marking.h"
 
 class QPainter;
 
@@ -25,8 +26,10 @@ class BoardPainter {
 public:
     BoardPainter();
 
-    // Paints the whole paint box, white first, so nothing of an earlier picture remains.
-    void paint(QPainter& painter, const BoardView& view) const;
+    // Paints the whole paint box, white first, so nothing of an earlier picture remains. The hint's
+    // marking is for the screen alone: the printed page never passes one, and without one every
+    // pixel is as it was before hints were marked.
+    void paint(QPainter& painter, const BoardView& view, const logic::HintMarking* marking = nullptr) const;
 
     // The keyboard cursor: a frame inside the cell that leaves its contents and lines alone.
     // Only the focused board on screen shows it, never the printed page. REQUIRES: cell.onBoard().
@@ -37,7 +40,8 @@ private:
         QStaticText text;
         int width = 0;
     };
-    void paintCell(QPainter& painter, const BoardView& view, int column, int row, int x, int y) const;
+    void paintCell(QPainter& painter, const BoardView& view, const logic::HintMarking* marking, int column,
+                   int row, int x, int y) const;
     void paintLinesAndFrame(QPainter& painter, int x0, int y0) const;
     void paintMarginLabels(QPainter& painter, int x0, int y0) const;
 

@@ -23,6 +23,7 @@ void GameSession::reseed() {
 }
 
 std::vector<std::string> GameSession::newTask(GameHost& host) {
+    endHintMarking();
     Task task = generateTask(rng_);
     task_ = std::move(task.givens);
     host.showStatus("");
@@ -33,6 +34,7 @@ std::vector<std::string> GameSession::newTask(GameHost& host) {
 
 EntryResult GameSession::commitEntry(bool onBoard, int column, int row, const std::string& text,
                                      bool inputControl, GameHost& host) {
+    endHintMarking();
     EntryResult result;
     if (onBoard) result.changed = changeWorkField([&] { work_.setCell(column, row, text); });
     host.refreshBoard();
@@ -49,6 +51,7 @@ EntryResult GameSession::commitEntry(bool onBoard, int column, int row, const st
 }
 
 ChangedCells GameSession::giveCandidates(GameHost& host) {
+    endHintMarking();
     ChangedCells changed = changeWorkField([this] { giveCandidateHint(work_); });
     host.refreshBoard();
     return changed;
@@ -57,6 +60,7 @@ ChangedCells GameSession::giveCandidates(GameHost& host) {
 // The fill grid is this call's own: a second command handled while this one waits for the search
 // or for its box solves a grid of its own and cannot change what this one reveals.
 SolverResult GameSession::fillOneCell(GameHost& host) {
+    endHintMarking();
     CellGrid fill;
     copyWithoutCandidates(work_, fill);
     SolverResult result{host.runSearch(fill, SearchParams::fillCell()).outcome, {}};
@@ -73,6 +77,7 @@ SolverResult GameSession::fillOneCell(GameHost& host) {
 }
 
 SolverResult GameSession::solveProblem(GameHost& host) {
+    endHintMarking();
     CellGrid solution;
     copyWithoutCandidates(work_, solution);
     host.refreshBoard();
@@ -96,19 +101,23 @@ SolverResult GameSession::solveProblem(GameHost& host) {
 }
 
 ChangedCells GameSession::undo() {
+    endHintMarking();
     const CellGrid before = work_;
     if (!history_.undo(work_)) return {};
     return differingCells(before, work_);
 }
 
 ChangedCells GameSession::redo() {
+    endHintMarking();
     const CellGrid before = work_;
     if (!history_.redo(work_)) return {};
     return differingCells(before, work_);
 }
 
 std::string GameSession::nextHint() {
-    return hintStages_.press(task_, work_);
+    HintStep step = hintStages_.press(task_, work_);
+    marking_ = std::move(step.marking);
+    return std::move(step.text);
 }
 
 // Runs one command's change of the work field and keeps it as one step of the history.

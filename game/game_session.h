@@ -76,6 +76,11 @@ public:
 
     // Ctrl+T: the hint's text for one press (a little more with each press while the board stays).
     std::string nextHint();
+    // What the board marks of the last hint press; empty once any other command ran since, or after
+    // endHintMarking().
+    const logic::HintMarking& hintMarking() const { return marking_; }
+    // A press elsewhere in the window: the hint is no longer the last thing that happened.
+    void endHintMarking() { marking_ = {}; }
 
 private:
     ChangedCells changeWorkField(const std::function<void()>& change);
@@ -84,6 +89,7 @@ private:
     CellGrid work_;  // what the board shows: entries and candidate strings
     EditHistory history_;
     HintStages hintStages_;
+    logic::HintMarking marking_;
     SeedSource seedSource_;
     Lcg rng_;
 };

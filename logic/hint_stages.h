@@ -1,25 +1,39 @@
 // The teaching hint of the window: each press says a little more about the next logical step, as
-// long as the board stays as it was at the press before.
+// long as the board stays as it was at the press before, and marks on the board what it speaks of.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "grid/cell_grid.h"
+#include "logic/hint_marking.h"
 
-// What the hint says about the board as it stands, at stage 1, 2 or 3 of the next step. Before any
-// step: a wrong digit or the riddles still open (with a task), repeated digits or an empty board
-// (without one). Texts begin with a blank, as every text of the status line does.
+struct HintStep {
+    std::string text;  // begins with a blank, as every text of the status line does
+    logic::HintMarking marking;
+};
+
+// Every stage the hint has for the board as it stands, in the order of the presses. Before any
+// step one stage and no marking: a wrong digit or the riddles still open (with a task), repeated
+// digits, an empty board or a board without a solution (without one). A placing step has three
+// stages: the unit to look at, the technique, the cell and its digit. A removing step four: the
+// unit, the pattern, what it removes, the cell and its digit. Where only trying helps, two: a cell
+// with the fewest candidates and the solution's digit there.
+std::vector<HintStep> hintSteps(const CellGrid& task, const CellGrid& work);
+
+// The text of stage `stage` (from 1); past the last stage the last one.
 std::string hintText(const CellGrid& task, const CellGrid& work, int stage);
 
 class HintStages {
 public:
-    // The text for one press: stage 1 after any change of the task or the work field since the last
+    // The hint for one press: stage 1 after any change of the task or the work field since the last
     // press, otherwise one stage further, staying at the last.
-    std::string press(const CellGrid& task, const CellGrid& work);
+    HintStep press(const CellGrid& task, const CellGrid& work);
 
 private:
     std::optional<CellGrid> lastTask_;
     std::optional<CellGrid> lastWork_;
-    int stage_ = 0;
+    std::vector<HintStep> steps_;
+    std::size_t stage_ = 0;
 };

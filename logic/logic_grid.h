@@ -7,9 +7,10 @@
 #include <string>
 
 #include "grid/cell_grid.h"
+#include "grid/cell_index.h"
 #include "solver/digit_set.h"
 
-// Cells are numbered in reading order, row first: cell = row * 9 + column (A1 = 0, A2 = 1, I9 = 80).
+// Cells are numbered in reading order, as grid/cell_index.h names them: cell = row * 9 + column.
 // Units are numbered in the order that breaks ties between them: the boxes 0 to 8 in reading order
 // ("Block 1" to "Block 9"), the rows 9 to 17 ("Zeile A" to "Zeile I"), the columns 18 to 26
 // ("Spalte 1" to "Spalte 9"). Unit 27 stands for a single cell ("Feld C4").
@@ -23,7 +24,7 @@ constexpr int kCellUnit = 27;
 
 // A set of digits: bit d for digit d, as DigitSet holds them.
 using DigitMask = std::uint16_t;
-constexpr DigitMask kAllDigits = 0x3FE;
+using ::kAllDigits;
 
 struct LogicGrid {
     std::array<std::uint8_t, kCells> digits{};   // 0 for an open cell
@@ -32,15 +33,9 @@ struct LogicGrid {
     bool operator==(const LogicGrid&) const = default;
 };
 
-constexpr int rowOf(int cell) {
-    return cell / 9;
-}
-constexpr int columnOf(int cell) {
-    return cell % 9;
-}
-constexpr int boxOf(int cell) {
-    return rowOf(cell) / 3 * 3 + columnOf(cell) / 3;
-}
+using ::boxOf;
+using ::columnOf;
+using ::rowOf;
 
 // The nine cells of each unit in reading order.
 extern const std::array<std::array<std::uint8_t, 9>, kUnits> kUnitCells;

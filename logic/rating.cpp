@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "logic/logical_hint.h"
+#include "logic/solution.h"
 
 namespace logic {
 
@@ -15,10 +16,12 @@ void applyPlacements(LogicGrid& grid, const Placements& placements) {
 int rateGrid(LogicGrid grid) {
     int rating = 0;
     Placements placements;
-    // Every step places at least one cell, so the loop ends within 81 steps.
+    // Every step places at least one cell, so the loop ends within 81 steps. The techniques are sound:
+    // on a grid with a solution they place its digits only, so a repeated digit shows there is none.
     for (;;) {
         const int level = findMinimalStep(grid, placements);
-        if (level == 0 || level == kGuessing) return level == 0 ? rating : kGuessing;
+        if (level == 0) return hasRepeatedDigit(grid) ? kFaulty : rating;
+        if (level == kGuessing) return solveGrid(grid) ? kGuessing : kFaulty;
         rating = std::max(rating, level);
         applyPlacements(grid, placements);
     }

@@ -6,12 +6,16 @@
 
 namespace logic {
 
+// The rating of a grid that has no solution.
+constexpr int kFaulty = -1;
+
 // Writes every placeable cell's digit into the grid and renews the plain candidates.
 void applyPlacements(LogicGrid& grid, const Placements& placements);
 
 // Repeats: find the minimal level, place every cell placeable at it; until the grid is full (the
 // rating is the highest minimal level met, 0 for a grid full from the start) or nothing applies
-// (kGuessing). REQUIRES: plain candidates, no repeated digit.
+// (kGuessing). A grid without a solution rates kFaulty: its path ends in a repeated digit, or it
+// halts and the search finds no solution. REQUIRES: plain candidates, no repeated digit.
 int rateGrid(LogicGrid grid);
 
 }  // namespace logic

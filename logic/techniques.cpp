@@ -1,6 +1,7 @@
 #include "logic/techniques.h"
 
 #include <bit>
+#include <utility>
 
 namespace logic {
 
@@ -9,15 +10,17 @@ namespace {
 // The cells of a unit, by their places 0 to 8 in it, that hold each digit as a candidate.
 using PlaceMasks = std::array<std::uint16_t, 10>;
 
+// Without a branch per candidate: the compiler turns the fixed loops into wide bit operations.
 PlaceMasks candidatePlaces(const LogicGrid& grid, int unit) {
+    std::array<unsigned, 9> candidates;
+    for (int k = 0; k < 9; ++k)
+        candidates[k] = grid.candidates[kUnitCells[unit][k]];
     PlaceMasks places{};
-    for (int k = 0; k < 9; ++k) {
-        DigitMask candidates = grid.candidates[kUnitCells[unit][k]];
-        while (candidates) {
-            const int digit = std::countr_zero(candidates);
-            places[digit] |= static_cast<std::uint16_t>(1u << k);
-            candidates &= static_cast<DigitMask>(candidates - 1);
-        }
+    for (int digit = 1; digit <= 9; ++digit) {
+        unsigned mask = 0;
+        for (int k = 0; k < 9; ++k)
+            mask |= (candidates[k] >> digit & 1u) << k;
+        places[digit] = static_cast<std::uint16_t>(mask);
     }
     return places;
 }
@@ -33,32 +36,49 @@ bool removeCandidates(LogicGrid& grid, int cell, DigitMask digits) {
     return grid.candidates[cell] != before;
 }
 
-// Takes `digits` from the cells of `unit` outside the units `keepA` and `keepB`.
-bool removeFromUnitOutside(LogicGrid& grid, int unit, DigitMask digits, int keepA, int keepB) {
-    bool removed = false;
+// Notes `digits` for removal from the cells of `unit` outside the units `keepA` and `keepB`.
+void removeFromUnitOutside(const LogicGrid& grid, Finding& finding, int unit, DigitMask digits, int keepA,
+                           int keepB) {
     for (const int cell : kUnitCells[unit])
-        if (!inUnit(cell, keepA) && !inUnit(cell, keepB)) removed |= removeCandidates(grid, cell, digits);
-    return removed;
+        if (!inUnit(cell, keepA) && !inUnit(cell, keepB)) finding.remove(grid, cell, digits);
 }
 
-// Calls visit({a, b, c}) for every choice of `size` (2 or 3) of the first `count` members; c is -1 for pairs.
+// Hands a finding that removes something to the sink; true when the sink wants no more.
+bool offer(const Finding& finding, const FindingSink& sink, bool& found) {
+    if (finding.removals.empty()) return false;
+    found = true;
+    return sink(finding);
+}
+
+// Calls visit({a, b, c}) for every choice of `size` (2 or 3) of the first `count` members; c is -1 for
+// pairs. Stops when visit returns true, and returns whether it did.
 template <typename Visit>
-void forEachSubset(const std::array<int, 9>& members, int count, int size, Visit&& visit) {
+bool forEachSubset(const std::array<int, 9>& members, int count, int size, Visit&& visit) {
     for (int a = 0; a < count; ++a)
         for (int b = a + 1; b < count; ++b) {
             if (size == 2) {
-                visit(std::array<int, 3>{members[a], members[b], -1});
+                if (visit(std::array<int, 3>{members[a], members[b], -1})) return true;
                 continue;
             }
             for (int c = b + 1; c < count; ++c)
-                visit(std::array<int, 3>{members[a], members[b], members[c]});
+                if (visit(std::array<int, 3>{members[a], members[b], members[c]})) return true;
         }
+    return false;
+}
+
+// Whether a unit's places (0 to 8) lie in one box (kind 0, for a row or column), in one row of a box
+// (kind 1) or in one column of a box (kind 2): a test on the mask alone, before any cell is looked at.
+bool inOneLineOrBox(std::uint16_t places, int kind) {
+    const unsigned blocks[3] = {0x007, 0x038, 0x1C0};  // kind 0 and 1: places 0-2, 3-5, 6-8
+    if (kind == 2) return (places & ~0x049u) == 0 || (places & ~0x092u) == 0 || (places & ~0x124u) == 0;
+    return (places & ~blocks[0]) == 0 || (places & ~blocks[1]) == 0 || (places & ~blocks[2]) == 0;
 }
 
 // Pointing: a box whose candidates of a digit lie in one row or column clears that line outside the
 // box. Claiming: a row or column whose candidates of a digit lie in one box clears that box outside it.
-bool applyBoxLineReduction(LogicGrid& grid) {
-    bool removed = false;
+bool findBoxLineReductions(const LogicGrid& grid, const FindingSink& sink) {
+    bool found = false;
+    Finding finding;
     for (int unit = 0; unit < kUnits; ++unit) {
         const PlaceMasks places = candidatePlaces(grid, unit);
         for (int digit = 1; digit <= 9; ++digit) {
@@ -68,22 +88,35 @@ bool applyBoxLineReduction(LogicGrid& grid) {
             // A box looks along its row and column, a row or column into its box.
             const int kinds = unit < kFirstRowUnit ? 3 : 1;
             for (int kind = 0; kind < kinds; ++kind) {
+                if (!inOneLineOrBox(places[digit], unit < kFirstRowUnit ? kind : 0)) continue;
                 const int shared = kCellUnits[first][kind];
                 if (shared == unit || shared != kCellUnits[last][kind]) continue;
                 // Two cells of one box share a line, two of one line share a box: all between share it too.
-                bool all = true;
+                bool all = true, removes = false;
                 for (int k = 0; k < 9; ++k)
-                    if ((places[digit] >> k & 1u) && !inUnit(kUnitCells[unit][k], shared)) all = false;
-                if (all) removed |= removeFromUnitOutside(grid, shared, DigitSet::bit(digit), unit, unit);
+                    if (places[digit] >> k & 1u) all &= inUnit(kUnitCells[unit][k], shared);
+                for (const int cell : kUnitCells[shared])
+                    removes |= (grid.candidates[cell] >> digit & 1u) && !inUnit(cell, unit);
+                // Most pairs of unit and digit remove nothing: they are told apart before any finding is
+                // built.
+                if (!all || !removes) continue;
+                finding.clear(kBoxLineReduction, digit, DigitSet::bit(digit));
+                for (int k = 0; k < 9; ++k)
+                    if (places[digit] >> k & 1u) finding.cells.push_back(kUnitCells[unit][k]);
+                finding.units = {unit, shared};
+                removeFromUnitOutside(grid, finding, shared, DigitSet::bit(digit), unit, unit);
+                if (offer(finding, sink, found)) return true;
             }
         }
     }
-    return removed;
+    return found;
 }
 
 // n cells of a unit whose candidates together are n digits: no other cell of the unit holds them.
-bool applyNakedSubsets(LogicGrid& grid, int size) {
-    bool removed = false;
+bool findNakedSubsets(const LogicGrid& grid, int size, const FindingSink& sink) {
+    bool found = false;
+    Finding finding;
+    const int level = size == 2 ? kNakedPair : kNakedTriple;
     for (int unit = 0; unit < kUnits; ++unit) {
         std::array<int, 9> members{};
         int count = 0;
@@ -91,24 +124,38 @@ bool applyNakedSubsets(LogicGrid& grid, int size) {
             const int candidates = digitCount(grid.candidates[kUnitCells[unit][k]]);
             if (candidates >= 1 && candidates <= size) members[count++] = k;
         }
-        forEachSubset(members, count, size, [&](const std::array<int, 3>& subset) {
+        const bool stop = forEachSubset(members, count, size, [&](const std::array<int, 3>& subset) {
             DigitMask digits = 0;
             std::uint16_t inSubset = 0;
             for (int i = 0; i < size; ++i) {
                 digits |= grid.candidates[kUnitCells[unit][subset[i]]];
                 inSubset |= static_cast<std::uint16_t>(1u << subset[i]);
             }
-            if (digitCount(digits) != size) return;
+            if (digitCount(digits) != size) return false;
+            bool removes = false;
             for (int k = 0; k < 9; ++k)
-                if (!(inSubset >> k & 1u)) removed |= removeCandidates(grid, kUnitCells[unit][k], digits);
+                removes |= !(inSubset >> k & 1u) && (grid.candidates[kUnitCells[unit][k]] & digits) != 0;
+            if (!removes) return false;  // the usual case, told before a finding is built
+            finding.clear(level, 0, digits);
+            finding.units = {unit};
+            for (int k = 0; k < 9; ++k) {
+                if (inSubset >> k & 1u)
+                    finding.cells.push_back(kUnitCells[unit][k]);
+                else
+                    finding.remove(grid, kUnitCells[unit][k], digits);
+            }
+            return offer(finding, sink, found);
         });
+        if (stop) return true;
     }
-    return removed;
+    return found;
 }
 
 // n missing digits of a unit whose candidate cells together are n cells: those cells hold nothing else.
-bool applyHiddenSubsets(LogicGrid& grid, int size) {
-    bool removed = false;
+bool findHiddenSubsets(const LogicGrid& grid, int size, const FindingSink& sink) {
+    bool found = false;
+    Finding finding;
+    const int level = size == 2 ? kHiddenPair : kHiddenTriple;
     for (int unit = 0; unit < kUnits; ++unit) {
         const PlaceMasks places = candidatePlaces(grid, unit);
         std::array<int, 9> members{};
@@ -117,45 +164,98 @@ bool applyHiddenSubsets(LogicGrid& grid, int size) {
             const int cells = placeCount(places[digit]);
             if (cells >= 1 && cells <= size) members[count++] = digit;
         }
-        forEachSubset(members, count, size, [&](const std::array<int, 3>& subset) {
+        const bool stop = forEachSubset(members, count, size, [&](const std::array<int, 3>& subset) {
             std::uint16_t cells = 0;
             DigitMask digits = 0;
             for (int i = 0; i < size; ++i) {
                 cells |= places[subset[i]];
                 digits |= DigitSet::bit(subset[i]);
             }
-            if (placeCount(cells) != size) return;
+            if (placeCount(cells) != size) return false;
+            bool removes = false;
             for (int k = 0; k < 9; ++k)
-                if (cells >> k & 1u)
-                    removed |= removeCandidates(grid, kUnitCells[unit][k], static_cast<DigitMask>(~digits));
+                removes |= (cells >> k & 1u) && (grid.candidates[kUnitCells[unit][k]] & ~digits) != 0;
+            if (!removes) return false;  // the usual case, told before a finding is built
+            finding.clear(level, 0, digits);
+            finding.units = {unit};
+            for (int k = 0; k < 9; ++k)
+                if (cells >> k & 1u) {
+                    finding.cells.push_back(kUnitCells[unit][k]);
+                    finding.remove(grid, kUnitCells[unit][k], static_cast<DigitMask>(kAllDigits & ~digits));
+                }
+            return offer(finding, sink, found);
         });
+        if (stop) return true;
     }
-    return removed;
+    return found;
 }
 
-// Two rows whose candidates of a digit lie in the same two columns: those columns hold the digit in
-// these two rows, so nowhere else. The same with rows and columns swapped.
-bool applyXWing(LogicGrid& grid) {
-    bool removed = false;
+// n rows whose candidates of a digit lie in the same n columns (X-Wing 2, Swordfish 3): those columns
+// hold the digit in these rows, so nowhere else. The same with rows and columns swapped.
+bool findFish(const LogicGrid& grid, int size, const FindingSink& sink) {
+    bool found = false;
+    Finding finding;
+    const int level = size == 2 ? kXWing : kSwordfish;
     for (const int firstLine : {kFirstRowUnit, kFirstColumnUnit}) {
         const int firstCross = firstLine == kFirstRowUnit ? kFirstColumnUnit : kFirstRowUnit;
         std::array<PlaceMasks, 9> places{};
         for (int line = 0; line < 9; ++line)
             places[line] = candidatePlaces(grid, firstLine + line);
-        for (int digit = 1; digit <= 9; ++digit)
-            for (int a = 0; a < 9; ++a)
-                for (int b = a + 1; b < 9; ++b) {
-                    const std::uint16_t a_places = places[a][digit], b_places = places[b][digit];
-                    const std::uint16_t both = a_places | b_places;
-                    if (a_places == 0 || b_places == 0 || placeCount(both) != 2) continue;
+        for (int digit = 1; digit <= 9; ++digit) {
+            std::array<int, 9> lines{};
+            int count = 0;
+            for (int line = 0; line < 9; ++line) {
+                const int placeCountOfLine = placeCount(places[line][digit]);
+                if (placeCountOfLine >= 1 && placeCountOfLine <= size) lines[count++] = line;
+            }
+            const bool stop = forEachSubset(lines, count, size, [&](const std::array<int, 3>& subset) {
+                std::uint16_t crosses = 0;
+                for (int i = 0; i < size; ++i)
+                    crosses |= places[subset[i]][digit];
+                if (placeCount(crosses) != size) return false;
+                std::uint16_t inLines = 0;
+                for (int i = 0; i < size; ++i)
+                    inLines |= static_cast<std::uint16_t>(1u << subset[i]);
+                bool removes = false;
+                for (int k = 0; k < 9; ++k)
+                    if (crosses >> k & 1u)
+                        for (int line = 0; line < 9; ++line)
+                            removes |= !(inLines >> line & 1u) && (places[line][digit] >> k & 1u);
+                if (!removes) return false;
+                finding.clear(level, digit, DigitSet::bit(digit));
+                for (int i = 0; i < size; ++i)
+                    finding.units.push_back(firstLine + subset[i]);
+                for (int k = 0; k < 9; ++k)
+                    if (crosses >> k & 1u) finding.units.push_back(firstCross + k);
+                for (int i = 0; i < size; ++i)
                     for (int k = 0; k < 9; ++k)
-                        if (both >> k & 1u)
-                            removed |= removeFromUnitOutside(grid, firstCross + k, DigitSet::bit(digit),
-                                                             firstLine + a, firstLine + b);
+                        if (places[subset[i]][digit] >> k & 1u)
+                            finding.cells.push_back(kUnitCells[firstLine + subset[i]][k]);
+                for (int k = 0; k < 9; ++k) {
+                    if (!(crosses >> k & 1u)) continue;
+                    for (const int cell : kUnitCells[firstCross + k]) {
+                        bool inLines = false;
+                        for (int i = 0; i < size; ++i)
+                            inLines |= inUnit(cell, firstLine + subset[i]);
+                        if (!inLines) finding.remove(grid, cell, DigitSet::bit(digit));
+                    }
                 }
+                return offer(finding, sink, found);
+            });
+            if (stop) return true;
+        }
     }
-    return removed;
+    return found;
 }
+
+const std::array<std::array<bool, kCells>, kCells> kSees = [] {
+    std::array<std::array<bool, kCells>, kCells> table{};
+    for (int a = 0; a < kCells; ++a)
+        for (int b = 0; b < kCells; ++b)
+            table[a][b] =
+                a != b && (rowOf(a) == rowOf(b) || columnOf(a) == columnOf(b) || boxOf(a) == boxOf(b));
+    return table;
+}();
 
 }  // namespace
 
@@ -204,57 +304,95 @@ int findPlacements(const LogicGrid& grid, Placements& placements) {
     return lowest;
 }
 
-bool applyRemovingTechnique(LogicGrid& grid, int level) {
+bool sees(int a, int b) {
+    return kSees[a][b];
+}
+
+bool findPatterns(const LogicGrid& grid, int level, const FindingSink& sink) {
     switch (level) {
         case kBoxLineReduction:
-            return applyBoxLineReduction(grid);
+            return findBoxLineReductions(grid, sink);
         case kNakedPair:
-            return applyNakedSubsets(grid, 2);
+            return findNakedSubsets(grid, 2, sink);
         case kHiddenPair:
-            return applyHiddenSubsets(grid, 2);
+            return findHiddenSubsets(grid, 2, sink);
         case kNakedTriple:
-            return applyNakedSubsets(grid, 3);
+            return findNakedSubsets(grid, 3, sink);
         case kHiddenTriple:
-            return applyHiddenSubsets(grid, 3);
+            return findHiddenSubsets(grid, 3, sink);
         case kXWing:
-            return applyXWing(grid);
+            return findFish(grid, 2, sink);
+        case kSkyscraper:
+            return findSkyscrapers(grid, sink);
+        case kTwoStringKite:
+            return findTwoStringKites(grid, sink);
+        case kSwordfish:
+            return findFish(grid, 3, sink);
+        case kXYWing:
+            return findXYWings(grid, sink);
+        case kWWing:
+            return findWWings(grid, sink);
+        case kXYZWing:
+            return findXYZWings(grid, sink);
+        case kSimpleColouring:
+            return findSimpleColourings(grid, sink);
+        case kXChain:
+            return findXChains(grid, sink);
+        case kXYChain:
+            return findXYChains(grid, sink);
         default:
             return false;
     }
 }
 
+bool applyRemovingTechnique(LogicGrid& grid, int level) {
+    bool removed = false;
+    findPatterns(grid, level, [&](const Finding& finding) {
+        for (const Removal& removal : finding.removals)
+            removed |= removeCandidates(grid, removal.cell, removal.digits);
+        return false;
+    });
+    return removed;
+}
+
 // The easier techniques are cheaper, so after any removal they go first again. The techniques are
 // sound and only ever remove more where fewer candidates stand, so the order does not change the
 // result on a grid that has a solution.
-void reduceCandidates(LogicGrid& grid, int level) {
-    for (int technique = kBoxLineReduction; technique <= level;)
-        technique = applyRemovingTechnique(grid, technique) ? kBoxLineReduction : technique + 1;
+bool reduceCandidates(LogicGrid& grid, int level, int from) {
+    bool removed = false;
+    for (int technique = from; technique <= level;) {
+        const bool removedNow = applyRemovingTechnique(grid, technique);
+        removed |= removedNow;
+        technique = removedNow ? kBoxLineReduction : technique + 1;
+    }
+    return removed;
 }
 
 const char* techniqueName(int level) {
-    switch (level) {
-        case kLastFreeCell:
-            return "letztes freies Feld";
-        case kHiddenSingleInBox:
-        case kHiddenSingleInLine:
-            return "versteckter Einer";
-        case kNakedSingle:
-            return "nackter Einer";
-        case kBoxLineReduction:
-            return "Block-Reihen-Reduktion";
-        case kNakedPair:
-            return "nacktes Paar";
-        case kHiddenPair:
-            return "verstecktes Paar";
-        case kNakedTriple:
-            return "nacktes Tripel";
-        case kHiddenTriple:
-            return "verstecktes Tripel";
-        case kXWing:
-            return "X-Wing";
-        default:
-            return "Probieren";
-    }
+    static constexpr std::array<const char*, kGuessing + 1> kNames = {
+        "",
+        "letztes freies Feld",
+        "versteckter Einer",
+        "versteckter Einer",
+        "nackter Einer",
+        "Block-Reihen-Reduktion",
+        "nacktes Paar",
+        "verstecktes Paar",
+        "nacktes Tripel",
+        "verstecktes Tripel",
+        "X-Wing",
+        "Skyscraper",
+        "2-String-Kite",
+        "Swordfish",
+        "XY-Wing",
+        "W-Wing",
+        "XYZ-Wing",
+        "einfache Färbung",
+        "X-Kette",
+        "XY-Kette",
+        "Probieren",
+    };
+    return level >= kLastFreeCell && level <= kGuessing ? kNames[level] : kNames[kGuessing];
 }
 
 }  // namespace logic

@@ -1,10 +1,11 @@
-// The ten techniques of the logical solver, easiest first: four that place a digit and six that
+// The techniques of the logical solver, easiest first: four that place a digit and fifteen that
 // remove candidates. Each works on the candidates the grid holds, plain or already reduced.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "logic/finding.h"
 #include "logic/logic_grid.h"
 
 namespace logic {
@@ -20,10 +21,22 @@ enum Level : int {
     kHiddenPair,
     kNakedTriple,
     kHiddenTriple,
-    kXWing,  // rows and columns
+    kXWing,            // rows and columns
+    kSkyscraper,       // two parallel conjugate pairs joined at one end by a line
+    kTwoStringKite,    // a row's and a column's conjugate pair joined in a box
+    kSwordfish,        // three rows and three columns
+    kXYWing,           // a pivot {x,y} with wings {x,z} and {y,z}
+    kWWing,            // two cells {x,y} joined by a conjugate pair of x
+    kXYZWing,          // a pivot {x,y,z} with wings {x,z} and {y,z}
+    kSimpleColouring,  // one digit's conjugate pairs in two colours
+    kXChain,           // one digit, strong and weak links alternating
+    kXYChain,          // cells of two candidates, each linked to the next by a shared digit
     kGuessing,
 };
 constexpr int kLastPlacingLevel = kNakedSingle;
+constexpr int kLastRemovingLevel = kXYChain;
+// The longest chain the chain techniques follow, in cells: X-Kette and XY-Kette.
+constexpr int kMaxChainCells = 16;
 
 // What a placing technique found for a cell; level 0 when none found it.
 struct Placement {
@@ -38,15 +51,36 @@ using Placements = std::array<Placement, kCells>;
 // 0 when none places anything.
 int findPlacements(const LogicGrid& grid, Placements& placements);
 
-// One pass of the removing technique of `level` (kBoxLineReduction to kXWing) over all units.
-// Returns true when it removed a candidate.
+// Hands every pattern of the removing technique of `level` (kBoxLineReduction to kXYChain) that
+// removes a candidate to `sink`, in a fixed order, until the sink asks to stop. The grid may change
+// under the search (the sink may apply what it gets): each pattern is checked against the grid as it
+// stands. Returns true when the sink got a pattern.
+bool findPatterns(const LogicGrid& grid, int level, const FindingSink& sink);
+
+// One pass of the removing technique of `level` over the grid. Returns true when it removed a candidate.
 bool applyRemovingTechnique(LogicGrid& grid, int level);
 
 // Applies the removing techniques of the levels kBoxLineReduction to `level` over and over until
-// none of them removes anything more.
-void reduceCandidates(LogicGrid& grid, int level);
+// none of them removes anything more. On a grid where the techniques below `from` already remove
+// nothing (the fixpoint of the level below), the first sweep starts at `from`: the result is the
+// same, without a sweep that finds nothing. Returns true when it removed a candidate.
+bool reduceCandidates(LogicGrid& grid, int level, int from = kBoxLineReduction);
 
 // The name players know, as the hints use it: "versteckter Einer", "nacktes Paar", "Probieren".
 const char* techniqueName(int level);
+
+// The parts of the technique search in their own files: the wings and short links (levels 11, 12,
+// 14 to 16) and the colouring and chains (17 to 19).
+bool findSkyscrapers(const LogicGrid& grid, const FindingSink& sink);
+bool findTwoStringKites(const LogicGrid& grid, const FindingSink& sink);
+bool findXYWings(const LogicGrid& grid, const FindingSink& sink);
+bool findWWings(const LogicGrid& grid, const FindingSink& sink);
+bool findXYZWings(const LogicGrid& grid, const FindingSink& sink);
+bool findSimpleColourings(const LogicGrid& grid, const FindingSink& sink);
+bool findXChains(const LogicGrid& grid, const FindingSink& sink);
+bool findXYChains(const LogicGrid& grid, const FindingSink& sink);
+
+// Shared by the technique files: whether two different cells share a row, column or box.
+bool sees(int a, int b);
 
 }  // namespace logic

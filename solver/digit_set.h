@@ -6,9 +6,11 @@
 #include <bit>
 #include <cstdint>
 
+#include "grid/cell_index.h"
+
 class DigitSet {
 public:
-    static constexpr std::uint16_t kAllDigits = 0x3FE;  // bits 1 to 9
+    static constexpr std::uint16_t kAllDigits = ::kAllDigits;
 
     constexpr DigitSet() = default;
     static constexpr DigitSet fromBits(std::uint16_t bits) { return DigitSet(bits); }

@@ -32,7 +32,6 @@ namespace {
 
 constexpr int kCells = 81;
 constexpr int kBranchPoints = 81;
-constexpr std::uint16_t kAllDigits = DigitSet::kAllDigits;
 
 // The digits present in every row, column and box. The search keeps them up to date as it places
 // digits and saves them with each branch point, so they always equal what a rebuild from the grid

@@ -5,16 +5,12 @@
 #include <array>
 #include <cstdint>
 
+#include "grid/cell_index.h"
 #include "solver/digit_set.h"
 
 // Cells are indexed column first, index = column * 9 + row, with column and row 0 to 8;
 // a digit of 0 marks an open cell.
 using DigitGrid = std::array<std::uint8_t, 81>;
-
-// Boxes are numbered 0 to 8, left to right within a band and band by band from the top.
-constexpr int boxOf(int column, int row) {
-    return column / 3 + 3 * (row / 3);
-}
 
 class SolverState {
 public:

@@ -210,3 +210,38 @@ TEST(GameSession, FillRevealsItsOwnSolutionWhatEverRunsWhileItWaits) {
 }
 
 }  // namespace
+
+TEST(GameSession, TheHintMarkingLastsUntilAnyOtherCommand) {
+    StepLog host;
+    GameSession session([] { return 1u; });
+    const auto answerGivens = [&] {
+        session.newTask(host);
+        for (int column = 0; column < 9; ++column)
+            for (int row = 0; row < 9; ++row)
+                if (const std::string& given = session.taskGrid().cell(column, row); !given.empty())
+                    session.commitEntry(true, column, row, given, false, host);
+    };
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"entry", [&] { session.commitEntry(true, 0, 0, session.workField().cell(0, 0), false, host); }},
+        {"entry off the board", [&] { session.commitEntry(false, 0, 0, "", false, host); }},
+        {"candidates", [&] { session.giveCandidates(host); }},
+        {"undo", [&] { session.undo(); }},
+        {"redo", [&] { session.redo(); }},
+        {"fill one cell", [&] { session.fillOneCell(host); }},
+        {"solve", [&] { session.solveProblem(host); }},
+        {"new task", [&] { session.newTask(host); }},
+        {"press elsewhere", [&] { session.endHintMarking(); }},
+    };
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
+        answerGivens();
+        EXPECT_TRUE(session.hintMarking().empty());
+        session.nextHint();
+        EXPECT_EQ(session.hintMarking().kind, logic::MarkingKind::unit);
+        session.nextHint();
+        EXPECT_EQ(session.hintMarking().kind, logic::MarkingKind::pattern);
+        EXPECT_FALSE(session.hintMarking().cells.empty());
+        command();
+        EXPECT_TRUE(session.hintMarking().empty());
+    }
+}

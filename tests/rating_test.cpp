@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 
 #include "grid/grid_line.h"
 #include "logic/logical_hint.h"
+#include "logic/solution.h"
 #include "solver/search.h"
+#include "support/level_grids.h"
 #include "task/catalogue.h"
+#include "task/task_generator.h"
 
 namespace {
 
@@ -24,37 +28,80 @@ LogicGrid solutionOf(const CellGrid& puzzle) {
     return readLogicGrid(solved);
 }
 
-// Walks the rating path: every digit placed on the way must be the solution's. Returns the rating.
-int rateAgainst(LogicGrid grid, const LogicGrid& solution) {
-    int rating = 0;
+// Reduces the candidates as the ladder does, pattern by pattern, and fails on any removal of the
+// solution's digit. Counts the candidates each level removed.
+void reduceChecked(LogicGrid& grid, const LogicGrid& solution, std::array<int, kGuessing>& removedByLevel) {
+    for (int level = kBoxLineReduction; level <= kLastRemovingLevel;) {
+        bool removed = false;
+        findPatterns(grid, level, [&](const Finding& finding) {
+            for (const Removal& removal : finding.removals) {
+                EXPECT_FALSE(removal.digits >> solution.digits[removal.cell] & 1u)
+                    << techniqueName(level) << " removes the solution's digit from "
+                    << cellName(removal.cell);
+                const auto before = grid.candidates[removal.cell];
+                grid.candidates[removal.cell] &= static_cast<DigitMask>(~removal.digits);
+                if (grid.candidates[removal.cell] != before) removed = true, ++removedByLevel[level];
+            }
+            return false;
+        });
+        level = removed ? kBoxLineReduction : level + 1;
+    }
+}
+
+// The whole way of the rating with every removal and every placed digit checked against the solution.
+void followChecked(LogicGrid grid, const LogicGrid& solution, std::array<int, kGuessing>& removedByLevel) {
     Placements placements;
     for (int level = findMinimalStep(grid, placements); level != 0 && level != kGuessing;
          level = findMinimalStep(grid, placements)) {
-        rating = std::max(rating, level);
         for (int cell = 0; cell < kCells; ++cell)
             if (placements[cell].level != 0) {
-                EXPECT_EQ(placements[cell].digit, solution.digits[cell]) << cell;
+                ASSERT_EQ(placements[cell].digit, solution.digits[cell]) << cellName(cell);
             }
+        LogicGrid reduced = grid;
+        reduceChecked(reduced, solution, removedByLevel);
         applyPlacements(grid, placements);
     }
-    return isFull(grid) ? rating : kGuessing;
 }
 
-TEST(Rating, EveryCataloguePuzzleFollowsItsSolution) {
-    const int puzzles = std::stoi(puzzleCatalogue().front());
-    for (int number = 1; number <= puzzles; ++number) {
-        SCOPED_TRACE(number);
-        CellGrid puzzle;
-        loadPuzzleNumber(puzzleCatalogue(), number, puzzle);
-        const LogicGrid grid = readLogicGrid(puzzle);
-        const int rating = rateGrid(grid);
-        EXPECT_EQ(rateAgainst(grid, solutionOf(puzzle)), rating);
-        EXPECT_GE(rating, kLastFreeCell);
+// The hint path: one cell at a time, as a player who follows every hint. Returns the highest level met,
+// kGuessing where it halts.
+int hintPathLevel(LogicGrid grid, const LogicGrid& solution) {
+    int highest = 0;
+    for (;;) {
+        const LogicalHint hint = findHint(grid);
+        if (hint.level == 0) return highest;
+        if (hint.level == kGuessing) return kGuessing;
+        highest = std::max(highest, hint.level);
+        EXPECT_EQ(hint.digit, solution.digits[hint.cell]) << cellName(hint.cell);
+        grid.digits[hint.cell] = static_cast<std::uint8_t>(hint.digit);
+        setPlainCandidates(grid);
     }
+}
+
+// Generated tasks as "Neue Aufgabe" makes them: 1000 in the normal run, QUADRELO_SOUNDNESS_TASKS
+// more when set. Also shows that every removing technique took part.
+TEST(Rating, EveryRemovalAndPlacementFollowsTheSolution) {
+    const char* more = std::getenv("QUADRELO_SOUNDNESS_TASKS");
+    const int tasks = 1000 + (more ? std::atoi(more) : 0);
+    std::array<int, kGuessing> removedByLevel{};
+    Lcg rng(1);
+    for (int number = 0; number < tasks; ++number) {
+        SCOPED_TRACE(number);
+        const CellGrid givens = generateTask(rng).givens;
+        followChecked(readLogicGrid(givens), solutionOf(givens), removedByLevel);
+    }
+    for (const LevelGrid& c : levelGrids()) {
+        SCOPED_TRACE(c.name);
+        const LogicGrid grid = gridOf(c.grid);
+        followChecked(grid, *solveGrid(grid), removedByLevel);
+    }
+    for (int level = kBoxLineReduction; level <= kLastRemovingLevel; ++level)
+        EXPECT_GT(removedByLevel[level], 0) << techniqueName(level);
 }
 
 TEST(Rating, RandomPartialFillsFollowTheSolution) {
     std::mt19937 random(5);
+    std::array<int, kGuessing> removedByLevel{};
     for (int number = 1; number <= 130; number += 2) {
         CellGrid puzzle;
         loadPuzzleNumber(puzzleCatalogue(), number, puzzle);
@@ -66,30 +113,45 @@ TEST(Rating, RandomPartialFillsFollowTheSolution) {
             for (int i = 0; i < open; ++i)
                 grid.digits[random() % kCells] = 0;
             setPlainCandidates(grid);
-            EXPECT_EQ(rateAgainst(grid, solution), rateGrid(grid));
+            followChecked(grid, solution, removedByLevel);
         }
     }
 }
 
-TEST(Rating, IsTheHighestMinimalLevelOnThePath) {
-    struct Case {
-        const char* name;
-        std::string line;
-        int rating;
-    } cases[] = {
-        {"full", "235746918184932675697185243823674159571293486946851327719328564352467891468519732", 0},
-        {"one cell open", "23574691818493267569718524382367415957129348694685132771932856.352467891468519732",
-         1},
-        // Its first step is a naked pair; every later one is easier.
-        {"naked pair first",
-         "845132796397586142216.4.853924815367683274519751...42843...1..5172.5...456.4....1", 6},
-        {"no logical step",
-         "..764.3515.179.846.46.15792715264938.62.5.4174.8.71265684529173173486529259137684", kGuessing},
-        {"empty", std::string(81, '.'), kGuessing},
-    };
-    for (const Case& c : cases) {
+TEST(Rating, IsTheHighestLevelOnTheHintPath) {
+    for (const LevelGrid& c : levelGrids()) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(rateGrid(gridOf(c.line)), c.rating);
+        const LogicGrid grid = gridOf(c.grid);
+        const int rating = rateGrid(grid);
+        EXPECT_EQ(rating, c.rating);
+        EXPECT_GE(rating, c.level);
+        EXPECT_EQ(hintPathLevel(grid, *solveGrid(grid)), rating);
+    }
+    const int puzzles = std::stoi(puzzleCatalogue().front());
+    for (int number = 1; number <= puzzles; ++number) {
+        SCOPED_TRACE(number);
+        CellGrid puzzle;
+        loadPuzzleNumber(puzzleCatalogue(), number, puzzle);
+        const LogicGrid grid = readLogicGrid(puzzle);
+        EXPECT_EQ(hintPathLevel(grid, solutionOf(puzzle)), rateGrid(grid));
+    }
+    const std::string full =
+        "235746918184932675697185243823674159571293486946851327719328564352467891468519732";
+    EXPECT_EQ(rateGrid(gridOf(full)), 0);
+}
+
+// A grid without a solution but without a repeated digit: the rating does not pretend a level.
+TEST(Rating, AGridWithoutASolutionIsFaulty) {
+    for (const char* line : {
+             "2.3.691.....238....6...4......4.37.1.7.1528494.9...52...8.253.....3........68..5.",
+             // Row A misses only the 9, which column 9 already holds.
+             "12345678........................................................................9",
+         }) {
+        SCOPED_TRACE(line);
+        const LogicGrid grid = gridOf(line);
+        ASSERT_FALSE(hasRepeatedDigit(grid));
+        EXPECT_FALSE(solveGrid(grid));
+        EXPECT_EQ(rateGrid(grid), kFaulty);
     }
 }
 

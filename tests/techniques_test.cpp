@@ -7,6 +7,7 @@
 
 #include "grid/grid_line.h"
 #include "solver/search.h"
+#include "support/level_grids.h"
 #include "task/catalogue.h"
 
 namespace {
@@ -206,7 +207,7 @@ TEST(Removing, NeverRemovesTheSolutionsDigit) {
             for (int i = 0; i < open; ++i)
                 grid.digits[random() % kCells] = 0;
             setPlainCandidates(grid);
-            reduceCandidates(grid, kXWing);
+            reduceCandidates(grid, kLastRemovingLevel);
             for (int cell = 0; cell < kCells; ++cell)
                 if (grid.digits[cell] == 0) {
                     ASSERT_TRUE(grid.candidates[cell] >> solution.digits[cell] & 1u)
@@ -216,18 +217,26 @@ TEST(Removing, NeverRemovesTheSolutionsDigit) {
     }
 }
 
-TEST(Techniques, HaveTheNamesPlayersKnow) {
-    EXPECT_STREQ(techniqueName(kLastFreeCell), "letztes freies Feld");
-    EXPECT_STREQ(techniqueName(kHiddenSingleInBox), "versteckter Einer");
-    EXPECT_STREQ(techniqueName(kHiddenSingleInLine), "versteckter Einer");
-    EXPECT_STREQ(techniqueName(kNakedSingle), "nackter Einer");
-    EXPECT_STREQ(techniqueName(kBoxLineReduction), "Block-Reihen-Reduktion");
-    EXPECT_STREQ(techniqueName(kNakedPair), "nacktes Paar");
-    EXPECT_STREQ(techniqueName(kHiddenPair), "verstecktes Paar");
-    EXPECT_STREQ(techniqueName(kNakedTriple), "nacktes Tripel");
-    EXPECT_STREQ(techniqueName(kHiddenTriple), "verstecktes Tripel");
-    EXPECT_STREQ(techniqueName(kXWing), "X-Wing");
-    EXPECT_STREQ(techniqueName(kGuessing), "Probieren");
+// On its fixture each removing technique finds a pattern on what the easier ones left, and what it
+// removes is never the solution's digit.
+TEST(Removing, EachTechniqueRemovesOnItsFixtureAndKeepsTheSolution) {
+    for (const LevelGrid& c : levelGrids()) {
+        if (c.level < kBoxLineReduction || c.level > kLastRemovingLevel) continue;
+        SCOPED_TRACE(c.name);
+        LogicGrid grid = gridOf(c.grid);
+        CellGrid solved = *parseGridLine(c.grid);
+        NullSearchHost quiet;
+        ASSERT_EQ(search(solved, SearchParams::solveProblem(), quiet).outcome, SearchOutcome::finished);
+        const LogicGrid solution = readLogicGrid(solved);
+        reduceCandidates(grid, c.level - 1);
+        const LogicGrid before = grid;
+        EXPECT_TRUE(applyRemovingTechnique(grid, c.level));
+        EXPECT_NE(grid.candidates, before.candidates);
+        for (int cell = 0; cell < kCells; ++cell)
+            if (grid.digits[cell] == 0) {
+                EXPECT_TRUE(grid.candidates[cell] >> solution.digits[cell] & 1u) << cellName(cell);
+            }
+    }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "grid/cell_grid.h"
+#include "grid/cell_index.h"
 #include "solver/search.h"
 #include "solver/search_host.h"
 
@@ -126,12 +127,8 @@ public:
     const Puzzle& digits() const { return digits_; }
 
 private:
-    static int rowOf(int cell) { return cell / 9; }
-    static int columnOf(int cell) { return cell % 9; }
-    static int boxOf(int cell) { return rowOf(cell) / 3 * 3 + columnOf(cell) / 3; }
-
     unsigned freeDigits(int cell) const {
-        return ~(rows_[rowOf(cell)] | columns_[columnOf(cell)] | boxes_[boxOf(cell)]) & 0x3FEu;
+        return ~(rows_[rowOf(cell)] | columns_[columnOf(cell)] | boxes_[boxOf(cell)]) & kAllDigits;
     }
 
     void place(int cell, int digit) {
@@ -210,7 +207,7 @@ Puzzle parseRowLines(const std::array<const char*, 9>& rows) {
             if (*c == ',')
                 ++column;
             else
-                puzzle[row * 9 + column] = static_cast<std::uint8_t>(*c - '0');
+                puzzle[readingIndex(column, row)] = static_cast<std::uint8_t>(*c - '0');
         }
     }
     return puzzle;
@@ -220,7 +217,8 @@ std::string rowLine(const Puzzle& puzzle, int row) {
     std::string line;
     for (int column = 0; column < 9; ++column) {
         if (column > 0) line += ',';
-        if (const int digit = puzzle[row * 9 + column]; digit != 0) line += static_cast<char>('0' + digit);
+        if (const int digit = puzzle[readingIndex(column, row)]; digit != 0)
+            line += static_cast<char>('0' + digit);
     }
     return line;
 }

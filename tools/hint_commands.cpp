@@ -8,6 +8,7 @@
 #include "grid/grid_line.h"
 #include "logic/logical_hint.h"
 #include "logic/rating.h"
+#include "logic/solution.h"
 #include "tools/grid_lines.h"
 
 namespace {
@@ -21,7 +22,9 @@ const char* const kLineFormat =
 const char* const kLevels =
     "Stufen: 1 letztes freies Feld, 2 versteckter Einer im Block, 3 versteckter Einer in Zeile oder\n"
     "Spalte, 4 nackter Einer, 5 Block-Reihen-Reduktion, 6 nacktes Paar, 7 verstecktes Paar, 8 nacktes\n"
-    "Tripel, 9 verstecktes Tripel, 10 X-Wing, 11 keine davon: Probieren.";
+    "Tripel, 9 verstecktes Tripel, 10 X-Wing, 11 Skyscraper, 12 2-String-Kite, 13 Swordfish, 14 XY-Wing,\n"
+    "15 W-Wing, 16 XYZ-Wing, 17 einfache Färbung, 18 X-Kette, 19 XY-Kette (bis 16 Felder),\n"
+    "20 keine davon: Probieren.";
 
 // Each line's grid as the logical solver reads it, or nothing when a digit repeats in a row, column
 // or box.
@@ -41,8 +44,8 @@ CLI::App* addHintCommand(CLI::App& app) {
     hint->footer(
         std::string(kLineFormat) +
         "Ausgabe je Zeile: Stufe, Feld und Ziffer (\"5 C4 7\"); \"0 - -\" für ein volles Raster,\n"
-        "\"11 - -\", wenn nur Probieren hilft, \"faulty - -\", wenn sich eine Ziffer in einer Zeile,\n"
-        "Spalte oder einem Block wiederholt.\n" +
+        "\"20 - -\", wenn nur Probieren hilft, \"faulty - -\", wenn sich eine Ziffer in einer Zeile,\n"
+        "Spalte oder einem Block wiederholt oder das Raster keine Lösung hat.\n" +
         kLevels);
     return hint;
 }
@@ -51,15 +54,17 @@ CLI::App* addRateCommand(CLI::App& app) {
     CLI::App* rate = app.add_subcommand(
         "rate", "Bewertet jede Zeile der Standardeingabe nach ihrem schwersten logischen Schritt");
     rate->footer(std::string(kLineFormat) +
-                 "Ausgabe je Zeile: die Stufe 1 bis 11, 0 für ein volles Raster, \"faulty\", wenn sich eine\n"
-                 "Ziffer in einer Zeile, Spalte oder einem Block wiederholt.\n" +
+                 "Ausgabe je Zeile: die Stufe 1 bis 20, 0 für ein volles Raster, \"faulty\", wenn sich eine\n"
+                 "Ziffer in einer Zeile, Spalte oder einem Block wiederholt oder das Raster keine Lösung\n"
+                 "hat.\n" +
                  kLevels);
     return rate;
 }
 
 int runHint(std::istream& in, std::ostream& out, std::ostream& err) {
     return forEachGrid(in, err, [&out](const std::optional<LogicGrid>& grid) {
-        if (!grid) {
+        // The techniques are sound only where there is a solution.
+        if (!grid || !solveGrid(*grid)) {
             out << "faulty - -\n";
             return;
         }
@@ -73,9 +78,10 @@ int runHint(std::istream& in, std::ostream& out, std::ostream& err) {
 
 int runRate(std::istream& in, std::ostream& out, std::ostream& err) {
     return forEachGrid(in, err, [&out](const std::optional<LogicGrid>& grid) {
-        if (grid)
-            out << rateGrid(*grid) << '\n';
-        else
+        const int rating = grid ? rateGrid(*grid) : kFaulty;
+        if (rating == kFaulty)
             out << "faulty\n";
+        else
+            out << rating << '\n';
     });
 }

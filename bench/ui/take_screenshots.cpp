@@ -1,7 +1,7 @@
 // Plays a game from a fixed seed and saves what the window shows at a few moments, to look at:
 // a fresh task, a half-played board with "Hilfe anzeigen", the same board focused with its
-// keyboard cursor on E5, the three stages of Ctrl+T once every riddle is answered, and the solved
-// board.
+// keyboard cursor on E5, the stages of Ctrl+T once every riddle is answered, the solved board, and
+// the four stages of an X-Wing hint with their board marking on a typed-in grid with candidates.
 // Usage: xvfb-run -s '-screen 0 1280x800x24' take_screenshots OUTPUT_DIRECTORY
 #include <QApplication>
 #include <QCheckBox>
@@ -68,11 +68,28 @@ int main(int argc, char* argv[]) {
 
     for (int i = 0; i < CellGrid::kCells; ++i)
         if (!task.at(i).empty()) enterIntoCell(form, i, task.at(i));
-    for (const char* stage : {"hint_stage_1.png", "hint_stage_2.png", "hint_stage_3.png"}) {
+    for (const char* stage :
+         {"hint_stage_1.png", "hint_stage_2.png", "hint_stage_3.png", "hint_stage_4.png"}) {
         QTest::keyClick(form.windowHandle(), Qt::Key_T, Qt::ControlModifier);
         ok = save(form, directory, stage) && ok;
     }
     click(form, "p1d3");
     ok = save(form, directory, "solved.png") && ok;
+
+    // Its first step needs an X-Wing on the 5 in rows F and I, which leaves B4 = 5.
+    const char xWingFirst[] =
+        "8296371451...9.3263562148792..7....15.......26...2.7.3465372918712..9.3498314.2.7";
+    Tfquadrelo typed([] { return 1u; });
+    typed.show();
+    if (!QTest::qWaitForWindowExposed(&typed)) return 1;
+    for (int i = 0; i < CellGrid::kCells; ++i)
+        if (xWingFirst[i] != '.') enterIntoCell(typed, i % 9 * 9 + i / 9, std::string(1, xWingFirst[i]));
+    click(typed, "p1d5");
+    click(typed, "CB1");
+    for (const char* stage :
+         {"x_wing_stage_1.png", "x_wing_stage_2.png", "x_wing_stage_3.png", "x_wing_stage_4.png"}) {
+        QTest::keyClick(typed.windowHandle(), Qt::Key_T, Qt::ControlModifier);
+        ok = save(typed, directory, stage) && ok;
+    }
     return ok ? 0 : 1;
 }

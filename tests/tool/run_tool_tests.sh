@@ -213,7 +213,7 @@ diff -u "$work/expected" "$work/out" >&2 || fail "CRLF and empty lines"
     printf '%s\n' "$only_a1"
 } >"$work/in"
 # "hint" and "rate" read their lines as "solve" does.
-for expected in "solve|finished 1|finished 66" "hint|0 -|11 -" "rate|0|11"; do
+for expected in "solve|finished 1|finished 66" "hint|0 -|20 -" "rate|0|20"; do
     IFS='|' read -r command first second <<<"$expected"
     run "$command"
     check_equal "$command malformed: exit status" 1 "$status"
@@ -227,44 +227,30 @@ done
 
 # --- hint and rate -----------------------------------------------------------------------------------
 
-# One grid per level on which that level's technique is the first that places a digit.
-by_level=(
-    ""
-    23574691818493267569718524382367415957129348694685132771932856.352467891468519732
-    3789165425493..7166124758937215496384357681299861234758946..257163257984257894361
-    7358642914692175832185397461739584625864231799..17635865.39.81.89.74.63.3..68.92.
-    85.42...339.51...447.63...5213986457947153286568274139634892571189745362725361948
-    78..26459592487631.4.59.728978632514..574829.42.91587..54.791.28.726.9452.9.543.7
-    845132796397586142216.4.853924815367683274519751...42843...1..5172.5...456.4....1
-    .9.....755....7.3437...6.126473825919..6754.3.539417.6785214369432769158169...247
-    743189562826435791915726.....76....5....57..35.4813.276583.127..7..6..5.4..57.1.6
-    ..853614.3.6...5.95.192.836..2453.61.6....4.....6.2......369215619245.8.2..178694
-    8296371451...9.3263562148792..7....15.......26...2.7.3465372918712..9.3498314.2.7
-    ..764.3515.179.846.46.15792715264938.62.5.4174.8.71265684529173173486529259137684
-)
+# One grid per level on which that level's technique is the first that places a digit, shared with the
+# logic tests: level, hint cell, hint digit, rating, unit, grid.
+level_grids="$(dirname "$0")/../support/level_grids.txt"
+by_level=()
+while read -r level cell digit rating _ line _; do
+    [[ $level == \#* ]] && continue
+    by_level[level]=$line
+    level_hints+=("$line" "$level $cell $digit" "$rating")
+done <"$level_grids"
 
-# Line in, hint out, rating out; the lines end in CRLF and an empty line. Blanks, "0"s and letters are open cells as '.' is. A rating is the
-# hardest step of the whole way: most of these grids come to a halt later, at 11.
+# Line in, hint out, rating out; the lines end in CRLF and an empty line. Blanks, "0"s and letters are
+# open cells as '.' is. A rating is the hardest step of the whole way.
 hint_cases=(
     "$complete" "0 - -" 0
-    "${by_level[1]}" "1 G9 4" 1
-    "${by_level[2]}" "2 B5 8" 2
-    "${by_level[3]}" "3 F2 2" 3
-    "${by_level[4]}" "4 B8 2" 4
-    "${by_level[5]}" "5 E1 1" 11
-    "${by_level[6]}" "6 C4 9" 6
-    "${by_level[7]}" "7 A7 6" 11
-    "${by_level[8]}" "8 D8 1" 11
-    "${by_level[9]}" "9 F9 8" 11
-    "${by_level[10]}" "10 B4 5" 11
-    "${by_level[11]}" "11 - -" 11
-    "$blank" "11 - -" 11
+    "${level_hints[@]}"
+    "$blank" "20 - -" 20
     "${by_level[6]//./0}" "6 C4 9" 6
     "${by_level[6]//./x}" "6 C4 9" 6
-    "$(grid . A=12345678.)" "1 A9 9" 11
+    "$(grid . A=12345678.)" "1 A9 9" 20
     "$(grid . A1=7 A2=7)" "faulty - -" faulty
     "$(grid . A1=7 I1=7)" "faulty - -" faulty
     "${complete:0:80}1" "faulty - -" faulty
+    # No digit repeats, but there is no solution.
+    2.3.691.....238....6...4......4.37.1.7.1528494.9...52...8.253.....3........68..5. "faulty - -" faulty
 )
 : >"$work/in"
 : >"$work/hints"

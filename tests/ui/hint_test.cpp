@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -10,7 +11,9 @@
 #include <memory>
 #include <utility>
 
+#include "app/board_widget.h"
 #include "app/tfquadrelo.h"
+#include "draw/board_painter.h"
 #include "solver/search.h"
 #include "tests/ui/form_controls.h"
 
@@ -21,8 +24,9 @@ const char kNakedPairFirst[] =
     "845132796397586142216.4.853924815367683274519751...42843...1..5172.5...456.4....1";
 
 const QString kAskForATask = QStringLiteral(" Tipp: Zuerst „Neue Aufgabe“ – oder ein Rätsel eintippen.");
-const QStringList kNakedPairStages = {QStringLiteral(" Tipp: Schau auf Block 2."),
-                                      QStringLiteral(" Tipp: nacktes Paar hilft (Block 2)."),
+const QStringList kNakedPairStages = {QStringLiteral(" Tipp: Schau auf Block 2 (oben Mitte)."),
+                                      QStringLiteral(" Tipp: nacktes Paar 2/9 in Zeile I: I5 und I7."),
+                                      QStringLiteral(" Tipp: Damit fällt die 9 in I3 und I6 weg."),
                                       QStringLiteral(" Tipp: C4 = 9.")};
 
 }  // namespace
@@ -41,6 +45,7 @@ private slots:
     void worksWhereverTheFocusIs_data();
     void worksWhereverTheFocusIs();
     void stagesAdvanceUntilTheBoardChanges();
+    void boardMarksEachStageUntilAPressElsewhere();
     void repeatedDigitsWithoutATask();
     void guidesThroughATaskToTheEnd();
     void onlyGuessingHelps();
@@ -128,7 +133,7 @@ void HintTest::stagesAdvanceUntilTheBoardChanges() {
     typeGrid(kNakedPairFirst);
     for (const QString& stage : kNakedPairStages)
         QCOMPARE(hint(), stage);
-    QCOMPARE(hint(), kNakedPairStages[2]);  // the last stage stays
+    QCOMPARE(hint(), kNakedPairStages[3]);  // the last stage stays
 
     enterIntoCell(5 * 9 + 2, QStringLiteral("17"));  // candidates of the player in C6 are a change too
     QCOMPARE(hint(), kNakedPairStages[0]);
@@ -140,7 +145,44 @@ void HintTest::stagesAdvanceUntilTheBoardChanges() {
     QVERIFY(hint().startsWith(QStringLiteral(" Tipp: Schau auf ")));
     hint();
     QVERIFY(hint().contains(QLatin1Char('=')));
-    QVERIFY(status() != kNakedPairStages[2]);
+    QVERIFY(status() != kNakedPairStages[3]);
+}
+
+// Each stage tints its own cells and no other; the printed page's view never holds the marking; a
+// press elsewhere leaves the board exactly as it was before the hint.
+void HintTest::boardMarksEachStageUntilAPressElsewhere() {
+    typeGrid(kNakedPairFirst);
+    click("p1d5");  // candidates in every open cell, shown
+    click("CB1");
+    auto* board = control<BoardWidget>("pb4");
+    const auto picture = [](const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); };
+    const QImage unmarked = picture(board->grab().toImage());
+    const BoardGeometry geometry(board->width(), board->height());
+    const QList<QStringList> stageCells = {
+        {"A4", "A5", "A6", "B4", "B5", "B6", "C4", "C5", "C6"}, {"I5", "I7"}, {"I3", "I6"}, {"C4"}};
+    for (int stage = 0; stage < stageCells.size(); ++stage) {
+        QCOMPARE(hint(), kNakedPairStages[stage]);
+        const QImage marked = picture(board->grab().toImage());
+        for (int row = 0; row < 9; ++row)
+            for (int column = 0; column < 9; ++column) {
+                const PixelRect cell = geometry.cellOutline(column, row);
+                bool differs = false;
+                for (int y = cell.y + 1; y < cell.y + cell.height - 1; ++y)
+                    for (int x = cell.x + 1; x < cell.x + cell.width - 1; ++x)
+                        differs |= marked.pixel(x, y) != unmarked.pixel(x, y);
+                const QString name = QStringLiteral("%1%2").arg(QChar(u'A' + row)).arg(column + 1);
+                QVERIFY2(differs == stageCells[stage].contains(name),
+                         qPrintable(QStringLiteral("stage %1, %2").arg(stage + 1).arg(name)));
+            }
+        QImage printed(board->size(), QImage::Format_RGB32);
+        QPainter painter(&printed);
+        BoardPainter().paint(painter, board->view());
+        painter.end();
+        QVERIFY(printed == unmarked);
+    }
+    QTest::mouseClick(control<QWidget>("Memo1"), Qt::LeftButton);
+    QVERIFY(picture(board->grab().toImage()) == unmarked);
+    QCOMPARE(status(), kNakedPairStages[3]);  // the text stays; only the marking ends
 }
 
 void HintTest::repeatedDigitsWithoutATask() {
@@ -188,8 +230,8 @@ void HintTest::guidesThroughATaskToTheEnd() {
 
 void HintTest::onlyGuessingHelps() {
     enterIntoCell(0, QStringLiteral("1"));
-    QCOMPARE(hint(), QStringLiteral(" Tipp: Hier hilft nur Probieren."));
-    QCOMPARE(hint(), QStringLiteral(" Tipp: Hier hilft nur Probieren."));
+    QCOMPARE(hint(), QStringLiteral(" Tipp: Probiere in A2: 2, 3, 4, 5, 6, 7, 8 oder 9."));
+    QVERIFY(hint().startsWith(QStringLiteral(" Tipp: A2 = ")));
 }
 
 void HintTest::ignoredWhileASearchRuns() {
@@ -211,9 +253,25 @@ void HintTest::longestTextsFitTheStatusLine_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("fits");
     for (const char* text : {" Tipp: Zuerst „Neue Aufgabe“ – oder ein Rätsel eintippen.",
-                             " Tipp: Block-Reihen-Reduktion hilft (Spalte 9).",
-                             " Tipp: verstecktes Tripel hilft (Spalte 9).", " Tipp: Noch 81 Rätsel offen.",
-                             " Tipp: Das Arbeitsfeld enthält Fehler.", " Tipp: Hier hilft nur Probieren."})
+                             " Tipp: Noch 81 Rätsel offen.", " Tipp: Das Arbeitsfeld enthält Fehler.",
+                             " Tipp: Das Arbeitsfeld hat keine Lösung – eine Zahl ist falsch.",
+                             // The longest form of each stage text past level 4.
+                             " Tipp: Block-Reihen-Reduktion der 9: Block 9, Spalte 8.",
+                             " Tipp: verstecktes Tripel 2/3/5 in Spalte 9: G9, H9 und I9.",
+                             " Tipp: nacktes Tripel 2/3/5 in Block 9: G7, H8 und I9.",
+                             " Tipp: Damit bleiben in G7, H8 und I9 nur 2/3/5.",
+                             " Tipp: Damit fallen 1/2/9 in E2, E7 und 4 weiteren weg.",
+                             " Tipp: Damit fällt die 1 in A1, F3, F6 und 3 weiteren weg.",
+                             " Tipp: einfache Färbung auf der 5: B2, C1 und 18 weiteren.",
+                             " Tipp: X-Wing auf der 5: Zeilen F und I, Spalten 6 und 8.",
+                             " Tipp: Swordfish auf der 1: Zeilen C/E/H, Spalten 1/3/6.",
+                             " Tipp: Skyscraper auf der 3: Spitzen B6 und F4.",
+                             " Tipp: 2-String-Kite auf der 7: Enden C5 und D7.",
+                             " Tipp: W-Wing: C2 und I6 (3/8), Brücke 3 in E2 und E6.",
+                             " Tipp: XYZ-Wing: Angel B2, Flügel B1 und D2.",
+                             " Tipp: XY-Kette auf der 7 von C8 nach D7 (16 Felder).",
+                             " Tipp: Probiere in A3: 1, 2, 3, 4, 5, 6, 7, 8 oder 9.",
+                             " Tipp: Schau auf Block 6 (Mitte rechts)."})
         QTest::addRow("%s", text) << QString::fromUtf8(text) << true;
     // The check itself: a text too long for the line is found out.
     QTest::addRow("too long") << QStringLiteral(

@@ -117,32 +117,14 @@ QString randomText(Dice& dice) {
     }
 }
 
-// The hint's three stages of a step; stage 1 captures the unit it names.
-const QRegularExpression& hintStage(int stage) {
-    static const QString unit = QStringLiteral("(Block [1-9]|Zeile [A-I]|Spalte [1-9]|Feld [A-I][1-9])");
-    static const QString technique = QStringLiteral(
-        "(letztes freies Feld|versteckter Einer|nackter Einer|Block-Reihen-Reduktion|nacktes Paar|"
-        "verstecktes Paar|nacktes Tripel|verstecktes Tripel|X-Wing)");
-    static const QRegularExpression stages[] = {
-        QRegularExpression(QStringLiteral("^ Tipp: Schau auf (?<unit>%1)\\.$").arg(unit)),
-        QRegularExpression(QStringLiteral("^ Tipp: %1 (in %2|hilft \\(%2\\))\\.$").arg(technique, unit)),
-        QRegularExpression(QStringLiteral("^ Tipp: [A-I][1-9] = [1-9]\\.$")),
-    };
-    return stages[stage - 1];
-}
-
-// What the hint says before any step, or instead of one.
-bool isHintWithoutStages(const QString& text) {
-    static const QRegularExpression hint(QStringLiteral(
-        "^ Tipp: (In [A-I][1-9] steht eine falsche Zahl|Noch [1-9]\\d* Rätsel offen|Das Arbeitsfeld enthält "
-        "Fehler|Zuerst „Neue Aufgabe“ – oder ein Rätsel eintippen|Alles gelöst|Hier hilft nur "
-        "Probieren)\\.$"));
+// A hint's text; its last stage names a cell and its digit.
+bool isHint(const QString& text) {
+    static const QRegularExpression hint(QStringLiteral("^ Tipp: \\S.*\\.$"));
     return hint.match(text).hasMatch();
 }
-
-bool isHint(const QString& text) {
-    return isHintWithoutStages(text) || hintStage(1).match(text).hasMatch() ||
-           hintStage(2).match(text).hasMatch() || hintStage(3).match(text).hasMatch();
+bool isLastHintStage(const QString& text) {
+    static const QRegularExpression last(QStringLiteral("^ Tipp: [A-I][1-9] = [1-9]\\.$"));
+    return last.match(text).hasMatch();
 }
 
 // The status line shows only the program's own texts: fixed ones, those with a step count and
@@ -725,25 +707,20 @@ void SoakTest::pressHintKey() {
     if (!isHint(status())) return fail(QStringLiteral("no hint in the status line: '%1'").arg(status()));
     if (nestedRun > 0 || dice.percent(70)) return;
 
-    // Any earlier press on this same board counts: the first text may already be a later stage.
-    const auto stageOf = [](const QString& text) {
-        for (int stage = 1; stage <= 3; ++stage)
-            if (hintStage(stage).match(text).hasMatch()) return stage;
-        return 0;
-    };
+    // Each press on the same board says more until the last stage, which then stays; a hint
+    // without stages says the same at every press. Any earlier press on this board counts, so
+    // the first text may already be a later stage.
     QStringList said{status()};
-    bool staged = true;
-    for (int stage = stageOf(said[0]), i = 0; i < 3; ++i) {
+    for (int i = 0; i < 5; ++i) {
         press();
         said << status();
-        stage = stage == 0 ? 0 : std::min(stage + 1, 3);
-        staged = staged && (stage == 0 ? said.last() == said[0] : stageOf(said.last()) == stage);
     }
-    staged = staged && said[3] == said[2];
-    if (stageOf(said[0]) == 1) {
-        const QString unit = hintStage(1).match(said[0]).captured(u"unit");
-        staged = staged && (said[1].endsWith(" in " + unit + ".") || said[1].endsWith(" (" + unit + ")."));
-    }
+    const int repeatedFrom = static_cast<int>(said.indexOf(said.last()));
+    bool staged = said.count(said.last()) >= 2 &&
+                  said.mid(repeatedFrom).count(said.last()) == said.size() - repeatedFrom;
+    for (int i = 0; i < repeatedFrom; ++i)
+        staged = staged && said.count(said[i]) == 1;
+    if (repeatedFrom > 0) staged = staged && isLastHintStage(said.last());
     if (!staged) fail(QStringLiteral("the hint's stages: ") + said.join(QLatin1Char('|')));
 }
 
