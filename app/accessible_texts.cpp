@@ -44,7 +44,7 @@ constexpr ControlText kControlTexts[] = {
     {"Panel21", "Eingabe",
      "Eingabe für das gewählte Feld."},
     {"Edit3", "Feldinhalt",
-     "Text des gewählten Feldes: eine Ziffer, mehrere Ziffern als Kandidaten oder leer."},
+     "Ziffer, Kandidaten oder leer; Eingabetaste trägt ein."},
     {"D8", "Eintragen",
      "Trägt den Feldinhalt in das gewählte Feld ein, wie auch die Eingabetaste."},
 };

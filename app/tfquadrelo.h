@@ -2,7 +2,8 @@
 // command. The game itself (its grids, undo history, hint stages and generator, and the order of
 // each command's steps) is the game session; each handler gathers what a command needs, calls the
 // session and shows the result. The form is the session's and the search's host, so long searches
-// keep the window alive.
+// keep the window alive. Its handlers are in tfquadrelo.cpp, its controls and layout in
+// tfquadrelo_layout.cpp, its hosting of searches in tfquadrelo_search_host.cpp.
 #pragma once
 
 #include <QElapsedTimer>

@@ -11,6 +11,8 @@ target_link_libraries(quadrelo_draw PUBLIC quadrelo_core Qt6::Gui PRIVATE quadre
 
 add_library(quadrelo_ui STATIC
   app/tfquadrelo.cpp
+  app/tfquadrelo_layout.cpp
+  app/tfquadrelo_search_host.cpp
   app/accessible_texts.cpp
   app/main_window_keys.cpp
   app/window_presses.cpp

@@ -1,0 +1,87 @@
+// The form as the host of the game session and its searches: the status line that follows a
+// running search, the boxes, the events handled during a search, and the count of running
+// searches that keeps the grids they write into out of reach.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "app/running_search.h"
+#include "app/status_panel.h"
+#include "app/tfquadrelo.h"
+
+namespace {
+
+// A running search reports every few hundred microseconds; the status line follows at most
+// about 30 times a second, which the eye cannot tell from every report.
+constexpr qint64 kStatusFrameMs = 33;
+
+}  // namespace
+
+SearchResult Tfquadrelo::runSearch(CellGrid& target, const SearchParams& params) {
+    RunningSearch running(*this);
+    return search(target, params, *this);
+}
+
+void Tfquadrelo::settleAfterSearch() {
+    QCoreApplication::processEvents();
+}
+
+// While a search runs, nothing may change the grids it will write into. "Abbruch" shows while one
+// runs its steps, and not behind a box, where it could not be pressed.
+void Tfquadrelo::applySearchState() {
+    const bool idle = !searchRunning();
+    p1d12->setEnabled(idle);
+    p1d5->setEnabled(idle);
+    D8->setEnabled(idle);
+    const bool abortable = searchesInSteps_ > 0 && boxesOpen_ == 0;
+    p1d2->setVisible(abortable);
+    p1d2->setEnabled(abortable);
+}
+
+void Tfquadrelo::showStatus(std::string_view text) {
+    pendingStatus_.assign(text);
+    statusPending_ = true;
+    if (!searchRunning() || !statusShown_.isValid() || statusShown_.hasExpired(kStatusFrameMs)) flushStatus();
+}
+
+void Tfquadrelo::flushStatus() {
+    if (!statusPending_) return;
+    statusPending_ = false;
+    p1p4->setText(QString::fromStdString(pendingStatus_));
+    p1p4->repaint();
+    statusShown_.start();
+}
+
+// For the search, an error of its own is its last act: "Abbruch" has nothing left to stop.
+void Tfquadrelo::showError(std::string_view text) {
+    if (innermostSearch_) innermostSearch_->setInSteps(false);
+    flushStatus();
+    showBox(QMessageBox::Critical, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void Tfquadrelo::showMessage(std::string_view text) {
+    showBox(QMessageBox::NoIcon, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void Tfquadrelo::showBox(QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, windowTitle(), text, QMessageBox::Ok, this);
+    ++boxesOpen_;
+    applySearchState();
+    box.exec();
+    --boxesOpen_;
+    applySearchState();
+    takeBackActivation();
+}
+
+// The window is active again once a box of its own has closed, with or without a window manager
+// to hand the activation back, so every box is followed by a fresh seed.
+void Tfquadrelo::takeBackActivation() {
+    if (isVisible()) activateWindow();
+}
+
+// Called by the search at its progress reports only; the commands handle their own events after
+// the search through the application.
+void Tfquadrelo::processPendingEvents() {
+    if (innermostSearch_) innermostSearch_->setInSteps(true);
+    QCoreApplication::processEvents();
+}
