@@ -1,7 +1,8 @@
 // Plays a game from a fixed seed and saves what the window shows at a few moments, to look at:
 // a fresh task, a half-played board with "Hilfe anzeigen", the same board focused with its
 // keyboard cursor on E5, the stages of Ctrl+T once every riddle is answered, the solved board, and
-// the four stages of an X-Wing hint with their board marking on a typed-in grid with candidates.
+// the four stages of an X-Wing hint with their board marking on a typed-in grid with candidates,
+// and the "Arbeitsblätter…" dialog.
 // Usage: xvfb-run -s '-screen 0 1280x800x24' take_screenshots OUTPUT_DIRECTORY
 #include <QApplication>
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QtTest>
 
 #include "app/tfquadrelo.h"
+#include "app/worksheet_dialog.h"
 #include "tests/ui/form_controls.h"
 
 namespace {
@@ -91,5 +93,11 @@ int main(int argc, char* argv[]) {
         QTest::keyClick(typed.windowHandle(), Qt::Key_T, Qt::ControlModifier);
         ok = save(typed, directory, stage) && ok;
     }
+    WorksheetDialog dialog(2026, &typed);
+    dialog.show();
+    QApplication::processEvents();
+    const QString dialogPath = directory.filePath(QStringLiteral("worksheet_dialog.png"));
+    ok = dialog.grab().save(dialogPath) && ok;
+    qInfo("wrote %s", qPrintable(dialogPath));
     return ok ? 0 : 1;
 }
