@@ -76,13 +76,13 @@ bool inOneLineOrBox(std::uint16_t places, int kind) {
 
 // Pointing: a box whose candidates of a digit lie in one row or column clears that line outside the
 // box. Claiming: a row or column whose candidates of a digit lie in one box clears that box outside it.
-bool findBoxLineReductions(const LogicGrid& grid, const FindingSink& sink) {
+bool findBoxLineReductions(const LogicGrid& grid, const FindingSink& sink, DigitMask digits) {
     bool found = false;
     Finding finding;
-    for (int unit = 0; unit < kUnits; ++unit) {
+    for (int unit = 0; unit < kUnits && digits != 0; ++unit) {
         const PlaceMasks places = candidatePlaces(grid, unit);
         for (int digit = 1; digit <= 9; ++digit) {
-            if (places[digit] == 0) continue;
+            if (places[digit] == 0 || !(digits >> digit & 1u)) continue;
             const int first = kUnitCells[unit][std::countr_zero(places[digit])];
             const int last = kUnitCells[unit][15 - std::countl_zero(places[digit])];
             // A box looks along its row and column, a row or column into its box.
@@ -112,12 +112,25 @@ bool findBoxLineReductions(const LogicGrid& grid, const FindingSink& sink) {
     return found;
 }
 
+// Whether the cells of `unit` hold the same candidates in `grid` as in `earlier`; never when there is
+// no earlier state.
+bool unitUnchanged(const LogicGrid& grid, const std::array<DigitMask, kCells>* earlier, int unit) {
+    if (earlier == nullptr) return false;
+    bool same = true;
+    for (const int cell : kUnitCells[unit])
+        same &= grid.candidates[cell] == (*earlier)[cell];
+    return same;
+}
+
 // n cells of a unit whose candidates together are n digits: no other cell of the unit holds them.
-bool findNakedSubsets(const LogicGrid& grid, int size, const FindingSink& sink) {
+// Units whose cells hold what they held in `unchanged` are skipped.
+bool findNakedSubsets(const LogicGrid& grid, int size, const FindingSink& sink,
+                      const std::array<DigitMask, kCells>* unchanged) {
     bool found = false;
     Finding finding;
     const int level = size == 2 ? kNakedPair : kNakedTriple;
     for (int unit = 0; unit < kUnits; ++unit) {
+        if (unitUnchanged(grid, unchanged, unit)) continue;
         std::array<int, 9> members{};
         int count = 0;
         for (int k = 0; k < 9; ++k) {
@@ -152,11 +165,13 @@ bool findNakedSubsets(const LogicGrid& grid, int size, const FindingSink& sink) 
 }
 
 // n missing digits of a unit whose candidate cells together are n cells: those cells hold nothing else.
-bool findHiddenSubsets(const LogicGrid& grid, int size, const FindingSink& sink) {
+bool findHiddenSubsets(const LogicGrid& grid, int size, const FindingSink& sink,
+                       const std::array<DigitMask, kCells>* unchanged) {
     bool found = false;
     Finding finding;
     const int level = size == 2 ? kHiddenPair : kHiddenTriple;
     for (int unit = 0; unit < kUnits; ++unit) {
+        if (unitUnchanged(grid, unchanged, unit)) continue;
         const PlaceMasks places = candidatePlaces(grid, unit);
         std::array<int, 9> members{};
         int count = 0;
@@ -192,16 +207,18 @@ bool findHiddenSubsets(const LogicGrid& grid, int size, const FindingSink& sink)
 
 // n rows whose candidates of a digit lie in the same n columns (X-Wing 2, Swordfish 3): those columns
 // hold the digit in these rows, so nowhere else. The same with rows and columns swapped.
-bool findFish(const LogicGrid& grid, int size, const FindingSink& sink) {
+bool findFish(const LogicGrid& grid, int size, const FindingSink& sink, DigitMask digits) {
     bool found = false;
     Finding finding;
     const int level = size == 2 ? kXWing : kSwordfish;
+    if (digits == 0) return false;
     for (const int firstLine : {kFirstRowUnit, kFirstColumnUnit}) {
         const int firstCross = firstLine == kFirstRowUnit ? kFirstColumnUnit : kFirstRowUnit;
         std::array<PlaceMasks, 9> places{};
         for (int line = 0; line < 9; ++line)
             places[line] = candidatePlaces(grid, firstLine + line);
         for (int digit = 1; digit <= 9; ++digit) {
+            if (!(digits >> digit & 1u)) continue;
             std::array<int, 9> lines{};
             int count = 0;
             for (int line = 0; line < 9; ++line) {
@@ -308,26 +325,35 @@ bool sees(int a, int b) {
     return kSees[a][b];
 }
 
-bool findPatterns(const LogicGrid& grid, int level, const FindingSink& sink) {
+namespace {
+
+// What a pass needs to look at: the digits whose candidates changed (for the techniques on one digit)
+// and the candidates of the last pass that found nothing (for the subsets, unit by unit).
+struct PassScope {
+    DigitMask digits = kAllDigits;
+    const std::array<DigitMask, kCells>* unchanged = nullptr;
+};
+
+bool findPatternsIn(const LogicGrid& grid, int level, const PassScope& scope, const FindingSink& sink) {
     switch (level) {
         case kBoxLineReduction:
-            return findBoxLineReductions(grid, sink);
+            return findBoxLineReductions(grid, sink, scope.digits);
         case kNakedPair:
-            return findNakedSubsets(grid, 2, sink);
+            return findNakedSubsets(grid, 2, sink, scope.unchanged);
         case kHiddenPair:
-            return findHiddenSubsets(grid, 2, sink);
+            return findHiddenSubsets(grid, 2, sink, scope.unchanged);
         case kNakedTriple:
-            return findNakedSubsets(grid, 3, sink);
+            return findNakedSubsets(grid, 3, sink, scope.unchanged);
         case kHiddenTriple:
-            return findHiddenSubsets(grid, 3, sink);
+            return findHiddenSubsets(grid, 3, sink, scope.unchanged);
         case kXWing:
-            return findFish(grid, 2, sink);
+            return findFish(grid, 2, sink, scope.digits);
         case kSkyscraper:
-            return findSkyscrapers(grid, sink);
+            return findSkyscrapers(grid, sink, scope.digits);
         case kTwoStringKite:
-            return findTwoStringKites(grid, sink);
+            return findTwoStringKites(grid, sink, scope.digits);
         case kSwordfish:
-            return findFish(grid, 3, sink);
+            return findFish(grid, 3, sink, scope.digits);
         case kXYWing:
             return findXYWings(grid, sink);
         case kWWing:
@@ -335,9 +361,9 @@ bool findPatterns(const LogicGrid& grid, int level, const FindingSink& sink) {
         case kXYZWing:
             return findXYZWings(grid, sink);
         case kSimpleColouring:
-            return findSimpleColourings(grid, sink);
+            return findSimpleColourings(grid, sink, scope.digits);
         case kXChain:
-            return findXChains(grid, sink);
+            return findXChains(grid, sink, scope.digits);
         case kXYChain:
             return findXYChains(grid, sink);
         default:
@@ -345,9 +371,9 @@ bool findPatterns(const LogicGrid& grid, int level, const FindingSink& sink) {
     }
 }
 
-bool applyRemovingTechnique(LogicGrid& grid, int level) {
+bool applyIn(LogicGrid& grid, int level, const PassScope& scope) {
     bool removed = false;
-    findPatterns(grid, level, [&](const Finding& finding) {
+    findPatternsIn(grid, level, scope, [&](const Finding& finding) {
         for (const Removal& removal : finding.removals)
             removed |= removeCandidates(grid, removal.cell, removal.digits);
         return false;
@@ -355,13 +381,47 @@ bool applyRemovingTechnique(LogicGrid& grid, int level) {
     return removed;
 }
 
+// The digits whose candidates differ between the grid and an earlier state of it.
+DigitMask changedDigits(const LogicGrid& grid, const std::array<DigitMask, kCells>& earlier) {
+    unsigned changed = 0;
+    for (int cell = 0; cell < kCells; ++cell)
+        changed |= static_cast<unsigned>(grid.candidates[cell] ^ earlier[cell]);
+    return static_cast<DigitMask>(changed);
+}
+
+}  // namespace
+
+bool findPatterns(const LogicGrid& grid, int level, const FindingSink& sink) {
+    return findPatternsIn(grid, level, PassScope{}, sink);
+}
+
+bool applyRemovingTechnique(LogicGrid& grid, int level) {
+    return applyIn(grid, level, PassScope{});
+}
+
+bool reduceCandidates(LogicGrid& grid, int level, int from) {
+    ReductionMemo memo;
+    return reduceCandidates(grid, level, from, memo);
+}
+
 // The easier techniques are cheaper, so after any removal they go first again. The techniques are
 // sound and only ever remove more where fewer candidates stand, so the order does not change the
-// result on a grid that has a solution.
-bool reduceCandidates(LogicGrid& grid, int level, int from) {
+// result on a grid that has a solution. A pass on one digit or one unit depends on that digit's or
+// unit's candidates alone, and a pass that finds nothing changes nothing: what it skipped by the memo
+// would have found nothing, so every pass leaves the grid exactly as a full one does.
+bool reduceCandidates(LogicGrid& grid, int level, int from, ReductionMemo& memo) {
     bool removed = false;
     for (int technique = from; technique <= level;) {
-        const bool removedNow = applyRemovingTechnique(grid, technique);
+        PassScope scope;
+        if (memo.searched[technique]) {
+            scope.digits = changedDigits(grid, memo.candidates[technique]);
+            scope.unchanged = &memo.candidates[technique];
+        }
+        const bool removedNow = scope.digits != 0 && applyIn(grid, technique, scope);
+        if (!removedNow) {
+            memo.searched[technique] = true;
+            memo.candidates[technique] = grid.candidates;
+        }
         removed |= removedNow;
         technique = removedNow ? kBoxLineReduction : technique + 1;
     }
