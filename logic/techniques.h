@@ -68,6 +68,10 @@ bool applyRemovingTechnique(LogicGrid& grid, int level);
 struct ReductionMemo {
     std::array<bool, kLastRemovingLevel + 1> searched{};
     std::array<std::array<DigitMask, kCells>, kLastRemovingLevel + 1> candidates{};
+    // Each unit's cells by digit (bit k for its k-th cell), with the candidates they were read from:
+    // the techniques that read them share one reading while the unit's cells stay the same.
+    std::array<std::array<std::uint16_t, 10>, kUnits> places{};
+    std::array<std::array<DigitMask, 9>, kUnits> placesReadFrom{};
 };
 
 // Applies the removing techniques of the levels kBoxLineReduction to `level` over and over until
