@@ -31,7 +31,7 @@ constexpr std::uint64_t kMinStepsPerIteration = 5000;
 PlainGrid digitsOf(const CellGrid& grid) {
     PlainGrid digits{};
     for (int i = 0; i < CellGrid::kCells; ++i) {
-        const std::string& text = grid.at(i);
+        const std::string& text = grid.cell(i / 9, i % 9);  // the plain search's order, column first
         if (text.size() == 1 && text[0] >= '1' && text[0] <= '9')
             digits[i] = static_cast<std::uint8_t>(text[0] - '0');
     }

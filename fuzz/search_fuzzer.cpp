@@ -82,7 +82,7 @@ struct Expected {
 Expected expectedLoad(const CellGrid& problem) {
     Expected expected;
     for (int i = 0; i < CellGrid::kCells; ++i) {
-        const std::string& text = problem.at(i);
+        const std::string& text = problem.cell(i / 9, i % 9);  // column first, as the search reads
         if (text.empty() || (text.size() == 1 && static_cast<unsigned char>(text[0]) <= 32)) continue;
         if (text.size() != 1 || text[0] < '0' || text[0] > '9') {
             expected.notANumber = text;

@@ -16,7 +16,7 @@
 #include "solver/search.h"
 #include "task/lcg.h"
 
-// The cells of the work field a command changed, as CellGrid indices, in index order.
+// The cells of the work field a command changed, as CellGrid indices, in reading order.
 using ChangedCells = std::vector<int>;
 
 struct EntryResult {
@@ -94,5 +94,5 @@ private:
     Lcg rng_;
 };
 
-// The CellGrid indices where two grids differ, in index order.
+// The CellGrid indices where two grids differ, in reading order.
 ChangedCells differingCells(const CellGrid& before, const CellGrid& after);

@@ -5,8 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "grid/cell_index.h"
+
 // Cells are addressed (column, row), each 0 to 8; column 0 is the leftmost column ("1"),
-// row 0 the top row ("A"). They are stored column first: index = column * 9 + row.
+// row 0 the top row ("A"). By index they are numbered in reading order as grid/cell_index.h numbers
+// them: index = row * 9 + column (A1 = 0, A2 = 1, I9 = 80).
 class CellGrid {
 public:
     static constexpr int kSide = 9;
@@ -18,7 +21,7 @@ public:
     const std::string& at(int index) const { return cells_[index]; }
     void setAt(int index, std::string_view text) { cells_[index].assign(text); }
 
-    static constexpr int index(int column, int row) { return column * kSide + row; }
+    static constexpr int index(int column, int row) { return readingIndex(column, row); }
 
     bool operator==(const CellGrid&) const = default;
 

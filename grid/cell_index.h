@@ -1,8 +1,9 @@
 // How the core names a cell, a box and the full set of digits, in one place for grid/, solver/,
 // logic/ and tools/: columns and rows from 0 to 8; boxes from 0 to 8 in reading order; a digit set
 // as bit d for digit d. A cell's reading-order number is row * 9 + column (A1 = 0, A2 = 1, I9 = 80),
-// as grid lines of 81 characters list cells; CellGrid and the search keep their cells column first
-// (CellGrid::index) for the original's storage order, and convert with these.
+// as grid lines of 81 characters list cells and CellGrid's index-based accessors take them. Where a
+// rule walks the cells in another order (column 0 to 8, within each column row 0 to 8), it says so and
+// loops over columns and rows.
 #pragma once
 
 #include <cstdint>

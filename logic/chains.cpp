@@ -27,10 +27,11 @@ void removeFrom(const LogicGrid& grid, Finding& finding, const CellSet& cells, i
 // The cells of a digit joined by conjugate pairs take two colours, alternating: one colour holds the
 // digit, the other does not. Two cells of one colour that see each other show that colour false
 // (contradiction); a cell that sees both colours cannot hold the digit (exclusion).
-bool findSimpleColourings(const LogicGrid& grid, const FindingSink& sink) {
+bool findSimpleColourings(const LogicGrid& grid, const FindingSink& sink, DigitMask digits) {
     bool found = false;
     Finding finding;
     for (int digit = 1; digit <= 9; ++digit) {
+        if (!(digits >> digit & 1u)) continue;
         const CellSet holding = cellsWith(grid, digit);
         const Partners partners = conjugatePartners(grid, digit);
         CellSet coloured;
@@ -81,11 +82,12 @@ bool findSimpleColourings(const LogicGrid& grid, const FindingSink& sink) {
 // From a cell that does not hold the digit, a conjugate pair leads to one that does, and from there
 // every cell it sees does not: searched layer by layer, shortest chains first, up to kMaxChainCells.
 // The start or the chain's end holds the digit, so no cell that sees both does.
-bool findXChains(const LogicGrid& grid, const FindingSink& sink) {
+bool findXChains(const LogicGrid& grid, const FindingSink& sink, DigitMask digits) {
     bool found = false;
     Finding finding;
     std::array<CellSet, kMaxChainCells> layers;  // even: cells without the digit, odd: with it
     for (int digit = 1; digit <= 9; ++digit) {
+        if (!(digits >> digit & 1u)) continue;
         const CellSet holding = cellsWith(grid, digit);
         const Partners partners = conjugatePartners(grid, digit);
         for (int start = 0; start < kCells; ++start) {

@@ -22,9 +22,11 @@ int minimalStep(const LogicGrid& grid, Placements& placements, LogicGrid& before
     // Each level's fixpoint lies within the one before, so the reduction goes on from there.
     // At the fixpoint of the levels below, only the new level's technique can start a change; where
     // it removes nothing, nothing changed and nothing more is placeable.
+    ReductionMemo memo;
     for (int level = kBoxLineReduction; level <= kLastRemovingLevel; ++level) {
         before = reduced;
-        if (reduceCandidates(reduced, level, level) && findPlacements(reduced, placements) != 0) return level;
+        if (reduceCandidates(reduced, level, level, memo) && findPlacements(reduced, placements) != 0)
+            return level;
     }
     return kGuessing;
 }

@@ -3,6 +3,8 @@
 #include <bit>
 #include <utility>
 
+#include "logic/cell_set.h"
+
 namespace logic {
 
 namespace {
@@ -23,6 +25,22 @@ PlaceMasks candidatePlaces(const LogicGrid& grid, int unit) {
         places[digit] = static_cast<std::uint16_t>(mask);
     }
     return places;
+}
+
+// The places of `unit`, read again only when its cells changed since the memo last read them. A
+// memo that never read a unit holds no candidates and no places for it, which agree.
+PlaceMasks candidatePlaces(const LogicGrid& grid, int unit, ReductionMemo* memo) {
+    if (memo == nullptr) return candidatePlaces(grid, unit);
+    auto& readFrom = memo->placesReadFrom[unit];
+    bool same = true;
+    for (int k = 0; k < 9; ++k)
+        same &= grid.candidates[kUnitCells[unit][k]] == readFrom[k];
+    if (!same) {
+        for (int k = 0; k < 9; ++k)
+            readFrom[k] = grid.candidates[kUnitCells[unit][k]];
+        memo->places[unit] = candidatePlaces(grid, unit);
+    }
+    return memo->places[unit];
 }
 
 bool inUnit(int cell, int unit) {
@@ -74,15 +92,53 @@ bool inOneLineOrBox(std::uint16_t places, int kind) {
     return (places & ~blocks[0]) == 0 || (places & ~blocks[1]) == 0 || (places & ~blocks[2]) == 0;
 }
 
+const std::array<CellSet, kUnits> kUnitSets = [] {
+    std::array<CellSet, kUnits> sets{};
+    for (int unit = 0; unit < kUnits; ++unit)
+        for (const int cell : kUnitCells[unit])
+            sets[unit].add(cell);
+    return sets;
+}();
+
+// The open cells holding each digit, by fixed loops the compiler widens.
+std::array<CellSet, 10> digitPlanes(const LogicGrid& grid) {
+    std::array<std::uint64_t, 10> low{}, high{};
+    for (int cell = 0; cell < 64; ++cell)
+        for (int digit = 1; digit <= 9; ++digit)
+            low[digit] |= std::uint64_t{grid.candidates[cell] >> digit & 1u} << cell;
+    for (int cell = 64; cell < kCells; ++cell)
+        for (int digit = 1; digit <= 9; ++digit)
+            high[digit] |= std::uint64_t{grid.candidates[cell] >> digit & 1u} << (cell - 64);
+    std::array<CellSet, 10> planes;
+    for (int digit = 0; digit <= 9; ++digit)
+        planes[digit] = {low[digit], high[digit]};
+    return planes;
+}
+
 // Pointing: a box whose candidates of a digit lie in one row or column clears that line outside the
 // box. Claiming: a row or column whose candidates of a digit lie in one box clears that box outside it.
-bool findBoxLineReductions(const LogicGrid& grid, const FindingSink& sink) {
+bool findBoxLineReductions(const LogicGrid& grid, const FindingSink& sink, DigitMask digits,
+                           ReductionMemo* memo) {
     bool found = false;
     Finding finding;
+    if (digits == 0) return false;
+    std::array<CellSet, 10> holding = digitPlanes(grid);
     for (int unit = 0; unit < kUnits; ++unit) {
-        const PlaceMasks places = candidatePlaces(grid, unit);
+        const PlaceMasks places = candidatePlaces(grid, unit, memo);
+        // The digits whose places pass the mask test of some kind, found for all digits at once
+        // without a branch; the loop below visits these few.
+        unsigned aligned = 0;
+        const unsigned columnsToo = unit < kFirstRowUnit ? 1u : 0u;
         for (int digit = 1; digit <= 9; ++digit) {
-            if (places[digit] == 0) continue;
+            const unsigned p = places[digit];
+            const unsigned inBlock =
+                unsigned{(p & ~0x007u) == 0} | unsigned{(p & ~0x038u) == 0} | unsigned{(p & ~0x1C0u) == 0};
+            const unsigned inColumn =
+                unsigned{(p & ~0x049u) == 0} | unsigned{(p & ~0x092u) == 0} | unsigned{(p & ~0x124u) == 0};
+            aligned |= (unsigned{p != 0} & (inBlock | (inColumn & columnsToo))) << digit;
+        }
+        for (aligned &= digits; aligned != 0; aligned &= aligned - 1) {
+            const int digit = std::countr_zero(aligned);
             const int first = kUnitCells[unit][std::countr_zero(places[digit])];
             const int last = kUnitCells[unit][15 - std::countl_zero(places[digit])];
             // A box looks along its row and column, a row or column into its box.
@@ -91,33 +147,42 @@ bool findBoxLineReductions(const LogicGrid& grid, const FindingSink& sink) {
                 if (!inOneLineOrBox(places[digit], unit < kFirstRowUnit ? kind : 0)) continue;
                 const int shared = kCellUnits[first][kind];
                 if (shared == unit || shared != kCellUnits[last][kind]) continue;
-                // Two cells of one box share a line, two of one line share a box: all between share it too.
-                bool all = true, removes = false;
-                for (int k = 0; k < 9; ++k)
-                    if (places[digit] >> k & 1u) all &= inUnit(kUnitCells[unit][k], shared);
-                for (const int cell : kUnitCells[shared])
-                    removes |= (grid.candidates[cell] >> digit & 1u) && !inUnit(cell, unit);
-                // Most pairs of unit and digit remove nothing: they are told apart before any finding is
-                // built.
-                if (!all || !removes) continue;
+                // The mask test put all places in one line of the box or one box of the line, so all
+                // lie in `shared`. Most pairs of unit and digit remove nothing: they are told apart
+                // before any finding is built.
+                if ((holding[digit] & kUnitSets[shared]).without(kUnitSets[unit]).empty()) continue;
                 finding.clear(kBoxLineReduction, digit, DigitSet::bit(digit));
                 for (int k = 0; k < 9; ++k)
                     if (places[digit] >> k & 1u) finding.cells.push_back(kUnitCells[unit][k]);
                 finding.units = {unit, shared};
                 removeFromUnitOutside(grid, finding, shared, DigitSet::bit(digit), unit, unit);
                 if (offer(finding, sink, found)) return true;
+                holding[digit] = cellsWith(grid, digit);  // the sink may have applied the finding
             }
         }
     }
     return found;
 }
 
+// Whether the cells of `unit` hold the same candidates in `grid` as in `earlier`; never when there is
+// no earlier state.
+bool unitUnchanged(const LogicGrid& grid, const std::array<DigitMask, kCells>* earlier, int unit) {
+    if (earlier == nullptr) return false;
+    bool same = true;
+    for (const int cell : kUnitCells[unit])
+        same &= grid.candidates[cell] == (*earlier)[cell];
+    return same;
+}
+
 // n cells of a unit whose candidates together are n digits: no other cell of the unit holds them.
-bool findNakedSubsets(const LogicGrid& grid, int size, const FindingSink& sink) {
+// Units whose cells hold what they held in `unchanged` are skipped.
+bool findNakedSubsets(const LogicGrid& grid, int size, const FindingSink& sink,
+                      const std::array<DigitMask, kCells>* unchanged) {
     bool found = false;
     Finding finding;
     const int level = size == 2 ? kNakedPair : kNakedTriple;
     for (int unit = 0; unit < kUnits; ++unit) {
+        if (unitUnchanged(grid, unchanged, unit)) continue;
         std::array<int, 9> members{};
         int count = 0;
         for (int k = 0; k < 9; ++k) {
@@ -152,12 +217,14 @@ bool findNakedSubsets(const LogicGrid& grid, int size, const FindingSink& sink) 
 }
 
 // n missing digits of a unit whose candidate cells together are n cells: those cells hold nothing else.
-bool findHiddenSubsets(const LogicGrid& grid, int size, const FindingSink& sink) {
+bool findHiddenSubsets(const LogicGrid& grid, int size, const FindingSink& sink,
+                       const std::array<DigitMask, kCells>* unchanged, ReductionMemo* memo) {
     bool found = false;
     Finding finding;
     const int level = size == 2 ? kHiddenPair : kHiddenTriple;
     for (int unit = 0; unit < kUnits; ++unit) {
-        const PlaceMasks places = candidatePlaces(grid, unit);
+        if (unitUnchanged(grid, unchanged, unit)) continue;
+        const PlaceMasks places = candidatePlaces(grid, unit, memo);
         std::array<int, 9> members{};
         int count = 0;
         for (int digit = 1; digit <= 9; ++digit) {
@@ -192,16 +259,19 @@ bool findHiddenSubsets(const LogicGrid& grid, int size, const FindingSink& sink)
 
 // n rows whose candidates of a digit lie in the same n columns (X-Wing 2, Swordfish 3): those columns
 // hold the digit in these rows, so nowhere else. The same with rows and columns swapped.
-bool findFish(const LogicGrid& grid, int size, const FindingSink& sink) {
+bool findFish(const LogicGrid& grid, int size, const FindingSink& sink, DigitMask digits,
+              ReductionMemo* memo) {
     bool found = false;
     Finding finding;
     const int level = size == 2 ? kXWing : kSwordfish;
+    if (digits == 0) return false;
     for (const int firstLine : {kFirstRowUnit, kFirstColumnUnit}) {
         const int firstCross = firstLine == kFirstRowUnit ? kFirstColumnUnit : kFirstRowUnit;
         std::array<PlaceMasks, 9> places{};
         for (int line = 0; line < 9; ++line)
-            places[line] = candidatePlaces(grid, firstLine + line);
+            places[line] = candidatePlaces(grid, firstLine + line, memo);
         for (int digit = 1; digit <= 9; ++digit) {
+            if (!(digits >> digit & 1u)) continue;
             std::array<int, 9> lines{};
             int count = 0;
             for (int line = 0; line < 9; ++line) {
@@ -269,14 +339,16 @@ int findPlacements(const LogicGrid& grid, Placements& placements) {
         if (lowest == 0) lowest = level;
     };
 
+    // Without a branch per cell: an open cell's digit 0 sets bit 0, outside the digits.
     for (int unit = 0; unit < kUnits; ++unit) {
         int open = -1, openCount = 0;
-        DigitMask placed = 0;
+        unsigned placed = 0;
         for (const int cell : kUnitCells[unit]) {
-            if (grid.digits[cell] == 0)
-                open = cell, ++openCount;
-            else
-                placed |= DigitSet::bit(grid.digits[cell]);
+            const unsigned digit = grid.digits[cell];
+            const bool isOpen = digit == 0;
+            open = isOpen ? cell : open;
+            openCount += isOpen;
+            placed |= 1u << digit;
         }
         if (openCount != 1) continue;
         const DigitMask fitting = grid.candidates[open] & static_cast<DigitMask>(~placed);
@@ -298,9 +370,11 @@ int findPlacements(const LogicGrid& grid, Placements& placements) {
                 if (grid.candidates[cell] >> digit & 1u) note(cell, digit, level, unit);
         }
     }
-    for (int cell = 0; cell < kCells; ++cell)
-        if (digitCount(grid.candidates[cell]) == 1)
-            note(cell, std::countr_zero(grid.candidates[cell]), kNakedSingle, kCellUnit);
+    for (int cell = 0; cell < kCells; ++cell) {
+        const unsigned candidates = grid.candidates[cell];
+        if (candidates != 0 && (candidates & (candidates - 1)) == 0)
+            note(cell, std::countr_zero(candidates), kNakedSingle, kCellUnit);
+    }
     return lowest;
 }
 
@@ -308,26 +382,36 @@ bool sees(int a, int b) {
     return kSees[a][b];
 }
 
-bool findPatterns(const LogicGrid& grid, int level, const FindingSink& sink) {
+namespace {
+
+// What a pass needs to look at: the digits whose candidates changed (for the techniques on one digit)
+// and the candidates of the last pass that found nothing (for the subsets, unit by unit).
+struct PassScope {
+    DigitMask digits = kAllDigits;
+    const std::array<DigitMask, kCells>* unchanged = nullptr;
+    ReductionMemo* memo = nullptr;  // its places of the units, when the pass belongs to a reduction
+};
+
+bool findPatternsIn(const LogicGrid& grid, int level, const PassScope& scope, const FindingSink& sink) {
     switch (level) {
         case kBoxLineReduction:
-            return findBoxLineReductions(grid, sink);
+            return findBoxLineReductions(grid, sink, scope.digits, scope.memo);
         case kNakedPair:
-            return findNakedSubsets(grid, 2, sink);
+            return findNakedSubsets(grid, 2, sink, scope.unchanged);
         case kHiddenPair:
-            return findHiddenSubsets(grid, 2, sink);
+            return findHiddenSubsets(grid, 2, sink, scope.unchanged, scope.memo);
         case kNakedTriple:
-            return findNakedSubsets(grid, 3, sink);
+            return findNakedSubsets(grid, 3, sink, scope.unchanged);
         case kHiddenTriple:
-            return findHiddenSubsets(grid, 3, sink);
+            return findHiddenSubsets(grid, 3, sink, scope.unchanged, scope.memo);
         case kXWing:
-            return findFish(grid, 2, sink);
+            return findFish(grid, 2, sink, scope.digits, scope.memo);
         case kSkyscraper:
-            return findSkyscrapers(grid, sink);
+            return findSkyscrapers(grid, sink, scope.digits);
         case kTwoStringKite:
-            return findTwoStringKites(grid, sink);
+            return findTwoStringKites(grid, sink, scope.digits);
         case kSwordfish:
-            return findFish(grid, 3, sink);
+            return findFish(grid, 3, sink, scope.digits, scope.memo);
         case kXYWing:
             return findXYWings(grid, sink);
         case kWWing:
@@ -335,9 +419,9 @@ bool findPatterns(const LogicGrid& grid, int level, const FindingSink& sink) {
         case kXYZWing:
             return findXYZWings(grid, sink);
         case kSimpleColouring:
-            return findSimpleColourings(grid, sink);
+            return findSimpleColourings(grid, sink, scope.digits);
         case kXChain:
-            return findXChains(grid, sink);
+            return findXChains(grid, sink, scope.digits);
         case kXYChain:
             return findXYChains(grid, sink);
         default:
@@ -345,9 +429,9 @@ bool findPatterns(const LogicGrid& grid, int level, const FindingSink& sink) {
     }
 }
 
-bool applyRemovingTechnique(LogicGrid& grid, int level) {
+bool applyIn(LogicGrid& grid, int level, const PassScope& scope) {
     bool removed = false;
-    findPatterns(grid, level, [&](const Finding& finding) {
+    findPatternsIn(grid, level, scope, [&](const Finding& finding) {
         for (const Removal& removal : finding.removals)
             removed |= removeCandidates(grid, removal.cell, removal.digits);
         return false;
@@ -355,13 +439,48 @@ bool applyRemovingTechnique(LogicGrid& grid, int level) {
     return removed;
 }
 
+// The digits whose candidates differ between the grid and an earlier state of it.
+DigitMask changedDigits(const LogicGrid& grid, const std::array<DigitMask, kCells>& earlier) {
+    unsigned changed = 0;
+    for (int cell = 0; cell < kCells; ++cell)
+        changed |= static_cast<unsigned>(grid.candidates[cell] ^ earlier[cell]);
+    return static_cast<DigitMask>(changed);
+}
+
+}  // namespace
+
+bool findPatterns(const LogicGrid& grid, int level, const FindingSink& sink) {
+    return findPatternsIn(grid, level, PassScope{}, sink);
+}
+
+bool applyRemovingTechnique(LogicGrid& grid, int level) {
+    return applyIn(grid, level, PassScope{});
+}
+
+bool reduceCandidates(LogicGrid& grid, int level, int from) {
+    ReductionMemo memo;
+    return reduceCandidates(grid, level, from, memo);
+}
+
 // The easier techniques are cheaper, so after any removal they go first again. The techniques are
 // sound and only ever remove more where fewer candidates stand, so the order does not change the
-// result on a grid that has a solution.
-bool reduceCandidates(LogicGrid& grid, int level, int from) {
+// result on a grid that has a solution. A pass on one digit or one unit depends on that digit's or
+// unit's candidates alone, and a pass that finds nothing changes nothing: what it skipped by the memo
+// would have found nothing, so every pass leaves the grid exactly as a full one does.
+bool reduceCandidates(LogicGrid& grid, int level, int from, ReductionMemo& memo) {
     bool removed = false;
     for (int technique = from; technique <= level;) {
-        const bool removedNow = applyRemovingTechnique(grid, technique);
+        PassScope scope;
+        scope.memo = &memo;
+        if (memo.searched[technique]) {
+            scope.digits = changedDigits(grid, memo.candidates[technique]);
+            scope.unchanged = &memo.candidates[technique];
+        }
+        const bool removedNow = scope.digits != 0 && applyIn(grid, technique, scope);
+        if (!removedNow) {
+            memo.searched[technique] = true;
+            memo.candidates[technique] = grid.candidates;
+        }
         removed |= removedNow;
         technique = removedNow ? kBoxLineReduction : technique + 1;
     }

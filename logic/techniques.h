@@ -60,24 +60,41 @@ bool findPatterns(const LogicGrid& grid, int level, const FindingSink& sink);
 // One pass of the removing technique of `level` over the grid. Returns true when it removed a candidate.
 bool applyRemovingTechnique(LogicGrid& grid, int level);
 
+// For each removing technique, the candidates as they stood when a pass of it last removed nothing.
+// A technique reads one digit's candidates at a time (box-line reduction, fish, Skyscraper,
+// 2-String-Kite, colouring, X-Kette) or one unit's cells at a time (the subsets), so its next pass
+// needs to look only at the digits or units that changed since: the rest would find nothing again.
+// One memo serves the reductions of one grid as it loses candidates.
+struct ReductionMemo {
+    std::array<bool, kLastRemovingLevel + 1> searched{};
+    std::array<std::array<DigitMask, kCells>, kLastRemovingLevel + 1> candidates{};
+    // Each unit's cells by digit (bit k for its k-th cell), with the candidates they were read from:
+    // the techniques that read them share one reading while the unit's cells stay the same.
+    std::array<std::array<std::uint16_t, 10>, kUnits> places{};
+    std::array<std::array<DigitMask, 9>, kUnits> placesReadFrom{};
+};
+
 // Applies the removing techniques of the levels kBoxLineReduction to `level` over and over until
 // none of them removes anything more. On a grid where the techniques below `from` already remove
 // nothing (the fixpoint of the level below), the first sweep starts at `from`: the result is the
-// same, without a sweep that finds nothing. Returns true when it removed a candidate.
+// same, without a sweep that finds nothing. Returns true when it removed a candidate. Calls on the
+// same grid, between which it only lost candidates, may share a memo.
 bool reduceCandidates(LogicGrid& grid, int level, int from = kBoxLineReduction);
+bool reduceCandidates(LogicGrid& grid, int level, int from, ReductionMemo& memo);
 
 // The name players know, as the hints use it: "versteckter Einer", "nacktes Paar", "Probieren".
 const char* techniqueName(int level);
 
 // The parts of the technique search in their own files: the wings and short links (levels 11, 12,
 // 14 to 16) and the colouring and chains (17 to 19).
-bool findSkyscrapers(const LogicGrid& grid, const FindingSink& sink);
-bool findTwoStringKites(const LogicGrid& grid, const FindingSink& sink);
+// The techniques on one digit search only the digits of `digits`.
+bool findSkyscrapers(const LogicGrid& grid, const FindingSink& sink, DigitMask digits = kAllDigits);
+bool findTwoStringKites(const LogicGrid& grid, const FindingSink& sink, DigitMask digits = kAllDigits);
 bool findXYWings(const LogicGrid& grid, const FindingSink& sink);
 bool findWWings(const LogicGrid& grid, const FindingSink& sink);
 bool findXYZWings(const LogicGrid& grid, const FindingSink& sink);
-bool findSimpleColourings(const LogicGrid& grid, const FindingSink& sink);
-bool findXChains(const LogicGrid& grid, const FindingSink& sink);
+bool findSimpleColourings(const LogicGrid& grid, const FindingSink& sink, DigitMask digits = kAllDigits);
+bool findXChains(const LogicGrid& grid, const FindingSink& sink, DigitMask digits = kAllDigits);
 bool findXYChains(const LogicGrid& grid, const FindingSink& sink);
 
 // Shared by the technique files: whether two different cells share a row, column or box.

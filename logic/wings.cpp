@@ -79,10 +79,11 @@ int lineOf(int cell, int kind) {
 // Two rows each holding a digit in two cells, one cell of each in the same column (the base): one of
 // the two other cells (the tops) holds the digit, so no cell that sees both does. The same with rows
 // and columns swapped.
-bool findSkyscrapers(const LogicGrid& grid, const FindingSink& sink) {
+bool findSkyscrapers(const LogicGrid& grid, const FindingSink& sink, DigitMask digits) {
     bool found = false;
     Finding finding;
-    for (int digit = 1; digit <= 9; ++digit)
+    for (int digit = 1; digit <= 9; ++digit) {
+        if (!(digits >> digit & 1u)) continue;
         for (const int kind : {1, 2}) {
             std::array<Link, 9> links;
             const int count = linesWithTwo(grid, digit, kind, links);
@@ -104,15 +105,17 @@ bool findSkyscrapers(const LogicGrid& grid, const FindingSink& sink) {
                         if (offer(finding, sink, found)) return true;
                     }
         }
+    }
     return found;
 }
 
 // A row and a column each holding a digit in two cells, one cell of each in the same box: one of the
 // two far ends holds the digit, so no cell that sees both does.
-bool findTwoStringKites(const LogicGrid& grid, const FindingSink& sink) {
+bool findTwoStringKites(const LogicGrid& grid, const FindingSink& sink, DigitMask digits) {
     bool found = false;
     Finding finding;
     for (int digit = 1; digit <= 9; ++digit) {
+        if (!(digits >> digit & 1u)) continue;
         std::array<Link, 9> rows, columns;
         const int rowCount = linesWithTwo(grid, digit, 1, rows);
         const int columnCount = linesWithTwo(grid, digit, 2, columns);

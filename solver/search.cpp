@@ -60,7 +60,7 @@ struct BranchPoint {
 std::optional<std::string> loadDigits(const CellGrid& target, DigitGrid& digits, bool& anyDigit) {
     anyDigit = false;
     for (int i = 0; i < kCells; ++i) {
-        const std::string_view text = trimControl(target.at(i));
+        const std::string_view text = trimControl(target.cell(sweepColumn(i), sweepRow(i)));
         digits[i] = 0;
         if (text.empty()) continue;
         if (text.size() != 1 || text[0] < '0' || text[0] > '9') return notAWholeNumberMessage(text);
@@ -74,7 +74,7 @@ void writeBack(const DigitGrid& digits, CellGrid& target) {
     static constexpr std::array<std::string_view, 10> kTexts = {"",  "1", "2", "3", "4",
                                                                 "5", "6", "7", "8", "9"};
     for (int i = 0; i < kCells; ++i)
-        target.setAt(i, kTexts[digits[i]]);
+        target.setCell(sweepColumn(i), sweepRow(i), kTexts[digits[i]]);
 }
 
 // One sweep over the cells, column first: stores every cell's candidates and fills each open cell
@@ -209,7 +209,7 @@ SearchResult search(CellGrid& target, const SearchParams& params, SearchHost& ho
             branchPoints[depth] = {chosen, working, digits, sets};
             if (depth < kBranchPoints) ++depth;
             digits[chosen] = static_cast<std::uint8_t>(digit);
-            sets.add(chosen / 9, chosen % 9, DigitSet::bit(digit));
+            sets.add(sweepColumn(chosen), sweepRow(chosen), DigitSet::bit(digit));
         }
 
         if (step % params.progressInterval == 0) {

@@ -8,9 +8,16 @@
 #include "grid/cell_index.h"
 #include "solver/digit_set.h"
 
-// Cells are indexed column first, index = column * 9 + row, with column and row 0 to 8;
-// a digit of 0 marks an open cell.
+// The search's cells are held in its sweep order, column first: position = column * 9 + row, with
+// column and row 0 to 8 (not CellGrid's reading-order index); a digit of 0 marks an open cell.
 using DigitGrid = std::array<std::uint8_t, 81>;
+
+constexpr int sweepColumn(int position) {
+    return position / 9;
+}
+constexpr int sweepRow(int position) {
+    return position % 9;
+}
 
 class SolverState {
 public:

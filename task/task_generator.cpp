@@ -14,7 +14,7 @@ namespace {
 constexpr int kSide = CellGrid::kSide;
 constexpr int kDisguisePasses = 100;
 
-// The disguise works on digits (0 for an empty cell), column first like the grids.
+// The disguise works on digits (0 for an empty cell), in reading order like the grids.
 using Digits = std::array<std::uint8_t, CellGrid::kCells>;
 
 int drawOtherThan(Lcg& rng, int base, int first) {

@@ -13,7 +13,7 @@ TEST(CellGrid, StartsEmptyAndStoresTextsExactly) {
         EXPECT_EQ(grid.at(i), "");
     grid.setCell(8, 0, " 7 ");
     EXPECT_EQ(grid.cell(8, 0), " 7 ");
-    EXPECT_EQ(grid.at(72), " 7 ") << "column first: index = column * 9 + row";
+    EXPECT_EQ(grid.at(8), " 7 ") << "reading order: index = row * 9 + column";
 }
 
 TEST(CellGrid, CopyWithoutCandidatesKeepsOnlyShortTexts) {

@@ -108,7 +108,7 @@ TEST(GameSession, CommitRunsTheInputControlBetweenTwoRepaints) {
             result = session.commitEntry(true, column, 0, text, true, host);
         }
         EXPECT_EQ(host.log, c.lastLog);
-        EXPECT_EQ(result.changed, std::vector<int>{c.entries.back().first * 9});
+        EXPECT_EQ(result.changed, std::vector<int>{CellGrid::index(c.entries.back().first, 0)});
         EXPECT_EQ(session.workField().cell(c.entries.back().first, 0), c.entries.back().second);
     }
 }
@@ -138,10 +138,10 @@ TEST(GameSession, UndoAndRedoWalkEveryChangeOfTheWorkField) {
     EXPECT_FALSE(hinted.empty());
     EXPECT_EQ(session.undo(), hinted);
     EXPECT_EQ(session.workField(), afterEntry);
-    EXPECT_EQ(session.undo(), std::vector<int>{4 * 9 + 4});
+    EXPECT_EQ(session.undo(), std::vector<int>{CellGrid::index(4, 4)});
     EXPECT_EQ(session.workField(), freshWorkField());
     EXPECT_TRUE(session.undo().empty()) << "the new task is where the history starts";
-    EXPECT_EQ(session.redo(), std::vector<int>{4 * 9 + 4});
+    EXPECT_EQ(session.redo(), std::vector<int>{CellGrid::index(4, 4)});
     EXPECT_EQ(session.workField(), afterEntry);
     session.newTask(host);
     EXPECT_TRUE(session.undo().empty());

@@ -21,7 +21,7 @@ void click(Tfquadrelo& form, const char* name) {
 }
 
 void enterIntoCell(Tfquadrelo& form, int index, const std::string& text) {
-    ::enterIntoCell(form, index / 9 + 1, index % 9 + 1, QString::fromStdString(text));
+    ::enterIntoCell(form, columnOf(index) + 1, rowOf(index) + 1, QString::fromStdString(text));
 }
 
 bool save(Tfquadrelo& form, const QDir& directory, const char* name) {
@@ -53,8 +53,11 @@ int main(int argc, char* argv[]) {
 
     const CellGrid task = form.taskGrid();
     int answered = 0;
-    for (int i = 0; i < CellGrid::kCells; ++i)
-        if (!task.at(i).empty() && answered++ % 2 == 0) enterIntoCell(form, i, task.at(i));
+    for (int column = 0; column < 9; ++column)
+        for (int row = 0; row < 9; ++row) {
+            const int i = CellGrid::index(column, row);
+            if (!task.at(i).empty() && answered++ % 2 == 0) enterIntoCell(form, i, task.at(i));
+        }
     enterIntoCell(form, 40, "37");
     click(form, "p1d5");
     click(form, "CB1");
@@ -85,7 +88,7 @@ int main(int argc, char* argv[]) {
     typed.show();
     if (!QTest::qWaitForWindowExposed(&typed)) return 1;
     for (int i = 0; i < CellGrid::kCells; ++i)
-        if (xWingFirst[i] != '.') enterIntoCell(typed, i % 9 * 9 + i / 9, std::string(1, xWingFirst[i]));
+        if (xWingFirst[i] != '.') enterIntoCell(typed, i, std::string(1, xWingFirst[i]));
     click(typed, "p1d5");
     click(typed, "CB1");
     for (const char* stage :

@@ -44,7 +44,7 @@ void BM_CoreSearch(benchmark::State& state) {
 // Types the grid into the board as a player would, clearing the cells it leaves open.
 void enterGrid(Tfquadrelo& form, const CellGrid& grid) {
     for (int i = 0; i < CellGrid::kCells; ++i)
-        enterIntoCell(form, i / 9 + 1, i % 9 + 1, QString::fromStdString(grid.at(i)));
+        enterIntoCell(form, columnOf(i) + 1, rowOf(i) + 1, QString::fromStdString(grid.at(i)));
 }
 
 void BM_WindowSearch(benchmark::State& state) {

@@ -61,14 +61,14 @@ private:
     }
     QString status() const { return control<QLabel>("p1p4")->text(); }
     void click(const char* name) { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
-    // Index column first, as the cell grid counts.
+    // Index in reading order, as the cell grid counts.
     void enterIntoCell(int index, const QString& text) {
-        ::enterIntoCell(*form, index / 9 + 1, index % 9 + 1, text);
+        ::enterIntoCell(*form, columnOf(index) + 1, rowOf(index) + 1, text);
     }
     // Types a grid line (row first, '.' open) into the board.
     void typeGrid(const char* line) {
         for (int i = 0; i < 81; ++i)
-            if (line[i] != '.') enterIntoCell((i % 9) * 9 + i / 9, QString(QLatin1Char(line[i])));
+            if (line[i] != '.') enterIntoCell(i, QString(QLatin1Char(line[i])));
     }
     // Presses Ctrl+T and checks that the text it shows is drawn whole.
     QString hint() {
@@ -135,13 +135,14 @@ void HintTest::stagesAdvanceUntilTheBoardChanges() {
         QCOMPARE(hint(), stage);
     QCOMPARE(hint(), kNakedPairStages[3]);  // the last stage stays
 
-    enterIntoCell(5 * 9 + 2, QStringLiteral("17"));  // candidates of the player in C6 are a change too
+    enterIntoCell(CellGrid::index(5, 2),
+                  QStringLiteral("17"));  // candidates of the player in C6 are a change too
     QCOMPARE(hint(), kNakedPairStages[0]);
     QCOMPARE(hint(), kNakedPairStages[1]);
     click("p1d5");
     QCOMPARE(hint(), kNakedPairStages[0]);
 
-    enterIntoCell(3 * 9 + 2, QStringLiteral("9"));  // the player follows the hint: C4 = 9
+    enterIntoCell(CellGrid::index(3, 2), QStringLiteral("9"));  // the player follows the hint: C4 = 9
     QVERIFY(hint().startsWith(QStringLiteral(" Tipp: Schau auf ")));
     hint();
     QVERIFY(hint().contains(QLatin1Char('=')));
@@ -187,7 +188,7 @@ void HintTest::boardMarksEachStageUntilAPressElsewhere() {
 
 void HintTest::repeatedDigitsWithoutATask() {
     enterIntoCell(0, QStringLiteral("4"));
-    enterIntoCell(9 * 8, QStringLiteral("4"));  // A1 and A9
+    enterIntoCell(CellGrid::index(8, 0), QStringLiteral("4"));  // A1 and A9
     QCOMPARE(hint(), QStringLiteral(" Tipp: Das Arbeitsfeld enthält Fehler."));
     QCOMPARE(hint(), QStringLiteral(" Tipp: Das Arbeitsfeld enthält Fehler."));
 }
@@ -216,7 +217,7 @@ void HintTest::guidesThroughATaskToTheEnd() {
     // A wrong digit in the first open cell of reading order comes before the riddles.
     const QString wrong = solution.at(firstOpen) == "1" ? QStringLiteral("2") : QStringLiteral("1");
     enterIntoCell(firstOpen, wrong);
-    const std::string label = cellLabel(firstOpen / 9, firstOpen % 9);
+    const std::string label = cellLabel(columnOf(firstOpen), rowOf(firstOpen));
     QCOMPARE(hint(),
              QStringLiteral(" Tipp: In %1 steht eine falsche Zahl.").arg(QString::fromStdString(label)));
     enterIntoCell(firstOpen, QString());

@@ -481,20 +481,22 @@ void SoakTest::play(Action action) {
         case Action::boardKey:
             return pressBoardKey();
         case Action::answerRiddles:
-            for (int i = 0; i < CellGrid::kCells && form->isVisible(); ++i) {
+            for (int k = 0; k < CellGrid::kCells && form->isVisible(); ++k) {
+                const int i = CellGrid::index(k / 9, k % 9);  // column by column
                 const std::string given = form->taskGrid().at(i);
                 if (!given.empty() && form->workField().at(i) != given)
-                    enterIntoCell(*form, i / 9 + 1, i % 9 + 1, QString::fromStdString(given));
+                    enterIntoCell(*form, columnOf(i) + 1, rowOf(i) + 1, QString::fromStdString(given));
             }
             return;
         case Action::enterLongGrid:
-            for (int i = 0; i < CellGrid::kCells && form->isVisible(); ++i) {
-                const char digit = kLongGrid[i % 9 * 9 + i / 9];  // the line is row first
+            for (int k = 0; k < CellGrid::kCells && form->isVisible(); ++k) {
+                const int i = CellGrid::index(k / 9, k % 9);  // column by column
+                const char digit = kLongGrid[i];              // the line is in reading order too
                 const std::string& text = form->workField().at(i);
                 if (digit != '.' && text != std::string(1, digit))
-                    enterIntoCell(*form, i / 9 + 1, i % 9 + 1, QString(QChar(digit)));
+                    enterIntoCell(*form, columnOf(i) + 1, rowOf(i) + 1, QString(QChar(digit)));
                 else if (digit == '.' && isCountedCell(text))
-                    enterIntoCell(*form, i / 9 + 1, i % 9 + 1, QString());
+                    enterIntoCell(*form, columnOf(i) + 1, rowOf(i) + 1, QString());
             }
             return;
         case Action::undo:

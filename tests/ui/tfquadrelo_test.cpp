@@ -471,7 +471,7 @@ void TfquadreloTest::wholeGameFromAFixedSeed() {
     for (int i = 0; i < CellGrid::kCells; ++i) {
         const std::string& given = task.at(i);
         if (given.empty()) continue;
-        enterIntoCell(i / 9 + 1, i % 9 + 1, QString::fromStdString(given));
+        enterIntoCell(columnOf(i) + 1, rowOf(i) + 1, QString::fromStdString(given));
         QCOMPARE(status(), QString());
         const bool all = ++answered == labels.size();
         QCOMPARE(control<QWidget>("p1d4")->isEnabled(), all);
@@ -488,7 +488,7 @@ void TfquadreloTest::wholeGameFromAFixedSeed() {
         }
         narrowed += hinted.at(i) != "123456789" ? 1 : 0;
         for (int column = 0; column < 9; ++column) {
-            const std::string& given = task.cell(column, i % 9);
+            const std::string& given = task.cell(column, rowOf(i));
             if (!given.empty())
                 QVERIFY2(hinted.at(i).find(given) == std::string::npos, "a row's givens are ruled out");
         }

@@ -145,7 +145,7 @@ void UndoAndRobustnessTest::undoAndRedoStepThroughEveryCommand() {
     std::vector<CellGrid> steps = {work()};
     for (int i = 0; i < CellGrid::kCells; ++i) {
         if (task.at(i).empty()) continue;
-        enterIntoCell(i / 9 + 1, i % 9 + 1, QString::fromStdString(task.at(i)));
+        enterIntoCell(columnOf(i) + 1, rowOf(i) + 1, QString::fromStdString(task.at(i)));
         steps.push_back(work());
     }
     for (const char* command : {"p1d5", "p1d4", "p1d3"}) {
