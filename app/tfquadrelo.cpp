@@ -25,6 +25,7 @@
 #include "app/worksheet_dialog.h"
 #include "board/spoken_results.h"
 #include "board/window_layout.h"
+#include "draw/fresh_task_page.h"
 #include "draw/verdana_font.h"
 
 std::uint32_t Tfquadrelo::clockSeed() {
@@ -192,10 +193,7 @@ void Tfquadrelo::p1d12Click() {
         button->setEnabled(false);
     Panel21->hide();
     std::vector<std::string> riddleLines = session_.newTask(*this);
-    QStringList lines;
-    for (const std::string& line : riddleLines)
-        lines << QString::fromStdString(line);
-    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    Memo1->setPlainText(riddleListLines(riddleLines).join(QLatin1Char('\n')));
     pb4->setRiddleLines(std::move(riddleLines));
     pb4Paint();
     announce(spokenNewTask(session_.taskGrid()));

@@ -2,9 +2,7 @@
 
 #include "board/window_layout.h"
 
-namespace {
-
-QStringList toLines(const std::vector<std::string>& texts) {
+QStringList riddleListLines(const std::vector<std::string>& texts) {
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(texts.size()));
     for (const std::string& line : texts)
@@ -12,17 +10,11 @@ QStringList toLines(const std::vector<std::string>& texts) {
     return lines;
 }
 
-}  // namespace
-
-QStringList riddleListLines(const Task& task) {
-    return toLines(task.riddleLines);
-}
-
 FreshTaskPage::FreshTaskPage(const Task& task)
-    : givens_(task.givens), workField_(freshWorkField()), riddleLines_(riddleListLines(task)) {}
+    : givens_(task.givens), workField_(freshWorkField()), riddleLines_(riddleListLines(task.riddleLines)) {}
 
 FreshTaskPage::FreshTaskPage(const WorksheetTask& sheet)
-    : givens_(sheet.givens), workField_(sheet.workField), riddleLines_(toLines(sheet.riddleLines)) {}
+    : givens_(sheet.givens), workField_(sheet.workField), riddleLines_(riddleListLines(sheet.riddleLines)) {}
 
 TaskPage FreshTaskPage::page() const {
     return {{givens_, workField_, false, kStartBoardSize.width, kStartBoardSize.height}, riddleLines_};

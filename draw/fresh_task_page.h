@@ -10,8 +10,8 @@
 #include "task/task_generator.h"
 #include "worksheet/worksheet_task.h"
 
-// The riddle list's lines, one per line of the task.
-QStringList riddleListLines(const Task& task);
+// The riddle list's lines, one per line of a task's riddle list.
+QStringList riddleListLines(const std::vector<std::string>& texts);
 
 class FreshTaskPage {
 public:
