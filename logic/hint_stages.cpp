@@ -5,7 +5,6 @@
 
 #include "logic/logical_hint.h"
 #include "logic/solution.h"
-#include "solver/search.h"
 
 namespace {
 
@@ -32,14 +31,6 @@ bool hasGivens(const CellGrid& task) {
     for (int i = 0; i < CellGrid::kCells; ++i)
         if (!task.at(i).empty()) return true;
     return false;
-}
-
-// The task's solution, or nothing when the givens have none.
-std::optional<LogicGrid> solutionOf(const CellGrid& task) {
-    CellGrid solved = task;
-    NullSearchHost quiet;
-    if (search(solved, SearchParams::solveProblem(), quiet).outcome != SearchOutcome::finished) return {};
-    return readLogicGrid(solved);
 }
 
 std::optional<std::string> taskProblem(const LogicGrid& board, const std::optional<LogicGrid>& solution,
@@ -248,7 +239,7 @@ std::vector<HintStep> hintSteps(const CellGrid& task, const CellGrid& work) {
     const LogicGrid board = readLogicGrid(work);
     std::optional<LogicGrid> solution;
     if (hasGivens(task)) {
-        solution = solutionOf(task);
+        solution = solveGrid(readLogicGrid(task));  // a task's givens have one solution
         if (std::optional<std::string> problem = taskProblem(board, solution, task, work))
             return {{*problem, {}}};
     } else if (std::all_of(board.digits.begin(), board.digits.end(), [](int digit) { return digit == 0; })) {
