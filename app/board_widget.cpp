@@ -13,6 +13,7 @@
 #include "board/spoken_results.h"
 #include "board/spoken_riddle.h"
 #include "board/spoken_units.h"
+#include "grid/cell_index.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void BoardWidget::refresh() {
 
 void BoardWidget::setCursorCell(SelectedCell cell) {
     if (cell == cursor_) return;
-    const int blockBefore = blockOfCell(cursor_.column - 1, cursor_.row - 1);
+    const int blockBefore = boxOf(cursor_.column - 1, cursor_.row - 1);
     cursor_ = cell;
     if (!hasFocus()) return;
     update();
@@ -73,8 +74,8 @@ void BoardWidget::setCursorCell(SelectedCell cell) {
     // A screen reader's announcement cuts short the cell's name it spoke on focus, so the
     // announcement of a new block says the cell again.
     const int column = cursor_.column - 1, row = cursor_.row - 1;
-    if (blockOfCell(column, row) != blockBefore)
-        speak(QString::fromStdString(blockName(blockOfCell(column, row)) + ", " +
+    if (boxOf(column, row) != blockBefore)
+        speak(QString::fromStdString(blockName(boxOf(column, row)) + ", " +
                                      spokenCellName(taskGrid_, workField_, column, row)));
 }
 
@@ -181,7 +182,7 @@ bool BoardWidget::readAloud(const QKeyEvent& key) {
             spoken = spokenUnit(workField_, UnitKind::column, column);
             break;
         case Qt::Key_F7:
-            spoken = spokenUnit(workField_, UnitKind::block, blockOfCell(column, row));
+            spoken = spokenUnit(workField_, UnitKind::block, boxOf(column, row));
             break;
         default:
             return false;

@@ -29,18 +29,6 @@ std::array<int, 2> cellOfUnit(UnitKind kind, int index, int k) {
 
 }  // namespace
 
-std::string rowName(int row) {
-    return std::string("Zeile ") + static_cast<char>('A' + row);
-}
-
-std::string columnName(int column) {
-    return "Spalte " + std::to_string(column + 1);
-}
-
-std::string blockName(int block) {
-    return "Block " + std::to_string(block + 1);
-}
-
 std::string spokenUnit(const CellGrid& work, UnitKind kind, int index) {
     std::array<int, 10> counts{};
     for (int k = 0; k < 9; ++k) {

@@ -12,3 +12,15 @@ void copyWithoutCandidates(const CellGrid& from, CellGrid& to) {
 std::string cellLabel(int column, int row) {
     return {static_cast<char>('A' + row), static_cast<char>('1' + column)};
 }
+
+std::string rowName(int row) {
+    return std::string("Zeile ") + static_cast<char>('A' + row);
+}
+
+std::string columnName(int column) {
+    return "Spalte " + std::to_string(column + 1);
+}
+
+std::string blockName(int box) {
+    return "Block " + std::to_string(box + 1);
+}

@@ -35,3 +35,9 @@ void copyWithoutCandidates(const CellGrid& from, CellGrid& to);
 
 // The label of a cell as the board's margin and the riddle list name it: "A1" for (0, 0), "I9" for (8, 8).
 std::string cellLabel(int column, int row);
+
+// Units as a player names them: "Zeile A" to "Zeile I" for rows 0 to 8, "Spalte 1" to "Spalte 9"
+// for columns 0 to 8, "Block 1" to "Block 9" for boxes 0 to 8 (reading order, as boxOf counts).
+std::string rowName(int row);
+std::string columnName(int column);
+std::string blockName(int box);

@@ -74,9 +74,9 @@ std::string cellName(int cell) {
 }
 
 std::string unitName(int unit, int cell) {
-    if (unit < kFirstRowUnit) return "Block " + std::to_string(unit + 1);
-    if (unit < kFirstColumnUnit) return std::string("Zeile ") + static_cast<char>('A' + unit - kFirstRowUnit);
-    if (unit < kCellUnit) return "Spalte " + std::to_string(unit - kFirstColumnUnit + 1);
+    if (unit < kFirstRowUnit) return blockName(unit);
+    if (unit < kFirstColumnUnit) return rowName(unit - kFirstRowUnit);
+    if (unit < kCellUnit) return columnName(unit - kFirstColumnUnit);
     return "Feld " + cellName(cell);
 }
 

@@ -8,6 +8,7 @@
 #include "board/spoken_results.h"
 #include "board/spoken_riddle.h"
 #include "board/spoken_units.h"
+#include "grid/cell_index.h"
 #include "grid/grid_line.h"
 
 namespace {
@@ -76,10 +77,10 @@ TEST(SpokenUnits, NamesRowsColumnsAndBlocks) {
     EXPECT_EQ(rowName(8), "Zeile I");
     EXPECT_EQ(columnName(0), "Spalte 1");
     EXPECT_EQ(blockName(4), "Block 5");
-    EXPECT_EQ(blockOfCell(0, 0), 0);
-    EXPECT_EQ(blockOfCell(8, 0), 2) << "blocks count along the top row first";
-    EXPECT_EQ(blockOfCell(0, 8), 6);
-    EXPECT_EQ(blockOfCell(4, 5), 4);
+    EXPECT_EQ(boxOf(0, 0), 0);
+    EXPECT_EQ(boxOf(8, 0), 2) << "blocks count along the top row first";
+    EXPECT_EQ(boxOf(0, 8), 6);
+    EXPECT_EQ(boxOf(4, 5), 4);
 }
 
 TEST(SpokenUnits, SaysPlacedMissingAndDoubleDigits) {
