@@ -202,28 +202,24 @@ void Tfquadrelo::p1d12Click() {
 void Tfquadrelo::p1d5Click() {
     if (searchRunning()) return;
     Panel21->hide();
-    const CellGrid before = session_.workField();
-    session_.giveCandidates(*this);
-    announce(spokenCandidateHint(before, session_.workField()));
+    const ChangedCells changed = session_.giveCandidates(*this);
+    announce(spokenCandidateHint(changed, session_.workField()));
 }
 
 // The command counts as a search until its reveal, since a task started from the events handled
 // after the search would otherwise receive a cell of the old task's solution.
 void Tfquadrelo::p1d4Click() {
     Panel21->hide();
-    const CellGrid before = session_.workField();
-    SearchOutcome outcome;
-    {
+    const SolverResult result = [this] {
         RunningSearch untilRevealed(*this);
-        outcome = session_.fillOneCell(*this).outcome;
-    }
-    announceSolverResult(outcome, spokenReveal(before, session_.workField()));
+        return session_.fillOneCell(*this);
+    }();
+    announceSolverResult(result.outcome, spokenReveal(result.changed, session_.workField()));
 }
 
 void Tfquadrelo::p1d3Click() {
-    const CellGrid before = session_.workField();
-    const SearchOutcome outcome = session_.solveProblem(*this).outcome;
-    announceSolverResult(outcome, spokenSolve(before, session_.workField()));
+    const SolverResult result = session_.solveProblem(*this);
+    announceSolverResult(result.outcome, spokenSolve(result.changed, session_.workField()));
 }
 
 // A finished command says what it wrote, an aborted one what the status line says; the search's
@@ -252,19 +248,19 @@ void Tfquadrelo::Button1Click() {
 void Tfquadrelo::undoChange() {
     if (searchRunning()) return;
     if (!Panel21->isHidden()) closeEntryPopup();
-    const CellGrid before = session_.workField();
-    if (session_.undo().empty()) return announce("Nichts rückgängig zu machen");
+    const ChangedCells changed = session_.undo();
+    if (changed.empty()) return announce("Nichts rückgängig zu machen");
     pb4Paint();
-    announce(spokenUndo(before, session_.workField()));
+    announce(spokenUndo(changed, session_.workField()));
 }
 
 void Tfquadrelo::redoChange() {
     if (searchRunning()) return;
     if (!Panel21->isHidden()) closeEntryPopup();
-    const CellGrid before = session_.workField();
-    if (session_.redo().empty()) return announce("Nichts zu wiederholen");
+    const ChangedCells changed = session_.redo();
+    if (changed.empty()) return announce("Nichts zu wiederholen");
     pb4Paint();
-    announce(spokenRedo(before, session_.workField()));
+    announce(spokenRedo(changed, session_.workField()));
 }
 
 // Leading and trailing blanks of the status line's texts are not heard.

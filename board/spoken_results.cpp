@@ -8,8 +8,8 @@ namespace {
 
 constexpr std::size_t kCellsNamed = 3;
 
-std::string withPrefix(const char* prefix, const CellGrid& before, const CellGrid& after) {
-    return std::string(prefix) + ": " + spokenChanges(before, after);
+std::string withPrefix(const char* prefix, const std::vector<int>& changed, const CellGrid& after) {
+    return std::string(prefix) + ": " + spokenChanges(changed, after);
 }
 
 }  // namespace
@@ -18,38 +18,33 @@ std::string spokenCellResult(const CellGrid& work, int column, int row) {
     return cellLabel(column, row) + ' ' + spokenCellContent(work.cell(column, row));
 }
 
-std::string spokenChanges(const CellGrid& before, const CellGrid& after) {
-    std::vector<std::string> changed;
-    for (int row = 0; row < CellGrid::kSide; ++row)
-        for (int column = 0; column < CellGrid::kSide; ++column)
-            if (before.cell(column, row) != after.cell(column, row))
-                changed.push_back(spokenCellResult(after, column, row));
+std::string spokenChanges(const std::vector<int>& changed, const CellGrid& after) {
     if (changed.empty()) return "nichts geändert";
     if (changed.size() > kCellsNamed) return std::to_string(changed.size()) + " Felder";
-    std::string spoken = changed.front();
-    for (std::size_t i = 1; i < changed.size(); ++i)
-        spoken += ", " + changed[i];
+    std::string spoken;
+    for (const int cell : changed)
+        spoken += (spoken.empty() ? "" : ", ") + spokenCellResult(after, columnOf(cell), rowOf(cell));
     return spoken;
 }
 
-std::string spokenUndo(const CellGrid& before, const CellGrid& after) {
-    return withPrefix("Rückgängig", before, after);
+std::string spokenUndo(const std::vector<int>& changed, const CellGrid& after) {
+    return withPrefix("Rückgängig", changed, after);
 }
 
-std::string spokenRedo(const CellGrid& before, const CellGrid& after) {
-    return withPrefix("Wiederholen", before, after);
+std::string spokenRedo(const std::vector<int>& changed, const CellGrid& after) {
+    return withPrefix("Wiederholen", changed, after);
 }
 
-std::string spokenCandidateHint(const CellGrid& before, const CellGrid& after) {
-    return withPrefix("Hilfe geben", before, after);
+std::string spokenCandidateHint(const std::vector<int>& changed, const CellGrid& after) {
+    return withPrefix("Hilfe geben", changed, after);
 }
 
-std::string spokenReveal(const CellGrid& before, const CellGrid& after) {
-    return withPrefix("Feld ausfüllen", before, after);
+std::string spokenReveal(const std::vector<int>& changed, const CellGrid& after) {
+    return withPrefix("Feld ausfüllen", changed, after);
 }
 
-std::string spokenSolve(const CellGrid& before, const CellGrid& after) {
-    return withPrefix("Problem lösen", before, after);
+std::string spokenSolve(const std::vector<int>& changed, const CellGrid& after) {
+    return withPrefix("Problem lösen", changed, after);
 }
 
 std::string spokenNewTask(const CellGrid& taskGrid) {

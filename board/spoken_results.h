@@ -1,9 +1,10 @@
 // What a screen reader announces after each command of the window: short German texts built from
-// the work field before and after the command, so a player who cannot see the board hears what
-// changed.
+// the cells the command changed and the work field after it, so a player who cannot see the board
+// hears what changed.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "board/rule_check.h"
 #include "grid/cell_grid.h"
@@ -12,18 +13,19 @@
 // Column and row 0 to 8. The text of a committed entry and of a cleared cell.
 std::string spokenCellResult(const CellGrid& work, int column, int row);
 
-// The cells a step changed, row by row: up to three by name ("B2 leer, C7 5"), more as a count
-// ("45 Felder"), "nichts geändert" where none changed.
-std::string spokenChanges(const CellGrid& before, const CellGrid& after);
+// The cells a step changed (CellGrid indices in reading order, as `differingCells` gives them) as
+// they read after it: up to three by name ("B2 leer, C7 5"), more as a count ("45 Felder"),
+// "nichts geändert" where none changed.
+std::string spokenChanges(const std::vector<int>& changed, const CellGrid& after);
 
 // "Rückgängig: B2 leer", "Wiederholen: B2 5".
-std::string spokenUndo(const CellGrid& before, const CellGrid& after);
-std::string spokenRedo(const CellGrid& before, const CellGrid& after);
+std::string spokenUndo(const std::vector<int>& changed, const CellGrid& after);
+std::string spokenRedo(const std::vector<int>& changed, const CellGrid& after);
 
 // "Hilfe geben: 45 Felder", "Feld ausfüllen: B2 5", "Problem lösen: 55 Felder".
-std::string spokenCandidateHint(const CellGrid& before, const CellGrid& after);
-std::string spokenReveal(const CellGrid& before, const CellGrid& after);
-std::string spokenSolve(const CellGrid& before, const CellGrid& after);
+std::string spokenCandidateHint(const std::vector<int>& changed, const CellGrid& after);
+std::string spokenReveal(const std::vector<int>& changed, const CellGrid& after);
+std::string spokenSolve(const std::vector<int>& changed, const CellGrid& after);
 
 // "Neue Aufgabe: 26 Rätsel": one riddle for each given of the task grid.
 std::string spokenNewTask(const CellGrid& taskGrid);

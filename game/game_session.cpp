@@ -5,13 +5,6 @@
 #include "solver/solver_commands.h"
 #include "task/task_generator.h"
 
-ChangedCells differingCells(const CellGrid& before, const CellGrid& after) {
-    ChangedCells changed;
-    for (int i = 0; i < CellGrid::kCells; ++i)
-        if (before.at(i) != after.at(i)) changed.push_back(i);
-    return changed;
-}
-
 GameSession::GameSession(SeedSource seedSource) : seedSource_(std::move(seedSource)), rng_(seedSource_()) {}
 
 bool GameSession::givensAnswered() const {

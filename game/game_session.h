@@ -16,7 +16,8 @@
 #include "solver/search.h"
 #include "task/lcg.h"
 
-// The cells of the work field a command changed, as CellGrid indices, in reading order.
+// The cells of the work field a command changed, as CellGrid indices, in reading order
+// (`differingCells`).
 using ChangedCells = std::vector<int>;
 
 struct EntryResult {
@@ -93,6 +94,3 @@ private:
     SeedSource seedSource_;
     Lcg rng_;
 };
-
-// The CellGrid indices where two grids differ, in reading order.
-ChangedCells differingCells(const CellGrid& before, const CellGrid& after);

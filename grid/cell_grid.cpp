@@ -9,6 +9,13 @@ void copyWithoutCandidates(const CellGrid& from, CellGrid& to) {
     }
 }
 
+std::vector<int> differingCells(const CellGrid& before, const CellGrid& after) {
+    std::vector<int> changed;
+    for (int i = 0; i < CellGrid::kCells; ++i)
+        if (before.at(i) != after.at(i)) changed.push_back(i);
+    return changed;
+}
+
 std::string cellLabel(int column, int row) {
     return {static_cast<char>('A' + row), static_cast<char>('1' + column)};
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "grid/cell_index.h"
 
@@ -32,6 +33,9 @@ private:
 // The solution field's and fill grid's view of the work field: candidate strings (two or more
 // characters) become "", everything else ("", " ", one character) passes unchanged.
 void copyWithoutCandidates(const CellGrid& from, CellGrid& to);
+
+// The reading-order numbers of the cells whose texts differ, ascending (so row by row).
+std::vector<int> differingCells(const CellGrid& before, const CellGrid& after);
 
 // The label of a cell as the board's margin and the riddle list name it: "A1" for (0, 0), "I9" for (8, 8).
 std::string cellLabel(int column, int row);
