@@ -9,11 +9,11 @@
 #include "app/accessible_texts.h"
 #include "app/announcer.h"
 #include "app/board_accessible.h"
-#include "board/cell_content.h"
-#include "board/spoken_results.h"
-#include "board/spoken_riddle.h"
-#include "board/spoken_units.h"
+#include "grid/cell_content.h"
 #include "grid/cell_index.h"
+#include "speech/spoken_results.h"
+#include "speech/spoken_riddle.h"
+#include "speech/spoken_units.h"
 
 namespace {
 

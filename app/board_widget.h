@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "board/board_geometry.h"
 #include "draw/board_painter.h"
+#include "layout/board_geometry.h"
 
 class BoardWidget : public QWidget {
     Q_OBJECT

@@ -23,10 +23,10 @@
 #include "app/window_palette.h"
 #include "app/window_presses.h"
 #include "app/worksheet_dialog.h"
-#include "board/spoken_results.h"
-#include "board/window_layout.h"
 #include "draw/fresh_task_page.h"
 #include "draw/verdana_font.h"
+#include "layout/window_layout.h"
+#include "speech/spoken_results.h"
 
 std::uint32_t Tfquadrelo::clockSeed() {
     return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());

@@ -12,10 +12,10 @@
 #include <cstdint>
 #include <string>
 
-#include "board/board_geometry.h"
 #include "game/game_host.h"
 #include "game/game_session.h"
 #include "grid/cell_grid.h"
+#include "layout/board_geometry.h"
 
 class Announcer;
 class BoardWidget;

@@ -10,8 +10,8 @@
 #include "app/status_panel.h"
 #include "app/tfquadrelo.h"
 #include "app/window_palette.h"
-#include "board/window_layout.h"
 #include "draw/verdana_font.h"
+#include "layout/window_layout.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include <QStandardPaths>
 #include <limits>
 
+#include "cli/whole_number.h"
 #include "logic/techniques.h"
-#include "sheets/sheet_writer.h"
-#include "sheets/worksheet_files.h"
-#include "tools/whole_number.h"
+#include "pdf/sheet_writer.h"
+#include "pdf/worksheet_files.h"
 #include "worksheet/rated_tasks.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "sheets/sheet_options.h"
+#include "cli/sheet_options.h"
 
 class QComboBox;
 class QLineEdit;

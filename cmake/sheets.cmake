@@ -2,16 +2,16 @@
 # progress bar and safe file output need no Qt; the pages are drawn by the same painters as the
 # window's printed page.
 add_library(quadrelo_sheets_core STATIC
-  sheets/sheet_options.cpp
-  sheets/progress_meter.cpp
-  sheets/safe_output.cpp)
+  cli/sheet_options.cpp
+  cli/progress_meter.cpp
+  pdf/safe_output.cpp)
 target_link_libraries(quadrelo_sheets_core PUBLIC quadrelo_core PRIVATE quadrelo_warnings quadrelo_german_cli)
 set_target_properties(quadrelo_sheets_core PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 
-add_library(quadrelo_sheets_pdf STATIC sheets/sheet_writer.cpp sheets/descriptor_device.cpp sheets/worksheet_files.cpp)
+add_library(quadrelo_sheets_pdf STATIC pdf/sheet_writer.cpp pdf/descriptor_device.cpp pdf/worksheet_files.cpp)
 target_link_libraries(quadrelo_sheets_pdf PUBLIC quadrelo_sheets_core quadrelo_draw PRIVATE quadrelo_warnings)
 
-add_executable(quadrelo-sheets sheets/main.cpp)
+add_executable(quadrelo-sheets tools/quadrelo_sheets.cpp)
 target_link_libraries(quadrelo-sheets PRIVATE quadrelo_sheets_pdf quadrelo_warnings)
 
 add_test(NAME sheets_core_is_qt_free

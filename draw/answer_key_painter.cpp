@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "print/sheet_texts.h"
+#include "worksheet/sheet_texts.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <QPainter>
 #include <QString>
 
-#include "board/board_geometry.h"
-#include "board/cell_content.h"
 #include "draw/verdana_font.h"
+#include "grid/cell_content.h"
 #include "grid/text.h"
+#include "layout/board_geometry.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QStaticText>
 #include <array>
 
-#include "board/board_geometry.h"
 #include "grid/cell_grid.h"
+#include "layout/board_geometry.h"
 #include "logic/hint_marking.h"
 
 class QPainter;

@@ -1,6 +1,6 @@
 #include "draw/fresh_task_page.h"
 
-#include "board/window_layout.h"
+#include "layout/window_layout.h"
 
 QStringList riddleListLines(const std::vector<std::string>& texts) {
     QStringList lines;

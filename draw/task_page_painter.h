@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "draw/board_painter.h"
-#include "print/page_layout.h"
+#include "layout/page_layout.h"
 
 struct TaskPage {
     BoardView board;          // drawn from the grids, never read back from the screen

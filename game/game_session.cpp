@@ -1,7 +1,7 @@
 #include "game/game_session.h"
 
-#include "board/candidate_hint.h"
 #include "grid/cell_grid.h"
+#include "rules/candidate_hint.h"
 #include "solver/solver_commands.h"
 #include "task/task_generator.h"
 

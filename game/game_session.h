@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "board/rule_check.h"
 #include "game/game_host.h"
 #include "grid/cell_grid.h"
 #include "grid/edit_history.h"
 #include "logic/hint_stages.h"
+#include "rules/rule_check.h"
 #include "solver/search.h"
 #include "task/lcg.h"
 

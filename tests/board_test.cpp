@@ -4,11 +4,11 @@
 #include <tuple>
 #include <vector>
 
-#include "board/board_geometry.h"
-#include "board/candidate_hint.h"
-#include "board/cell_content.h"
-#include "board/rule_check.h"
+#include "grid/cell_content.h"
 #include "grid/grid_line.h"
+#include "layout/board_geometry.h"
+#include "rules/candidate_hint.h"
+#include "rules/rule_check.h"
 #include "solver/solver_commands.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "tools/german_cli.h"
+#include "cli/german_cli.h"
 
 #include <gtest/gtest.h>
 
+#include "cli/level_option.h"
+#include "cli/whole_number.h"
 #include "logic/techniques.h"
-#include "tools/level_option.h"
-#include "tools/whole_number.h"
 
 #include <cstdint>
 #include <optional>

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "board/spoken_results.h"
-#include "board/spoken_riddle.h"
-#include "board/spoken_units.h"
 #include "grid/cell_index.h"
 #include "grid/grid_line.h"
+#include "speech/spoken_results.h"
+#include "speech/spoken_riddle.h"
+#include "speech/spoken_units.h"
 
 namespace {
 

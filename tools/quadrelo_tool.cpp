@@ -8,14 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "cli/german_cli.h"
+#include "cli/level_option.h"
 #include "grid/grid_line.h"
 #include "solver/search.h"
 #include "task/lcg.h"
 #include "task/task_generator.h"
-#include "tools/german_cli.h"
 #include "tools/grid_lines.h"
 #include "tools/hint_commands.h"
-#include "tools/level_option.h"
 #include "worksheet/rated_tasks.h"
 
 namespace {

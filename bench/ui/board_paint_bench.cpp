@@ -6,9 +6,9 @@
 #include <QImage>
 #include <QPainter>
 
-#include "board/candidate_hint.h"
 #include "draw/board_painter.h"
 #include "grid/grid_line.h"
+#include "rules/candidate_hint.h"
 
 namespace {
 

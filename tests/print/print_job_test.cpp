@@ -23,9 +23,9 @@
 #include "app/board_widget.h"
 #include "app/print_job.h"
 #include "app/tfquadrelo.h"
-#include "board/board_geometry.h"
 #include "draw/verdana_font.h"
-#include "print/page_layout.h"
+#include "layout/board_geometry.h"
+#include "layout/page_layout.h"
 #include "tests/ui/form_controls.h"
 
 namespace {

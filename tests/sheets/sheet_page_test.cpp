@@ -14,8 +14,8 @@
 #include "app/board_widget.h"
 #include "app/print_job.h"
 #include "app/tfquadrelo.h"
-#include "sheets/descriptor_device.h"
-#include "sheets/sheet_writer.h"
+#include "pdf/descriptor_device.h"
+#include "pdf/sheet_writer.h"
 #include "tests/ui/form_controls.h"
 
 namespace {

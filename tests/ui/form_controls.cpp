@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "board/board_geometry.h"
+#include "layout/board_geometry.h"
 
 const std::vector<ControlPlace>& windowControlPlaces() {
     static const std::vector<ControlPlace> places = {

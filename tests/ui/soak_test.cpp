@@ -24,9 +24,9 @@
 #include "app/board_widget.h"
 #include "app/print_job.h"
 #include "app/tfquadrelo.h"
-#include "board/rule_check.h"
 #include "grid/grid_line.h"
 #include "grid/text.h"
+#include "rules/rule_check.h"
 #include "solver/search.h"
 #include "tests/ui/form_controls.h"
 

@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "app/tfquadrelo.h"
-#include "board/board_geometry.h"
 #include "grid/text.h"
+#include "layout/board_geometry.h"
 #include "tests/ui/form_controls.h"
 
 namespace {

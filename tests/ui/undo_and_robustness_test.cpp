@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/tfquadrelo.h"
-#include "board/rule_check.h"
+#include "rules/rule_check.h"
 #include "tests/ui/form_controls.h"
 
 namespace {

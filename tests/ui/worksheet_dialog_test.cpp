@@ -18,7 +18,7 @@
 #include "app/tfquadrelo.h"
 #include "app/worksheet_dialog.h"
 #include "logic/techniques.h"
-#include "sheets/worksheet_files.h"
+#include "pdf/worksheet_files.h"
 #include "tests/ui/form_controls.h"
 #include "worksheet/rated_tasks.h"
 

@@ -1,4 +1,4 @@
-#include "board/spoken_riddle.h"
+#include "speech/spoken_riddle.h"
 
 #include <array>
 #include <cctype>

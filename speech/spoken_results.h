@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "board/rule_check.h"
 #include "grid/cell_grid.h"
+#include "rules/rule_check.h"
 
 // A cell as the work field holds it, label first: "B2 5", "B2 Kandidaten 1 2 5", "B2 leer".
 // Column and row 0 to 8. The text of a committed entry and of a cleared cell.

@@ -1,4 +1,4 @@
-#include "board/cell_content.h"
+#include "grid/cell_content.h"
 
 #include "grid/text.h"
 

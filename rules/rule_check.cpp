@@ -1,10 +1,10 @@
-#include "board/rule_check.h"
+#include "rules/rule_check.h"
 
 #include <array>
 #include <optional>
 
-#include "board/spoken_units.h"
 #include "grid/text.h"
+#include "speech/spoken_units.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "print/sheet_texts.h"
+#include "worksheet/sheet_texts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "sheets/descriptor_device.h"
+#include "pdf/descriptor_device.h"
 
 #include <unistd.h>
 

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <string>
 
-#include "sheets/progress_meter.h"
-#include "sheets/sheet_options.h"
-#include "sheets/sheet_writer.h"
-#include "sheets/worksheet_files.h"
+#include "cli/progress_meter.h"
+#include "cli/sheet_options.h"
+#include "pdf/sheet_writer.h"
+#include "pdf/worksheet_files.h"
 
 namespace {
 

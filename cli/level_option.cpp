@@ -1,9 +1,9 @@
-#include "tools/level_option.h"
+#include "cli/level_option.h"
 
 #include <string>
 
+#include "cli/whole_number.h"
 #include "logic/techniques.h"
-#include "tools/whole_number.h"
 
 namespace {
 

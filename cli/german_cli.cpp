@@ -1,4 +1,4 @@
-#include "tools/german_cli.h"
+#include "cli/german_cli.h"
 
 #include <iostream>
 #include <memory>
@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "tools/whole_number.h"
+#include "cli/whole_number.h"
 
 namespace {
 

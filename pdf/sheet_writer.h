@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "sheets/sheet_options.h"
+#include "cli/sheet_options.h"
 
 class DescriptorDevice;
 

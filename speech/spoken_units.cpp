@@ -1,4 +1,4 @@
-#include "board/spoken_units.h"
+#include "speech/spoken_units.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "board/candidate_hint.h"
+#include "rules/candidate_hint.h"
 
 #include <bitset>
 #include <string>

@@ -1,11 +1,11 @@
-#include "sheets/sheet_options.h"
+#include "cli/sheet_options.h"
 
 #include <CLI/CLI.hpp>
 #include <limits>
 #include <sstream>
 
-#include "tools/german_cli.h"
-#include "tools/level_option.h"
+#include "cli/german_cli.h"
+#include "cli/level_option.h"
 
 namespace {
 

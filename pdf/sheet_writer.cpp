@@ -1,4 +1,4 @@
-#include "sheets/sheet_writer.h"
+#include "pdf/sheet_writer.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -10,11 +10,11 @@
 #include "draw/answer_key_painter.h"
 #include "draw/fresh_task_page.h"
 #include "draw/task_page_painter.h"
-#include "print/sheet_texts.h"
-#include "sheets/descriptor_device.h"
+#include "pdf/descriptor_device.h"
 #include "solver/search.h"
 #include "task/lcg.h"
 #include "worksheet/rated_tasks.h"
+#include "worksheet/sheet_texts.h"
 #include "worksheet/worksheet_task.h"
 
 namespace {

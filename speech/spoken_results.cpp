@@ -1,8 +1,8 @@
-#include "board/spoken_results.h"
+#include "speech/spoken_results.h"
 
 #include <vector>
 
-#include "board/cell_content.h"
+#include "grid/cell_content.h"
 
 namespace {
 

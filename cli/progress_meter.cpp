@@ -1,4 +1,4 @@
-#include "sheets/progress_meter.h"
+#include "cli/progress_meter.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "sheets/sheet_options.h"
+#include "cli/sheet_options.h"
 
 struct WorksheetFilesEnd {
     enum Kind { written, cannotWrite, cancelled } kind = written;

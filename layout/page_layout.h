@@ -2,7 +2,7 @@
 // measured from the top-left of the printable area.
 #pragma once
 
-#include "board/board_geometry.h"
+#include "layout/board_geometry.h"
 
 // What the printer tells about its page.
 struct PrinterMetrics {

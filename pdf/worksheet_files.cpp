@@ -1,10 +1,10 @@
-#include "sheets/worksheet_files.h"
+#include "pdf/worksheet_files.h"
 
 #include <memory>
 
-#include "sheets/descriptor_device.h"
-#include "sheets/safe_output.h"
-#include "sheets/sheet_writer.h"
+#include "pdf/descriptor_device.h"
+#include "pdf/safe_output.h"
+#include "pdf/sheet_writer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "sheets/safe_output.h"
+#include "pdf/safe_output.h"
 
 #include <fcntl.h>
 #include <signal.h>
