@@ -507,17 +507,16 @@ std::optional<MadeRiddle> trianglesWithSine(int d, Lcg& rng) {
 // ---- Sprache ---------------------------------------------------------------------------------------
 
 // Words a first grade reads: no umlauts, no ß, vowels that are plain a, e, i, o, u (no au, ei, eu, ie).
-constexpr std::array<std::string_view, 75> kWords = {
-    "Apfelsaft", "Eisenbahn", "Erdbeeren", "Apfelsaft", "Eisenbahn", "Erdbeeren", "Ei",        "Zoo",
-    "Ball",      "Hund",      "Bett",      "Kind",      "Wolf",      "Hand",      "Berg",      "Wald",
-    "Gras",      "Milch",     "Stern",     "Fisch",     "Frosch",    "Licht",     "Apfel",     "Katze",
-    "Tomate",    "Banane",    "Ananas",    "Igel",      "Nase",      "Rose",      "Sonne",     "Tasse",
-    "Kamel",     "Gabel",     "Elefant",   "Tomaten",   "Ameise",    "Salat",     "Melone",    "Karotte",
-    "Papagei",   "Elefanten", "Giraffe",   "Schule",    "Teller",    "Pinguin",   "Kartoffel", "Krokodil",
-    "Marmelade", "Bus",       "Kanu",      "Pirat",     "Kaninchen", "Postkarte", "Karussell", "Flamingo",
-    "Kalender",  "Schnecke",  "Computer",  "Geschenk",  "Trompete",  "Gitarre",   "Laterne",   "Muschel",
-    "Fenster",   "Hamster",   "Rakete",    "Garten",    "Hammer",    "Mantel",    "Schirm",    "Wolke",
-    "Blume",     "Kerze",     "Vogel"};
+constexpr std::array<std::string_view, 72> kWords = {
+    "Apfelsaft", "Eisenbahn", "Erdbeeren", "Ei",        "Zoo",      "Ball",      "Hund",      "Bett",
+    "Kind",      "Wolf",      "Hand",      "Berg",      "Wald",     "Gras",      "Milch",     "Stern",
+    "Fisch",     "Frosch",    "Licht",     "Apfel",     "Katze",    "Tomate",    "Banane",    "Ananas",
+    "Igel",      "Nase",      "Rose",      "Sonne",     "Tasse",    "Kamel",     "Gabel",     "Elefant",
+    "Tomaten",   "Ameise",    "Salat",     "Melone",    "Karotte",  "Papagei",   "Elefanten", "Giraffe",
+    "Schule",    "Teller",    "Pinguin",   "Kartoffel", "Krokodil", "Marmelade", "Bus",       "Kanu",
+    "Pirat",     "Kaninchen", "Postkarte", "Karussell", "Flamingo", "Kalender",  "Schnecke",  "Computer",
+    "Geschenk",  "Trompete",  "Gitarre",   "Laterne",   "Muschel",  "Fenster",   "Hamster",   "Rakete",
+    "Garten",    "Hammer",    "Mantel",    "Schirm",    "Wolke",    "Blume",     "Kerze",     "Vogel"};
 
 bool isVowel(char c) {
     return std::string_view("aeiouAEIOU").find(c) != std::string_view::npos;
