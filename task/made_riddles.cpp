@@ -324,7 +324,7 @@ std::optional<MadeRiddle> quadraticZeros(int d, Lcg& rng) {
     }
     text += " - " + std::to_string(q);
     spoken += " minus " + std::to_string(q);
-    return MadeRiddle{text, spoken};
+    return MadeRiddle{text, spoken, {}};
 }
 
 std::optional<MadeRiddle> logarithms(int d, Lcg& rng) {
@@ -399,7 +399,7 @@ std::optional<MadeRiddle> cornersOfShapes(int d, Lcg& rng) {
     const std::string& text = pick(rng, texts);
     std::string spoken = text;
     if (const std::size_t gap = spoken.find("..."); gap != std::string::npos) spoken.replace(gap, 3, "Lücke");
-    return MadeRiddle{text, spoken};
+    return MadeRiddle{text, spoken, {}};
 }
 
 const Piece kCm{" cm", " Zentimeter"};
@@ -574,14 +574,14 @@ std::optional<MadeRiddle> numberWords(int d, Lcg& rng, std::string_view language
                                 std::string(words[static_cast<std::size_t>(d - a)]);
         const std::string said = std::string(words[static_cast<std::size_t>(a)]) + " plus " +
                                  std::string(words[static_cast<std::size_t>(d - a)]);
-        return MadeRiddle{lead + sum + "“", spokenLead + said};
+        return MadeRiddle{lead + sum + "“", spokenLead + said, {}};
     }
     const int a = draw(rng, d + 1, 20);
     const std::string difference = std::string(words[static_cast<std::size_t>(a)]) + " - " +
                                    std::string(words[static_cast<std::size_t>(a - d)]);
     const std::string said = std::string(words[static_cast<std::size_t>(a)]) + " minus " +
                              std::string(words[static_cast<std::size_t>(a - d)]);
-    return MadeRiddle{lead + difference + "“", spokenLead + said};
+    return MadeRiddle{lead + difference + "“", spokenLead + said, {}};
 }
 
 constexpr std::array<std::string_view, 21> kEnglish = {
@@ -628,7 +628,7 @@ std::optional<MadeRiddle> limbsOf(int d, Lcg& rng, const std::vector<Limbs>& ite
     }
     if (texts.empty()) return std::nullopt;
     const std::string& text = pick(rng, texts);
-    return MadeRiddle{text, text};
+    return MadeRiddle{text, text, {}};
 }
 
 std::optional<MadeRiddle> legsAndFingers(int d, Lcg& rng) {
@@ -822,6 +822,9 @@ std::optional<MadeRiddle> makeRiddle(int digit, const RiddleChoice& choice, Lcg&
     for (std::size_t i = admitted.size(); i > 1; --i)
         std::swap(admitted[i - 1], admitted[rng.below(static_cast<std::uint32_t>(i))]);
     for (const RiddleFamily* family : admitted)
-        if (std::optional<MadeRiddle> riddle = family->make(digit, rng)) return riddle;
+        if (std::optional<MadeRiddle> riddle = family->make(digit, rng)) {
+            riddle->level = family->level;
+            return riddle;
+        }
     return std::nullopt;
 }

@@ -15,6 +15,7 @@
 struct MadeRiddle {
     std::string text;    // as printed: "15 - 8", "3/4 von 12"
     std::string spoken;  // the same in words, for the ear: "15 minus 8", "3 Viertel von 12"
+    RiddleLevel level;   // its family's
 };
 
 struct RiddleFamily {

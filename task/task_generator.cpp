@@ -4,10 +4,12 @@
 #include <cassert>
 #include <cstdint>
 #include <initializer_list>
+#include <set>
 #include <string_view>
 #include <utility>
 
 #include "task/catalogue.h"
+#include "task/made_riddles.h"
 
 namespace {
 
@@ -83,7 +85,14 @@ std::string riddleFor(int digit, int number, int r, const CatalogueLines& riddle
                    std::to_string(digit * h)});
 }
 
-std::vector<std::string> riddleList(const Digits& digits, Lcg& rng) {
+// The grade and topic of riddle number `number` of `digit`: the catalogue's, or those of the
+// difference (within 1000), quotient (by numbers up to 149) and fraction (reducing) riddles.
+RiddleLevel levelOfNumber(int digit, int number, int r) {
+    if (number < r) return catalogueRiddleLevel(digit, number);
+    return {number == r ? 3 : number == r + 1 ? 5 : 6, RiddleTopic::rechnen};
+}
+
+std::vector<std::string> riddleList(const Digits& digits, Lcg& rng, std::vector<RiddleLevel>& levels) {
     const CatalogueLines& riddles = riddleCatalogue();
     const int r = riddlesPerDigit(riddles);
     std::array<std::array<bool, 101>, 10> used{};
@@ -99,8 +108,57 @@ std::vector<std::string> riddleList(const Digits& digits, Lcg& rng) {
             while (used[digit][number])
                 number = drawNumber();
             used[digit][number] = true;
+            levels.push_back(levelOfNumber(digit, number, r));
             lines.push_back(
                 joined({cellLabel(column, row), " : ", riddleFor(digit, number, r, riddles, rng)}));
+        }
+    }
+    return lines;
+}
+
+// A made riddle for `digit` whose text the task does not have yet.
+std::pair<std::string, RiddleLevel> madeRiddleFor(int digit, const RiddleChoice& choice, Lcg& rng,
+                                                  const std::set<std::string>& used) {
+    constexpr int kTries = 60;
+    for (int tries = 0; tries < kTries; ++tries) {
+        std::optional<MadeRiddle> made = makeRiddle(digit, choice, rng);
+        if (made && !used.contains(made->text)) return {std::move(made->text), made->level};
+    }
+    // Every choice has riddles enough for the givens of one digit (a test checks it); this last
+    // resort, the plain difference riddle, only keeps the task whole should that ever fail.
+    for (;;) {
+        const int h = static_cast<int>(rng.below(500)) + 100;
+        std::string text = joined({std::to_string(h), " - ", std::to_string(h - digit)});
+        if (!used.contains(text)) return {std::move(text), RiddleLevel{3, RiddleTopic::rechnen}};
+    }
+}
+
+std::vector<std::string> chosenRiddleList(const Digits& digits, Lcg& rng, const RiddleChoice& choice,
+                                          std::vector<RiddleLevel>& levels) {
+    const CatalogueLines& riddles = riddleCatalogue();
+    const int r = riddlesPerDigit(riddles);
+    std::set<std::string> used;
+    std::vector<std::string> lines{"Aufgaben"};
+    for (int row = 0; row < kSide; ++row) {
+        for (int column = 0; column < kSide; ++column) {
+            const int digit = digits[CellGrid::index(column, row)];
+            if (digit == 0) continue;
+            std::vector<int> fitting;
+            for (int number = 0; number < r; ++number)
+                if (choice.admits(catalogueRiddleLevel(digit, number)) &&
+                    !used.contains(riddleText(riddles, r, digit, number)))
+                    fitting.push_back(number);
+            std::pair<std::string, RiddleLevel> riddle;
+            if (fitting.empty()) {
+                riddle = madeRiddleFor(digit, choice, rng, used);
+            } else {
+                const int number = fitting[rng.below(static_cast<std::uint32_t>(fitting.size()))];
+                riddle = {riddleText(riddles, r, digit, number), catalogueRiddleLevel(digit, number)};
+            }
+            auto& [text, level] = riddle;
+            levels.push_back(level);
+            lines.push_back(joined({cellLabel(column, row), " : ", text}));
+            used.insert(std::move(text));
         }
     }
     return lines;
@@ -125,6 +183,10 @@ CellGrid freshWorkField() {
 }
 
 Task generateTask(Lcg& rng) {
+    return generateTask(rng, RiddleChoice{});
+}
+
+Task generateTask(Lcg& rng, const RiddleChoice& choice) {
     Task task;
     const PuzzleLoad load = loadPuzzle(puzzleCatalogue(), rng, task.givens);
     assert(load.error == PuzzleLoadError::none && "the shipped catalogue loads");
@@ -144,6 +206,7 @@ Task generateTask(Lcg& rng) {
     for (int i = 0; i < CellGrid::kCells; ++i)
         task.givens.setAt(
             i, digits[i] == 0 ? std::string() : std::string(1, static_cast<char>('0' + digits[i])));
-    task.riddleLines = riddleList(digits, rng);
+    task.riddleLines = choice.everyRiddle() ? riddleList(digits, rng, task.riddleLevels)
+                                            : chosenRiddleList(digits, rng, choice, task.riddleLevels);
     return task;
 }

@@ -6,16 +6,24 @@
 
 #include "grid/cell_grid.h"
 #include "task/lcg.h"
+#include "task/riddle_grades.h"
 
 struct Task {
-    CellGrid givens;                       // "" or a single digit in every cell
-    std::vector<std::string> riddleLines;  // "Aufgaben", then one line per given in row-major order
-    int puzzleNumber = 0;                  // the catalogue puzzle it disguises
+    CellGrid givens;                        // "" or a single digit in every cell
+    std::vector<std::string> riddleLines;   // "Aufgaben", then one line per given in row-major order
+    std::vector<RiddleLevel> riddleLevels;  // the grade and topic of each riddle line after "Aufgaben"
+    int puzzleNumber = 0;                   // the catalogue puzzle it disguises
 };
 
 // Makes the next task from the shipped catalogues. Every draw comes from `rng`, in a fixed order,
 // so one seed always gives the same task.
 Task generateTask(Lcg& rng);
+
+// The same task with its riddles chosen for a class: each given takes a catalogue riddle the choice
+// admits while its digit has unused ones, then a riddle made for the grade and topics
+// (task/made_riddles.h); no riddle text stands twice in the task. The puzzle, its disguise and the
+// digit shift are drawn as by generateTask; with the default choice the whole task is generateTask's.
+Task generateTask(Lcg& rng, const RiddleChoice& choice);
 
 // The work field of a new task: "123456789" in every cell.
 CellGrid freshWorkField();

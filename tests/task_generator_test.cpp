@@ -4,11 +4,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <numeric>
+#include <optional>
 #include <set>
 
 #include "grid/grid_line.h"
 #include "task/catalogue.h"
+#include "tests/support/riddle_reader.h"
 
 namespace {
 
@@ -131,6 +134,80 @@ TEST(TaskGenerator, EveryRiddleAnswersItsGivenAndNoDigitRepeatsARiddle) {
             EXPECT_EQ(line, task.riddleLines.size()) << "one line per given";
         }
     }
+}
+
+TEST(TaskGenerator, TheDefaultChoiceDrawsAsWithoutAChoice) {
+    for (std::uint32_t seed : {1u, 5u, 4096u, 4294967295u}) {
+        SCOPED_TRACE(seed);
+        Lcg plain(seed);
+        Lcg chosen(seed);
+        for (int press = 0; press < 3; ++press) {
+            const Task a = generateTask(plain);
+            const Task b = generateTask(chosen, RiddleChoice{});
+            EXPECT_EQ(gridLine(a.givens), gridLine(b.givens));
+            EXPECT_EQ(a.riddleLines, b.riddleLines);
+        }
+        EXPECT_EQ(plain.seed(), chosen.seed());
+    }
+}
+
+// Where in the catalogue a text stands, as (digit, riddle number); nothing for a made riddle.
+std::optional<std::pair<int, int>> catalogueRiddle(const std::string& text) {
+    for (int digit = 1; digit <= 9; ++digit)
+        for (int number = 0; number < 30; ++number)
+            if (riddleText(riddleCatalogue(), 30, digit, number) == text) return std::pair{digit, number};
+    return std::nullopt;
+}
+
+// For every grade and every set of topics, a sample of tasks: each riddle is one the choice admits
+// and answers its given (catalogue riddles by their group, made ones worked out from the text);
+// a made riddle stands only where its digit's admitted catalogue riddles are all used; no text twice.
+TEST(TaskGenerator, ARiddleChoiceDrawsOnlyAdmittedRiddles) {
+    int made = 0;
+    for (int grade = kLowestGrade; grade <= kHighestGrade; ++grade)
+        for (int bits = 1; bits < (1 << kRiddleTopics); ++bits) {
+            TopicSet topics = TopicSet::none();
+            for (int t = 0; t < kRiddleTopics; ++t)
+                if (bits & (1 << t)) topics.add(static_cast<RiddleTopic>(t));
+            const RiddleChoice choice{grade, topics};
+            SCOPED_TRACE("Klasse " + std::to_string(grade) + " " + topics.text());
+            Lcg rng(static_cast<std::uint32_t>(grade * 100 + bits));
+            const Task task = generateTask(rng, choice);
+            ASSERT_EQ(task.riddleLevels.size() + 1, task.riddleLines.size());
+            std::set<std::string> texts;
+            std::map<int, int> catalogueUsed;  // per digit
+            std::set<int> madeFor;             // digits with a made riddle
+            std::size_t line = 1;
+            for (int i = 0; i < CellGrid::kCells; ++i) {
+                const std::string& given = task.givens.at(i);
+                if (given.empty()) continue;
+                const int digit = given[0] - '0';
+                const std::string& riddleLine = task.riddleLines[line];
+                const std::string text = riddleLine.substr(riddleLine.find(" : ") + 3);
+                EXPECT_TRUE(choice.admits(task.riddleLevels[line - 1])) << text;
+                EXPECT_TRUE(texts.insert(text).second) << "twice: " << text;
+                if (const auto at = catalogueRiddle(text)) {
+                    EXPECT_EQ(at->first, digit) << text;
+                    EXPECT_TRUE(choice.admits(catalogueRiddleLevel(at->first, at->second))) << text;
+                    ++catalogueUsed[digit];
+                } else {
+                    ++made;
+                    madeFor.insert(digit);
+                    const std::optional<double> answer = workOut(text);
+                    ASSERT_TRUE(answer.has_value()) << text;
+                    EXPECT_NEAR(*answer, digit, 1e-9) << text;
+                }
+                ++line;
+            }
+            for (const int digit : madeFor) {
+                int admitted = 0;
+                for (int number = 0; number < 30; ++number)
+                    admitted += choice.admits(catalogueRiddleLevel(digit, number)) ? 1 : 0;
+                EXPECT_EQ(catalogueUsed[digit], admitted)
+                    << "made riddles before the catalogue's for " << digit;
+            }
+        }
+    EXPECT_GT(made, 1000) << "the low grades need made riddles";
 }
 
 TEST(GreatestCommonDivisor, FollowsEuclid) {

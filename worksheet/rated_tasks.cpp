@@ -46,9 +46,9 @@ bool reachable(LevelRange range) {
     return false;
 }
 
-RatedTask nextTaskInRange(Lcg& rng, LevelRange range) {
+RatedTask nextTaskInRange(Lcg& rng, LevelRange range, const RiddleChoice& riddles) {
     for (;;) {
-        RatedTask rated{generateTask(rng), 0};
+        RatedTask rated{generateTask(rng, riddles), 0};
         rated.rating = puzzleRating(rated.task.puzzleNumber);
         if (range.contains(rated.rating)) return rated;
     }

@@ -32,6 +32,6 @@ struct RatedTask {
     int rating = 0;
 };
 
-// The next task of `rng` whose rating lies in `range`; the others are drawn and skipped.
-// REQUIRES: reachable(range), or the search would not end.
-RatedTask nextTaskInRange(Lcg& rng, LevelRange range);
+// The next task of `rng` whose rating lies in `range`, its riddles chosen by `riddles`; the others
+// are drawn and skipped. REQUIRES: reachable(range), or the search would not end.
+RatedTask nextTaskInRange(Lcg& rng, LevelRange range, const RiddleChoice& riddles = {});
