@@ -6,6 +6,7 @@
 
 #include "cli/german_cli.h"
 #include "cli/level_option.h"
+#include "cli/riddle_options.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ SheetCommand parseSheetCommand(int argc, const char* const* argv) {
     app.add_option("--raetsel", options.riddlesPerTask,
                    "höchstens R Rätsel je Aufgabe, 1 bis 81; die übrigen Vorgaben stehen als Ziffern im Feld")
         ->transform(wholeNumber(1, 81));
+    addRiddleOptions(app, options.riddles);
     app.add_flag("--kopf", options.headerBand, "Kopfzeile \"Name, Klasse, Datum\" über jeder Aufgabe");
     app.add_option("--titel", options.title, "Überschrift über der Kopfzeile (schließt --kopf ein)")
         ->check(notEmpty("Der Titel"));

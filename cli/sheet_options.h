@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "task/riddle_grades.h"
+
 struct SheetOptions {
     std::uint32_t seed = 0;
     std::uint32_t count = 0;
@@ -17,6 +19,7 @@ struct SheetOptions {
     bool headerBand = false;  // "Name: … Klasse: … Datum: …" above each task
     std::string title;        // above the header band; shows the band too
     std::string answerFile;   // the answer key as a PDF of its own
+    RiddleChoice riddles;     // riddles by grade and topic (--klasse, --themen); every riddle by default
 };
 
 struct SheetCommand {

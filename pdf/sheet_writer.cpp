@@ -152,10 +152,11 @@ private:
         Lcg rng(options_.seed);
         for (std::uint32_t number = 1; number <= options_.count; ++number) {
             if (!pages.next()) return SheetEnd::failed;
-            const RatedTask rated = nextTaskInRange(rng, levelsOf(options_));
+            const RatedTask rated = nextTaskInRange(rng, levelsOf(options_), options_.riddles);
             const FreshTaskPage page(
                 worksheetTask(rated.task, options_.seed, number, options_.riddlesPerTask));
-            const QString footer = fromUtf8(taskFooter(number, options_.count, options_.seed, rated.rating));
+            const QString footer =
+                fromUtf8(taskFooter(number, options_.count, options_.seed, rated.rating, options_.riddles));
             QPainter& painter = pages.painter();
             if (options_.headerBand) {
                 const TaskPage taskPage = page.page();
@@ -186,7 +187,8 @@ private:
         for (std::uint32_t page = 1; page <= answerPages; ++page) {
             answers.clear();
             for (; answers.size() < AnswerKeyPainter::kAnswersPerPage && number <= options_.count; ++number)
-                answers.push_back(solve(number, nextTaskInRange(again, levelsOf(options_)).task));
+                answers.push_back(
+                    solve(number, nextTaskInRange(again, levelsOf(options_), options_.riddles).task));
             const QString footer = fromUtf8(answerFooter(page, answerPages, options_.seed));
             for (std::size_t i = 0; i < files.size(); ++i) {
                 if (!files[i]->next()) return SheetEnd::failed;

@@ -411,8 +411,8 @@ std::optional<MadeRiddle> perimeter(int d, Lcg& rng) {
         return joined({word("Seitenlänge in cm eines Quadrats mit "), number(4 * d), kCm, word(" Umfang")});
     int length = draw(rng, 1, 12);
     if (length == d) ++length;
-    return joined({word("Breite in cm eines Rechtecks mit "), number(2 * (length + d)), kCm,
-                   word(" Umfang und "), number(length), kCm, word(" Länge")});
+    return joined({word("Rechteckbreite bei "), number(2 * (length + d)), kCm, word(" Umfang und "),
+                   number(length), kCm, word(" Länge")});
 }
 
 std::optional<MadeRiddle> radiusAndDiameter(int d, Lcg& rng) {
@@ -427,22 +427,21 @@ std::optional<MadeRiddle> area(int d, Lcg& rng) {
             {word("Seitenlänge in cm eines Quadrats mit "), number(d * d), kSquareCm, word(" Fläche")});
     int length = draw(rng, 2, 12);
     if (length == d) ++length;
-    return joined({word("Breite in cm eines Rechtecks mit "), number(d * length), kSquareCm,
-                   word(" Fläche und "), number(length), kCm, word(" Länge")});
+    return joined({word("Rechteckbreite bei "), number(d * length), kSquareCm, word(" Fläche und "),
+                   number(length), kCm, word(" Länge")});
 }
 
 std::optional<MadeRiddle> trianglesAndCuboids(int d, Lcg& rng) {
     if (coin(rng)) {
         int base = draw(rng, 2, 12);
         if ((base * d) % 2 != 0) ++base;
-        return joined({word("Höhe in cm eines Dreiecks mit "), number(base * d / 2), kSquareCm,
-                       word(" Fläche und "), number(base), kCm, word(" Grundseite")});
+        return joined({word("Dreieckshöhe bei "), number(base * d / 2), kSquareCm, word(" Fläche und "),
+                       number(base), kCm, word(" Grundseite")});
     }
     const int length = draw(rng, 2, 9);
     const int width = draw(rng, 2, 9);
-    return joined({word("Höhe in cm eines Quaders mit "), number(length * width * d), kCubicCm,
-                   word(" Volumen, "), number(length), kCm, word(" Länge und "), number(width), kCm,
-                   word(" Breite")});
+    return joined({word("Quaderhöhe bei "), number(length * width * d), kCubicCm, word(" Volumen, "),
+                   number(length), kCm, word(" lang, "), number(width), kCm, word(" breit")});
 }
 
 std::optional<MadeRiddle> anglesOfATriangle(int d, Lcg& rng) {
@@ -707,8 +706,7 @@ std::optional<MadeRiddle> weekdays(int d, Lcg& rng) {
     if (d > 7) return std::nullopt;
     const std::size_t from = rng.below(7);
     const std::string_view to = kWeekdays[(from + static_cast<std::size_t>(d)) % 7];
-    return joined({word("Vom "), word(kWeekdays[from]), word(" bis zum nächsten "), word(to),
-                   word(" sind es "), kGap, word(" Tage")});
+    return joined({word("Tage vom "), word(kWeekdays[from]), word(" bis zum nächsten "), word(to)});
 }
 
 std::optional<MadeRiddle> months(int d, Lcg& rng) {
@@ -717,14 +715,12 @@ std::optional<MadeRiddle> months(int d, Lcg& rng) {
                        word(" Monat des Jahres")});
     const std::size_t from = rng.below(12);
     const std::string_view to = kMonths[(from + static_cast<std::size_t>(d)) % 12];
-    return joined({word("Vom "), word(kMonths[from]), word(" bis zum nächsten "), word(to), word(" sind es "),
-                   kGap, word(" Monate")});
+    return joined({word("Monate vom "), word(kMonths[from]), word(" bis zum nächsten "), word(to)});
 }
 
 std::optional<MadeRiddle> hours(int d, Lcg& rng) {
     const int from = draw(rng, 1, 23 - d);
-    return joined({word("Von "), number(from), word(" Uhr bis "), number(from + d), word(" Uhr vergehen "),
-                   kGap, word(" Stunden")});
+    return joined({word("Stunden von "), number(from), word(" Uhr bis "), number(from + d), word(" Uhr")});
 }
 
 std::optional<MadeRiddle> notesAndBars(int d, Lcg& rng) {
@@ -742,12 +738,12 @@ std::optional<MadeRiddle> notesAndBars(int d, Lcg& rng) {
 std::optional<MadeRiddle> centuries(int d, Lcg& rng) {
     if (coin(rng)) {
         const int from = 100 * draw(rng, 3, 20 - d);
-        return joined({word("Vom Jahr "), number(from), word(" bis zum Jahr "), number(from + 100 * d),
-                       word(" vergehen "), kGap, word(" Jahrhunderte")});
+        return joined(
+            {word("Jahrhunderte vom Jahr "), number(from), word(" bis zum Jahr "), number(from + 100 * d)});
     }
     const int from = 10 * draw(rng, 180, 202 - d);
-    return joined({word("Vom Jahr "), number(from), word(" bis zum Jahr "), number(from + 10 * d),
-                   word(" vergehen "), kGap, word(" Jahrzehnte")});
+    return joined(
+        {word("Jahrzehnte vom Jahr "), number(from), word(" bis zum Jahr "), number(from + 10 * d)});
 }
 
 using R = RiddleTopic;

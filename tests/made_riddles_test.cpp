@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/text.h"
 #include "speech/spoken_riddle.h"
 #include "tests/support/riddle_reader.h"
 
@@ -99,6 +100,19 @@ TEST(MadeRiddles, EveryDigitHasEnoughForEveryGradeAndTopic) {
                 EXPECT_GE(texts.size(), 7u) << "digit " << digit;
             }
         }
+}
+
+// A made riddle fits the riddle list as a catalogue riddle does: 2 to 56 characters.
+TEST(MadeRiddles, AreNoLongerThanCatalogueRiddles) {
+    for (const RiddleFamily& family : riddleFamilies()) {
+        Lcg rng(5);
+        for (int digit = 1; digit <= 9; ++digit)
+            for (int sample = 0; sample < 40; ++sample)
+                if (const auto riddle = family.make(digit, rng)) {
+                    EXPECT_GE(characterCount(riddle->text), 2u) << riddle->text;
+                    EXPECT_LE(characterCount(riddle->text), 56u) << riddle->text;
+                }
+    }
 }
 
 TEST(MadeRiddles, FamiliesRiseByGradeAndNoneIsAboveTheTopGrade) {

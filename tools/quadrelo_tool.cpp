@@ -10,6 +10,7 @@
 
 #include "cli/german_cli.h"
 #include "cli/level_option.h"
+#include "cli/riddle_options.h"
 #include "grid/grid_line.h"
 #include "solver/search.h"
 #include "task/lcg.h"
@@ -27,6 +28,7 @@ struct TaskOptions {
     std::uint32_t seed = 0;
     std::uint32_t count = 1;
     LevelRange levels;
+    RiddleChoice riddles;
 };
 
 struct SolveOptions {
@@ -46,6 +48,7 @@ void addTaskCommand(CLI::App& app, TaskOptions& options) {
         ->capture_default_str()
         ->transform(wholeNumber(1, kLargestNumber));
     addLevelOption(*task, options.levels);
+    addRiddleOptions(*task, options.riddles);
 }
 
 void addSolveCommand(CLI::App& app, SolveOptions& options) {
@@ -86,8 +89,9 @@ int runTask(const TaskOptions& options, std::ostream& out) {
     Lcg rng(options.seed);
     for (std::uint32_t k = 0; k < options.count; ++k) {
         if (k > 0) out.put('\n');
-        const Task task =
-            options.levels.everyLevel() ? generateTask(rng) : nextTaskInRange(rng, options.levels).task;
+        const Task task = options.levels.everyLevel()
+                              ? generateTask(rng, options.riddles)
+                              : nextTaskInRange(rng, options.levels, options.riddles).task;
         printGivens(task.givens, out);
         for (const std::string& line : task.riddleLines)
             out << line << '\n';

@@ -8,9 +8,25 @@ std::string seedNote(std::uint32_t seed) {
 
 }  // namespace
 
-std::string taskFooter(std::uint32_t number, std::uint32_t count, std::uint32_t seed, int rating) {
-    return "Aufgabe " + std::to_string(number) + " von " + std::to_string(count) + seedNote(seed) +
-           " · Stufe " + std::to_string(rating);
+std::string riddleChoiceNote(const RiddleChoice& riddles) {
+    if (riddles.everyRiddle()) return {};
+    std::string topics;
+    if (!riddles.topics.isAll())
+        for (int t = 0; t < kRiddleTopics; ++t)
+            if (riddles.topics.contains(static_cast<RiddleTopic>(t)))
+                topics += (topics.empty() ? "" : ", ") + std::string(topicName(static_cast<RiddleTopic>(t)));
+    if (riddles.highestGrade == 0) return "Rätsel: " + topics;
+    std::string note = "Rätsel bis Klasse " + std::to_string(riddles.highestGrade);
+    if (!topics.empty()) note += " (" + topics + ")";
+    return note;
+}
+
+std::string taskFooter(std::uint32_t number, std::uint32_t count, std::uint32_t seed, int rating,
+                       const RiddleChoice& riddles) {
+    std::string footer = "Aufgabe " + std::to_string(number) + " von " + std::to_string(count) +
+                         seedNote(seed) + " · Stufe " + std::to_string(rating);
+    if (!riddles.everyRiddle()) footer += " · " + riddleChoiceNote(riddles);
+    return footer;
 }
 
 std::string answerFooter(std::uint32_t number, std::uint32_t pages, std::uint32_t seed) {

@@ -4,9 +4,17 @@
 #include <cstdint>
 #include <string>
 
+#include "task/riddle_grades.h"
+
 // The footer of task page `number` (from 1) of `count`, with the task's rating (how hard its
-// hardest logical step is): "Aufgabe 3 von 40 · Startwert 7 · Stufe 4".
-std::string taskFooter(std::uint32_t number, std::uint32_t count, std::uint32_t seed, int rating);
+// hardest logical step is) and, where riddles were chosen, for whom:
+// "Aufgabe 3 von 40 · Startwert 7 · Stufe 4 · Rätsel bis Klasse 7 (Rechnen, Geometrie)".
+std::string taskFooter(std::uint32_t number, std::uint32_t count, std::uint32_t seed, int rating,
+                       const RiddleChoice& riddles = {});
+
+// What a choice of riddles says on a sheet: "Rätsel bis Klasse 7", "Rätsel bis Klasse 3 (Rechnen)",
+// "Rätsel: Natur, Kultur"; empty for every riddle.
+std::string riddleChoiceNote(const RiddleChoice& riddles);
 
 // The footer of the answer key's page `number` (from 1) of `pages`.
 std::string answerFooter(std::uint32_t number, std::uint32_t pages, std::uint32_t seed);

@@ -143,6 +143,22 @@ for ((k = 1; k <= count; k++)); do
         fail "--stufe task $k: footer"
 done
 
+# --klasse and --themen: the same riddles as quadrelo-tool task with the same choice, and the footer
+# names the class the riddles are for.
+count=3
+run --seed 5 --count "$count" --klasse 3 --themen rechnen,natur -o "$work/klasse.pdf"
+check_equal "--klasse: exit status" 0 "$status"
+"$tool" task --seed 5 --count "$count" --klasse 3 --themen natur,rechnen >"$work/tasks.txt"
+for ((k = 1; k <= count; k++)); do
+    pdftotext -enc UTF-8 -f "$k" -l "$k" "$work/klasse.pdf" "$work/page.txt"
+    check_equal "--klasse task $k: riddle list" "$(task_block "$k" | tail -n +10 | sed 's/ *$//')" \
+        "$(grep -E '^(Aufgaben$|[A-I][1-9] : )' "$work/page.txt" || true)"
+    grep -qE "^Aufgabe $k von $count · Startwert 5 · Stufe [0-9]+ · Rätsel bis Klasse 3 \(Rechnen, Natur\)$" \
+        "$work/page.txt" || fail "--klasse task $k: footer"
+done
+"$tool" task --seed 5 --count "$count" >"$work/plain.txt"
+cmp -s "$work/tasks.txt" "$work/plain.txt" && fail "--klasse: the riddles are those of every grade"
+
 # Cells of a board as "A1=5" lines, read from where pdftotext finds the digits against the row
 # letters and column digits around the board.
 board_digits() { # pdf page
@@ -299,6 +315,10 @@ reversed range|2|--seed 1 --count 1 -o "\$target" --stufe "\$top-1"
 no riddles|2|--seed 1 --count 1 -o "\$target" --raetsel 0
 82 riddles|2|--seed 1 --count 1 -o "\$target" --raetsel 82
 empty title|2|--seed 1 --count 1 -o "\$target" --titel ""
+grade 0|2|--seed 1 --count 1 -o "\$target" --klasse 0
+grade 14|2|--seed 1 --count 1 -o "\$target" --klasse 14
+unknown topic|2|--seed 1 --count 1 -o "\$target" --themen rechnen,musik
+empty topic list|2|--seed 1 --count 1 -o "\$target" --themen ""
 target is a folder|1|--seed 1 --count 1 -o "\$bad/readonly"
 EOF_CASES
 

@@ -271,15 +271,13 @@ std::optional<double> workOut(const std::string& riddle) {
     if (is("Ein (\\S+) hat \\.\\.\\. (Ecken|Seiten) (mehr|weniger) als ein (\\S+)"))
         return (m[3] == "mehr" ? 1 : -1) * (corners(m[1]) - corners(m[4]));
     if (is("Seitenlänge in cm eines Quadrats mit (\\d+) cm Umfang")) return n(1) / 4;
-    if (is("Breite in cm eines Rechtecks mit (\\d+) cm Umfang und (\\d+) cm Länge")) return n(1) / 2 - n(2);
+    if (is("Rechteckbreite bei (\\d+) cm Umfang und (\\d+) cm Länge")) return n(1) / 2 - n(2);
     if (is("Radius in cm eines Kreises mit (\\d+) cm Durchmesser")) return n(1) / 2;
     if (is("Durchmesser in cm eines Kreises mit ([\\d,]+) cm Radius")) return 2 * n(1);
     if (is("Seitenlänge in cm eines Quadrats mit (\\d+) cm² Fläche")) return std::sqrt(n(1));
-    if (is("Breite in cm eines Rechtecks mit (\\d+) cm² Fläche und (\\d+) cm Länge")) return n(1) / n(2);
-    if (is("Höhe in cm eines Dreiecks mit (\\d+) cm² Fläche und (\\d+) cm Grundseite"))
-        return 2 * n(1) / n(2);
-    if (is("Höhe in cm eines Quaders mit (\\d+) cm³ Volumen, (\\d+) cm Länge und (\\d+) cm Breite"))
-        return n(1) / (n(2) * n(3));
+    if (is("Rechteckbreite bei (\\d+) cm² Fläche und (\\d+) cm Länge")) return n(1) / n(2);
+    if (is("Dreieckshöhe bei (\\d+) cm² Fläche und (\\d+) cm Grundseite")) return 2 * n(1) / n(2);
+    if (is("Quaderhöhe bei (\\d+) cm³ Volumen, (\\d+) cm lang, (\\d+) cm breit")) return n(1) / (n(2) * n(3));
     if (is("Dritter Winkel in Grad im Dreieck mit (\\d+)° und (\\d+)°")) return 180 - n(1) - n(2);
     if (is("Kantenlänge in cm eines Würfels mit (\\d+) cm³ Volumen")) return std::cbrt(n(1));
     if (is("Kantenlänge in cm eines Würfels mit (\\d+) cm² Oberfläche")) return std::sqrt(n(1) / 6);
@@ -320,18 +318,18 @@ std::optional<double> workOut(const std::string& riddle) {
     if (is("Kilometer pro Stunde bei (\\d+) km in (\\d+) Stunden")) return n(1) / n(2);
     if (is("Stromstärke in Ampere bei (\\d+) Volt und (\\d+) Ohm")) return n(1) / n(2);
     // Culture.
-    if (is("Vom (\\S+) bis zum nächsten (\\S+) sind es \\.\\.\\. Tage")) {
+    if (is("Tage vom (\\S+) bis zum nächsten (\\S+)")) {
         const int days = (position(kWeekdays, m[2]) - position(kWeekdays, m[1]) + 7) % 7;
         return days == 0 ? 7 : days;
     }
-    if (is("Vom (\\S+) bis zum nächsten (\\S+) sind es \\.\\.\\. Monate")) {
+    if (is("Monate vom (\\S+) bis zum nächsten (\\S+)")) {
         const int count = (position(kMonths, m[2]) - position(kMonths, m[1]) + 12) % 12;
         return count == 0 ? 12 : count;
     }
     if (is("Der (\\S+) ist der \\.\\.\\. Monat des Jahres")) return position(kMonths, m[1]) + 1;
-    if (is("Von (\\d+) Uhr bis (\\d+) Uhr vergehen \\.\\.\\. Stunden")) return n(2) - n(1);
+    if (is("Stunden von (\\d+) Uhr bis (\\d+) Uhr")) return n(2) - n(1);
     if (is("Viertelnoten in (\\d+) Takte?n? im (\\S+)")) return n(1) * beatsOf(m[2]);
-    if (is("Vom Jahr (\\d+) bis zum Jahr (\\d+) vergehen \\.\\.\\. Jahrhunderte")) return (n(2) - n(1)) / 100;
-    if (is("Vom Jahr (\\d+) bis zum Jahr (\\d+) vergehen \\.\\.\\. Jahrzehnte")) return (n(2) - n(1)) / 10;
+    if (is("Jahrhunderte vom Jahr (\\d+) bis zum Jahr (\\d+)")) return (n(2) - n(1)) / 100;
+    if (is("Jahrzehnte vom Jahr (\\d+) bis zum Jahr (\\d+)")) return (n(2) - n(1)) / 10;
     return Arithmetic::evaluate(riddle);
 }
