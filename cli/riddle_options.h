@@ -3,9 +3,10 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <utility>
 
 #include "task/riddle_grades.h"
 
 // Adds --klasse and --themen to `app`; parsed values land in `choice`, which otherwise admits
-// every riddle.
-void addRiddleOptions(CLI::App& app, RiddleChoice& choice);
+// every riddle. Returns the two options.
+std::pair<CLI::Option*, CLI::Option*> addRiddleOptions(CLI::App& app, RiddleChoice& choice);

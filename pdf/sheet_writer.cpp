@@ -155,8 +155,8 @@ private:
             const RatedTask rated = nextTaskInRange(rng, levelsOf(options_), options_.riddles);
             const FreshTaskPage page(
                 worksheetTask(rated.task, options_.seed, number, options_.riddlesPerTask));
-            const QString footer =
-                fromUtf8(taskFooter(number, options_.count, options_.seed, rated.rating, options_.riddles));
+            const QString footer = fromUtf8(
+                taskFooter(number, options_.count, rated.rating, setCode(options_), options_.riddles));
             QPainter& painter = pages.painter();
             if (options_.headerBand) {
                 const TaskPage taskPage = page.page();
@@ -189,7 +189,7 @@ private:
             for (; answers.size() < AnswerKeyPainter::kAnswersPerPage && number <= options_.count; ++number)
                 answers.push_back(
                     solve(number, nextTaskInRange(again, levelsOf(options_), options_.riddles).task));
-            const QString footer = fromUtf8(answerFooter(page, answerPages, options_.seed));
+            const QString footer = fromUtf8(answerFooter(page, answerPages, setCode(options_)));
             for (std::size_t i = 0; i < files.size(); ++i) {
                 if (!files[i]->next()) return SheetEnd::failed;
                 painters[i].paint(files[i]->painter(), answers, footer);

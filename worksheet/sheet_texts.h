@@ -7,9 +7,10 @@
 #include "task/riddle_grades.h"
 
 // The footer of task page `number` (from 1) of `count`, with the task's rating (how hard its
-// hardest logical step is) and, where riddles were chosen, for whom:
-// "Aufgabe 3 von 40 · Startwert 7 · Stufe 4 · Rätsel bis Klasse 7 (Rechnen, Geometrie)".
-std::string taskFooter(std::uint32_t number, std::uint32_t count, std::uint32_t seed, int rating,
+// hardest logical step is), for whom its riddles were chosen, and the set's code (set_code.h), which
+// makes the set again: "Aufgabe 3 von 40 · Stufe 4 · Satz 7/40/R12",
+// "Aufgabe 3 von 40 · Stufe 4 · Rätsel bis Klasse 7 (Rechnen) · Satz 7/40/K7/Trechnen".
+std::string taskFooter(std::uint32_t number, std::uint32_t count, int rating, const std::string& setCode,
                        const RiddleChoice& riddles = {});
 
 // What a choice of riddles says on a sheet: "Rätsel bis Klasse 7", "Rätsel bis Klasse 3 (Rechnen)",
@@ -17,7 +18,7 @@ std::string taskFooter(std::uint32_t number, std::uint32_t count, std::uint32_t 
 std::string riddleChoiceNote(const RiddleChoice& riddles);
 
 // The footer of the answer key's page `number` (from 1) of `pages`.
-std::string answerFooter(std::uint32_t number, std::uint32_t pages, std::uint32_t seed);
+std::string answerFooter(std::uint32_t number, std::uint32_t pages, const std::string& setCode);
 
 // The heading over one task's solution: "Lösung 3".
 std::string answerHeading(std::uint32_t number);
