@@ -1,6 +1,7 @@
 #include "app/worksheet_dialog.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -93,6 +94,18 @@ WorksheetDialog::WorksheetDialog(std::function<std::uint32_t()> drawSeed, QWidge
     riddles_->setSpecialValueText(QStringLiteral("alle"));
     riddles_->setToolTip(QStringLiteral(
         "Höchstens so viele Vorgaben als Rätsel; die übrigen stehen als Ziffern im Spielfeld."));
+    grade_ = spinBox(this, "riddleGrade", 0, kHighestGrade, 0);
+    grade_->setSpecialValueText(QStringLiteral("alle Klassen"));
+    grade_->setToolTip(QStringLiteral(
+        "Nur Rätsel, die eine Klasse dieser Stufe lösen kann; Rechenrätsel für die Klasse füllen auf."));
+    for (int t = 0; t < kRiddleTopics; ++t) {
+        const QString name = QString::fromUtf8(topicName(static_cast<RiddleTopic>(t)));
+        auto* box = new QCheckBox(name, this);
+        box->setObjectName(QStringLiteral("topic") + name);
+        box->setChecked(true);
+        box->setToolTip(QStringLiteral("Rätsel zum Thema %1.").arg(name));
+        topics_[static_cast<std::size_t>(t)] = box;
+    }
     answers_ = new QComboBox(this);
     answers_->setObjectName(QStringLiteral("answerKey"));
     answers_->addItems(
@@ -136,6 +149,10 @@ WorksheetDialog::WorksheetDialog(std::function<std::uint32_t()> drawSeed, QWidge
     levels->addWidget(to);
     levels->addWidget(highest_);
     levels->addStretch();
+    auto* topicRow = new QHBoxLayout;
+    for (QCheckBox* box : topics_)
+        topicRow->addWidget(box);
+    topicRow->addStretch();
     auto* seedRow = new QHBoxLayout;
     seedRow->addWidget(seed_, 1);
     seedRow->addWidget(newSeed_);
@@ -159,6 +176,10 @@ WorksheetDialog::WorksheetDialog(std::function<std::uint32_t()> drawSeed, QWidge
     row(QStringLiteral("&Stufe von:"), lowest_, levels);
     highest_->setAccessibleName(QStringLiteral("Stufe bis"));
     row(QStringLiteral("&Rätsel je Aufgabe:"), riddles_);
+    row(QStringLiteral("Rätsel bis &Klasse:"), grade_);
+    row(QStringLiteral("T&hemen:"), topics_.front(), topicRow);
+    for (QCheckBox* box : topics_)
+        box->setAccessibleName(QStringLiteral("Thema ") + box->text());
     row(QStringLiteral("Start&wert:"), seed_, seedRow);
     row(QStringLiteral("Sat&z:"), code_);
     row(QStringLiteral("&Lösungen:"), answers_);
@@ -167,9 +188,12 @@ WorksheetDialog::WorksheetDialog(std::function<std::uint32_t()> drawSeed, QWidge
     browse_->setAccessibleName(QStringLiteral("Datei wählen"));
     for (QWidget* field :
          {static_cast<QWidget*>(count_), static_cast<QWidget*>(lowest_), static_cast<QWidget*>(highest_),
-          static_cast<QWidget*>(riddles_), static_cast<QWidget*>(answers_), static_cast<QWidget*>(title_),
-          static_cast<QWidget*>(seed_), static_cast<QWidget*>(newSeed_), static_cast<QWidget*>(code_),
-          static_cast<QWidget*>(file_), static_cast<QWidget*>(browse_)})
+          static_cast<QWidget*>(riddles_), static_cast<QWidget*>(grade_), static_cast<QWidget*>(topics_[0]),
+          static_cast<QWidget*>(topics_[1]), static_cast<QWidget*>(topics_[2]),
+          static_cast<QWidget*>(topics_[3]), static_cast<QWidget*>(topics_[4]),
+          static_cast<QWidget*>(answers_), static_cast<QWidget*>(title_), static_cast<QWidget*>(seed_),
+          static_cast<QWidget*>(newSeed_), static_cast<QWidget*>(code_), static_cast<QWidget*>(file_),
+          static_cast<QWidget*>(browse_)})
         field->setAccessibleDescription(field->toolTip());
 
     auto* buttons = new QDialogButtonBox(this);
@@ -187,13 +211,16 @@ WorksheetDialog::WorksheetDialog(std::function<std::uint32_t()> drawSeed, QWidge
     layout->addLayout(form);
     layout->addWidget(buttons);
 
-    QWidget* const order[] = {count_, lowest_,  highest_, riddles_, seed_,   newSeed_,
-                              code_,  answers_, title_,   file_,    browse_, make};
+    QWidget* const order[] = {count_,     lowest_,    highest_,   riddles_,   grade_,  topics_[0],
+                              topics_[1], topics_[2], topics_[3], topics_[4], seed_,   newSeed_,
+                              code_,      answers_,   title_,     file_,      browse_, make};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
-    for (QSpinBox* box : {count_, lowest_, highest_, riddles_})
+    for (QSpinBox* box : {count_, lowest_, highest_, riddles_, grade_})
         connect(box, &QSpinBox::valueChanged, this, [this] { showCode(); });
+    for (QCheckBox* box : topics_)
+        connect(box, &QCheckBox::toggled, this, [this] { showCode(); });
     connect(seed_, &QLineEdit::textChanged, this, [this] { showCode(); });
     connect(code_, &QLineEdit::editingFinished, this, [this] { applyCode(); });
     showCode();
@@ -234,6 +261,12 @@ std::optional<SetChoices> WorksheetDialog::setChoices(QString* problem) const {
         choices.highestLevel = levels.highest;
     }
     choices.riddlesPerTask = riddles_->value();
+    choices.riddles.highestGrade = grade_->value();
+    choices.riddles.topics = TopicSet::none();
+    for (int t = 0; t < kRiddleTopics; ++t)
+        if (topics_[static_cast<std::size_t>(t)]->isChecked())
+            choices.riddles.topics.add(static_cast<RiddleTopic>(t));
+    if (choices.riddles.topics.isEmpty()) return refuse(QStringLiteral("Bitte mindestens ein Thema wählen."));
     return choices;
 }
 
@@ -244,6 +277,10 @@ void WorksheetDialog::showSetChoices(const SetChoices& choices) {
     lowest_->setValue(choices.lowestLevel == 0 ? 1 : choices.lowestLevel);
     highest_->setValue(choices.highestLevel == 0 ? logic::kGuessing : choices.highestLevel);
     riddles_->setValue(choices.riddlesPerTask);
+    grade_->setValue(choices.riddles.highestGrade);
+    for (int t = 0; t < kRiddleTopics; ++t)
+        topics_[static_cast<std::size_t>(t)]->setChecked(
+            choices.riddles.topics.contains(static_cast<RiddleTopic>(t)));
     followingCode_ = false;
     showCode();
 }

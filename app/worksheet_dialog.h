@@ -15,12 +15,14 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 
 #include "cli/sheet_options.h"
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -62,6 +64,8 @@ private:
     QSpinBox* lowest_;
     QSpinBox* highest_;
     QSpinBox* riddles_;
+    QSpinBox* grade_;                               // riddles up to this Klasse; 0 for all
+    std::array<QCheckBox*, kRiddleTopics> topics_;  // in the order of RiddleTopic
     QComboBox* answers_;
     QLineEdit* title_;
     QLineEdit* seed_;

@@ -27,7 +27,8 @@ add_library(quadrelo_ui STATIC
   app/cell_entry_popup.cpp
   app/print_job.cpp
   app/qt_german.cpp
-  app/worksheet_dialog.cpp)
+  app/worksheet_dialog.cpp
+  app/riddle_grade_menu.cpp)
 set_target_properties(quadrelo_ui PROPERTIES AUTOMOC ON)
 # "Arbeitsblätter…" runs quadrelo-sheets as a program of its own (cmake/sheets.cmake), so the window
 # links none of its writer.

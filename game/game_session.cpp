@@ -17,7 +17,7 @@ void GameSession::reseed() {
 
 std::vector<std::string> GameSession::newTask(GameHost& host) {
     endHintMarking();
-    Task task = generateTask(rng_);
+    Task task = generateTask(rng_, riddles_);
     task_ = std::move(task.givens);
     host.showStatus("");
     work_ = freshWorkField();

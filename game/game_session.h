@@ -15,6 +15,7 @@
 #include "rules/rule_check.h"
 #include "solver/search.h"
 #include "task/lcg.h"
+#include "task/riddle_grades.h"
 
 // The cells of the work field a command changed, as CellGrid indices, in reading order
 // (`differingCells`).
@@ -52,6 +53,10 @@ public:
     // "Neue Aufgabe": the next task from the catalogues, the status line cleared, every cell full of
     // candidates, the history forgotten. Returns the riddle list's lines.
     std::vector<std::string> newTask(GameHost& host);
+
+    // Which riddles "Neue Aufgabe" uses from now on ("Rätsel bis Klasse …"); every riddle at first.
+    void setRiddleChoice(const RiddleChoice& choice) { riddles_ = choice; }
+    const RiddleChoice& riddleChoice() const { return riddles_; }
 
     // The entry popup's commit: writes `text` into the cell (column, row, from 0) as one undo step,
     // or nothing when `onBoard` is false; repaints; runs the input control when `inputControl` is
@@ -93,4 +98,5 @@ private:
     logic::HintMarking marking_;
     SeedSource seedSource_;
     Lcg rng_;
+    RiddleChoice riddles_;
 };

@@ -86,6 +86,20 @@ TEST(GameSession, NewTaskIsTheGeneratorsTaskWithAFreshWorkField) {
     EXPECT_EQ(session.newTask(host), expected.riddleLines);
 }
 
+TEST(GameSession, NewTaskKeepsToTheRiddleChoice) {
+    StepLog host;
+    GameSession session([] { return 4u; });
+    RiddleChoice second;
+    second.highestGrade = 2;
+    session.setRiddleChoice(second);
+    Lcg rng(4);
+    EXPECT_EQ(session.newTask(host), generateTask(rng, second).riddleLines);
+    EXPECT_EQ(session.riddleChoice(), second);
+    // Back to every riddle: the next task is drawn as without a choice.
+    session.setRiddleChoice({});
+    EXPECT_EQ(session.newTask(host), generateTask(rng).riddleLines);
+}
+
 TEST(GameSession, CommitRunsTheInputControlBetweenTwoRepaints) {
     struct Case {
         std::string name;

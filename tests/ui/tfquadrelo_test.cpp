@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,11 +11,14 @@
 #include <QWindow>
 #include <QtTest>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "app/tfquadrelo.h"
 #include "grid/text.h"
 #include "layout/board_geometry.h"
+#include "task/catalogue.h"
+#include "task/riddle_grades.h"
 #include "tests/ui/form_controls.h"
 
 namespace {
@@ -80,6 +84,7 @@ private slots:
     void memoTakesAnyText();
 
     void newTaskComesFromTheSeedOfTheLastActivation();
+    void riddlesForAClassFromTheContextMenuOfNewTask();
     void wholeGameFromAFixedSeed();
     void solverCommandsReportFailures_data();
     void solverCommandsReportFailures();
@@ -436,6 +441,39 @@ void TfquadreloTest::memoTakesAnyText() {
     key(Qt::Key_Return);
     QCOMPARE(memo->toPlainText(), text + "ab");
     QVERIFY(!picture().isNull());
+}
+
+// "Rätsel bis Klasse …" in the context menu of "Neue Aufgabe": fourteen entries, one checked; after
+// "Klasse 2" the next tasks hold no catalogue riddle above the second grade, for as long as the window.
+void TfquadreloTest::riddlesForAClassFromTheContextMenuOfNewTask() {
+    auto* newTask = control<QPushButton>("p1d12");
+    QCOMPARE(newTask->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QAction* entry = nullptr;
+    for (QAction* action : newTask->actions())
+        if (action->objectName() == QLatin1String("riddleGrade")) entry = action;
+    QVERIFY(entry && entry->menu());
+    const QList<QAction*> grades = entry->menu()->actions();
+    QCOMPARE(grades.size(), 14);
+    QCOMPARE(grades.front()->text(), QStringLiteral("&alle Klassen"));
+    QVERIFY(grades.front()->isChecked());
+    grades[2]->trigger();
+    QVERIFY(grades[2]->isChecked() && !grades.front()->isChecked());
+
+    std::map<std::string, RiddleLevel> catalogue;
+    for (int digit = 1; digit <= 9; ++digit)
+        for (int number = 0; number < 30; ++number)
+            catalogue[riddleText(riddleCatalogue(), 30, digit, number)] = catalogueRiddleLevel(digit, number);
+    for (int press = 0; press < 3; ++press) {
+        click("p1d12");
+        const QStringList lines = control<QPlainTextEdit>("Memo1")->toPlainText().split('\n');
+        QCOMPARE(lines.value(0), QStringLiteral("Aufgaben"));
+        QVERIFY(lines.size() > 20);
+        for (const QString& line : lines.mid(1)) {
+            const auto found =
+                catalogue.find(line.mid(line.indexOf(QStringLiteral(" : ")) + 3).toStdString());
+            if (found != catalogue.end()) QVERIFY2(found->second.grade <= 2, qPrintable(line));
+        }
+    }
 }
 
 void TfquadreloTest::newTaskComesFromTheSeedOfTheLastActivation() {

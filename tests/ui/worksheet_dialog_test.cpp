@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -195,8 +196,8 @@ void WorksheetDialogTest::labelsNameTheirFieldsInTabOrder() {
     QStringList named;
     for (QLabel* label : dialog.findChildren<QLabel*>())
         if (label->buddy()) named << label->buddy()->objectName();
-    for (const char* field : {"count", "lowestLevel", "highestLevel", "riddles", "answerKey", "title", "seed",
-                              "setCode", "file"}) {
+    for (const char* field : {"count", "lowestLevel", "highestLevel", "riddles", "riddleGrade",
+                              "topicRechnen", "answerKey", "title", "seed", "setCode", "file"}) {
         QVERIFY2(named.contains(QLatin1String(field)), field);
         QVERIFY2(!findControl<QWidget>(dialog, field)->accessibleName().isEmpty(), field);
     }
@@ -204,7 +205,7 @@ void WorksheetDialogTest::labelsNameTheirFieldsInTabOrder() {
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QStringList order;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 18; ++i) {
         QWidget* focused = QApplication::focusWidget();
         // A spin box's text field holds the focus for it.
         while (focused && focused->objectName().startsWith(QLatin1String("qt_")))
@@ -212,8 +213,10 @@ void WorksheetDialogTest::labelsNameTheirFieldsInTabOrder() {
         order << (focused ? focused->objectName() : QString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(order, (QStringList{"count", "lowestLevel", "highestLevel", "riddles", "seed", "newSeed",
-                                 "setCode", "answerKey", "title", "file", "browse", "make"}));
+    QCOMPARE(order,
+             (QStringList{"count", "lowestLevel", "highestLevel", "riddles", "riddleGrade", "topicRechnen",
+                          "topicGeometrie", "topicSprache", "topicNatur", "topicKultur", "seed", "newSeed",
+                          "setCode", "answerKey", "title", "file", "browse", "make"}));
     QCOMPARE(findControl<QSpinBox>(dialog, "count")->value(), 28);
 }
 
@@ -261,6 +264,22 @@ void WorksheetDialogTest::theSetCodeAndTheFieldsFollowEachOther() {
     QCOMPARE(findControl<QSpinBox>(dialog, "highestLevel")->value(), levels.front());
     QCOMPARE(findControl<QSpinBox>(dialog, "riddles")->value(), 9);
     QCOMPARE(code->text(), typed);
+
+    // The riddles for a class: the grade and the topics travel in the code too.
+    findControl<QSpinBox>(dialog, "riddleGrade")->setValue(7);
+    QCOMPARE(code->text(), typed + QStringLiteral("/K7"));
+    for (const char* topic : {"topicGeometrie", "topicSprache", "topicKultur"})
+        findControl<QCheckBox>(dialog, topic)->setChecked(false);
+    QCOMPARE(code->text(), typed + QStringLiteral("/K7/Trechnen+natur"));
+    code->setText(QStringLiteral("7/5/K3/Tkultur+sprache"));
+    emit code->editingFinished();
+    QCOMPARE(findControl<QSpinBox>(dialog, "riddleGrade")->value(), 3);
+    QCOMPARE(findControl<QSpinBox>(dialog, "riddles")->value(), 0);
+    QStringList checked;
+    for (const char* topic : {"topicRechnen", "topicGeometrie", "topicSprache", "topicNatur", "topicKultur"})
+        if (findControl<QCheckBox>(dialog, topic)->isChecked()) checked << QLatin1String(topic);
+    QCOMPARE(checked, (QStringList{"topicSprache", "topicKultur"}));
+    QCOMPARE(code->text(), QStringLiteral("7/5/K3/Tsprache+kultur"));
 }
 
 void WorksheetDialogTest::writesThroughTheSheetsProgram() {
