@@ -227,7 +227,7 @@ bool WorksheetDialog::write(const SheetOptions& options) {
     return false;
 }
 
-void addWorksheetCommand(QWidget& window, QWidget& printButton, std::function<std::uint32_t()> drawSeed) {
+QAction* addWorksheetCommand(QWidget& window, QWidget& printButton, std::function<std::uint32_t()> drawSeed) {
     auto* action = new QAction(QStringLiteral("Arbeitsblätter…"), &window);
     action->setObjectName(QStringLiteral("worksheets"));
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
@@ -242,4 +242,5 @@ void addWorksheetCommand(QWidget& window, QWidget& printButton, std::function<st
     printButton.setToolTip(
         QStringLiteral("Druckt die Aufgabe auf dem Standarddrucker.\n"
                        "Arbeitsblätter für eine Klasse: Strg+Umschalt+P oder das Kontextmenü."));
+    return action;
 }

@@ -12,6 +12,7 @@
 
 #include "cli/sheet_options.h"
 
+class QAction;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -47,5 +48,6 @@ private:
 };
 
 // Adds "Arbeitsblätter…" to a window: Ctrl+Shift+P, the context menu of `printButton` (whose
-// tooltip names both), each opening the dialog with a seed from `drawSeed`.
-void addWorksheetCommand(QWidget& window, QWidget& printButton, std::function<std::uint32_t()> drawSeed);
+// tooltip names both), each opening the dialog with a seed from `drawSeed`. Returns the command's
+// action, for the window to enable.
+QAction* addWorksheetCommand(QWidget& window, QWidget& printButton, std::function<std::uint32_t()> drawSeed);
