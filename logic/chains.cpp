@@ -6,17 +6,12 @@
 #include <vector>
 
 #include "logic/cell_set.h"
+#include "logic/pattern_search.h"
 #include "logic/techniques.h"
 
 namespace logic {
 
 namespace {
-
-bool offer(const Finding& finding, const FindingSink& sink, bool& found) {
-    if (finding.removals.empty()) return false;
-    found = true;
-    return sink(finding);
-}
 
 void removeFrom(const LogicGrid& grid, Finding& finding, const CellSet& cells, int digit) {
     cells.forEach([&](int cell) { finding.remove(grid, cell, DigitSet::bit(digit)); });
@@ -117,18 +112,13 @@ bool findXChains(const LogicGrid& grid, const FindingSink& sink, DigitMask digit
                     const CellSet seen = kPeers[start] & kPeers[end] & holding;
                     if (seen.empty()) return;
                     finding.clear(kXChain, digit, DigitSet::bit(digit));
-                    finding.cells.assign(static_cast<std::size_t>(layer + 1), 0);
-                    int cell = end;
-                    for (int back = layer; back >= 0; --back) {
-                        finding.cells[static_cast<std::size_t>(back)] = cell;
-                        if (back == 0) break;
-                        if (back % 2 == 1) {
-                            for (const int partner : partners[cell])
-                                if (partner >= 0 && layers[back - 1].contains(partner)) cell = partner;
-                        } else {
-                            cell = (kPeers[cell] & layers[back - 1]).first();
-                        }
-                    }
+                    traceChain(finding.cells, layer, end, [&](int back, int cell) {
+                        if (back % 2 == 0) return (kPeers[cell] & layers[back - 1]).first();
+                        int previous = cell;
+                        for (const int partner : partners[cell])
+                            if (partner >= 0 && layers[back - 1].contains(partner)) previous = partner;
+                        return previous;
+                    });
                     removeFrom(grid, finding, seen, digit);
                     stop = offer(finding, sink, found);
                 });
@@ -192,16 +182,12 @@ bool findXYChains(const LogicGrid& grid, const FindingSink& sink) {
                     const CellSet removable = kPeers[start] & kPeers[end] & holding[endDigit];
                     if (removable.empty()) return;
                     finding.clear(kXYChain, endDigit, DigitSet::bit(endDigit));
-                    finding.cells.assign(static_cast<std::size_t>(layer + 1), 0);
-                    int cell = end, digit = endDigit;
-                    for (int back = layer; back >= 0; --back) {
-                        finding.cells[static_cast<std::size_t>(back)] = cell;
-                        if (back == 0) break;
-                        const int linked = std::countr_zero(
+                    int digit = endDigit;  // the digit the chain's cell at `back` then holds
+                    traceChain(finding.cells, layer, end, [&](int back, int cell) {
+                        digit = std::countr_zero(
                             static_cast<DigitMask>(candidates[cell] & ~DigitSet::bit(digit)));
-                        cell = (kPeers[cell] & layers[back - 1][linked]).first();
-                        digit = linked;
-                    }
+                        return (kPeers[cell] & layers[back - 1][digit]).first();
+                    });
                     removeFrom(grid, finding, removable, endDigit);
                     stop = offer(finding, sink, found);
                 });
