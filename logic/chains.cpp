@@ -2,6 +2,7 @@
 // pairs, X-Ketten on one digit and XY-Ketten over cells of two candidates. Each link is a fact about
 // every solution ("if this cell does not hold d, that one does"), so what a search over links found
 // on the grid stays true after the sink removed candidates from it.
+#include <algorithm>
 #include <bit>
 #include <vector>
 
@@ -39,6 +40,7 @@ bool findSimpleColourings(const LogicGrid& grid, const FindingSink& sink, DigitM
             if (coloured.contains(start) || partners[start] == std::array<std::int8_t, 3>{-1, -1, -1})
                 continue;
             std::vector<int> order{start};
+            std::vector<PatternLink> links;
             std::array<std::int8_t, kCells> colour{};
             colour[start] = 1;
             CellSet colours[2];
@@ -50,6 +52,7 @@ bool findSimpleColourings(const LogicGrid& grid, const FindingSink& sink, DigitM
                     if (partner < 0) continue;
                     if (colour[partner] == 0) {
                         colour[partner] = static_cast<std::int8_t>(-colour[cell]);
+                        links.push_back({cell, partner, digit, true});
                         colours[colour[partner] > 0 ? 0 : 1].add(partner);
                         order.push_back(partner);
                     } else if (colour[partner] == colour[cell]) {
@@ -62,6 +65,9 @@ bool findSimpleColourings(const LogicGrid& grid, const FindingSink& sink, DigitM
             if (!consistent || order.size() < 3) continue;
             finding.clear(kSimpleColouring, digit, DigitSet::bit(digit));
             finding.cells = order;
+            for (const int cell : order)
+                finding.part(cell, colour[cell] > 0 ? PartRole::colourA : PartRole::colourB);
+            finding.links = links;
             for (const CellSet& own : colours) {
                 bool clash = false;
                 own.forEach([&](int cell) { clash |= !(kPeers[cell] & own).empty(); });
@@ -129,6 +135,13 @@ bool findXChains(const LogicGrid& grid, const FindingSink& sink, DigitMask digit
                             cell = (kPeers[cell] & layers[back - 1]).first();
                         }
                     }
+                    // From the start a strong link, then weak and strong in turn.
+                    for (std::size_t node = 0; node < finding.cells.size(); ++node) {
+                        finding.part(finding.cells[node], PartRole::body,
+                                     static_cast<std::uint8_t>(node + 1));
+                        if (node > 0)
+                            finding.link(finding.cells[node - 1], finding.cells[node], digit, node % 2 == 1);
+                    }
                     removeFrom(grid, finding, seen, digit);
                     stop = offer(finding, sink, found);
                 });
@@ -194,14 +207,21 @@ bool findXYChains(const LogicGrid& grid, const FindingSink& sink) {
                     finding.clear(kXYChain, endDigit, DigitSet::bit(endDigit));
                     finding.cells.assign(static_cast<std::size_t>(layer + 1), 0);
                     int cell = end, digit = endDigit;
+                    std::vector<PatternLink> links;
                     for (int back = layer; back >= 0; --back) {
                         finding.cells[static_cast<std::size_t>(back)] = cell;
+                        finding.part(cell, PartRole::body, static_cast<std::uint8_t>(back + 1));
                         if (back == 0) break;
                         const int linked = std::countr_zero(
                             static_cast<DigitMask>(candidates[cell] & ~DigitSet::bit(digit)));
-                        cell = (kPeers[cell] & layers[back - 1][linked]).first();
+                        const int previous = (kPeers[cell] & layers[back - 1][linked]).first();
+                        // Not both hold `linked`: the previous cell does, so this one holds its other digit.
+                        links.insert(links.begin(), {previous, cell, linked, false});
+                        cell = previous;
                         digit = linked;
                     }
+                    std::reverse(finding.parts.begin(), finding.parts.end());
+                    finding.links = links;
                     removeFrom(grid, finding, removable, endDigit);
                     stop = offer(finding, sink, found);
                 });

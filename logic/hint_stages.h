@@ -12,6 +12,8 @@
 struct HintStep {
     std::string text;  // begins with a blank, as every text of the status line does
     logic::HintMarking marking;
+
+    bool operator==(const HintStep&) const = default;
 };
 
 // Every stage the hint has for the board as it stands, in the order of the presses. Before any

@@ -4,10 +4,8 @@ namespace logic {
 
 namespace {
 
-// The minimal step; `before` receives the candidates the levels below the minimal one left.
-int minimalStep(const LogicGrid& grid, Placements& placements, LogicGrid& before, LogicGrid& reduced) {
+int minimalStep(const LogicGrid& grid, Placements& placements, LogicGrid& reduced) {
     reduced = grid;
-    before = grid;
     if (isFull(grid)) {
         placements.fill({});
         return 0;
@@ -24,65 +22,53 @@ int minimalStep(const LogicGrid& grid, Placements& placements, LogicGrid& before
     // it removes nothing, nothing changed and nothing more is placeable.
     ReductionMemo memo;
     for (int level = kBoxLineReduction; level <= kLastRemovingLevel; ++level) {
-        before = reduced;
         if (reduceCandidates(reduced, level, level, memo) && findPlacements(reduced, placements) != 0)
             return level;
     }
     return kGuessing;
 }
 
-// Patterns tried for the one that opens the way to the hint's cell; past them the first one stands.
-constexpr std::size_t kPatternsTried = 48;
-
-Finding teachingPattern(const LogicGrid& before, int level, int cell, int digit) {
-    std::vector<Finding> patterns;
-    findPatterns(before, level, [&](const Finding& finding) {
-        patterns.push_back(finding);
-        return patterns.size() >= kPatternsTried;
-    });
-    for (const Finding& pattern : patterns) {
-        LogicGrid trial = before;
-        for (const Removal& removal : pattern.removals)
-            trial.candidates[removal.cell] &= static_cast<DigitMask>(~removal.digits);
-        reduceCandidates(trial, level - 1);
-        Placements placements;
-        findPlacements(trial, placements);
-        if (placements[cell].digit == digit) return pattern;
-    }
-    return patterns.empty() ? Finding{} : patterns.front();
-}
-
 }  // namespace
 
 int findMinimalStep(const LogicGrid& grid, Placements& placements, LogicGrid* reduced) {
-    LogicGrid before, after;
-    const int level = minimalStep(grid, placements, before, after);
+    LogicGrid after;
+    const int level = minimalStep(grid, placements, after);
     if (reduced) *reduced = after;
     return level;
 }
 
 LogicalHint findHint(const LogicGrid& grid) {
-    Placements placements;
-    LogicGrid before, reduced;
     LogicalHint hint;
-    hint.level = minimalStep(grid, placements, before, reduced);
-    for (int cell = 0; cell < kCells; ++cell) {
-        if (placements[cell].level == 0) continue;
-        hint.cell = cell;
-        hint.digit = placements[cell].digit;
-        hint.unit = placements[cell].unit;
-        break;
-    }
-    if (hint.level >= kBoxLineReduction && hint.level <= kLastRemovingLevel)
-        hint.pattern = teachingPattern(before, hint.level, hint.cell, hint.digit);
-    if (hint.level == kGuessing) {
+    if (isFull(grid)) return hint;
+    Placements placements;
+    hint.level = findPlacements(grid, placements);
+    if (hint.level != 0) {
         for (int cell = 0; cell < kCells; ++cell) {
-            const int count = digitCount(reduced.candidates[cell]);
-            if (reduced.digits[cell] != 0 || count == 0) continue;
-            if (hint.guessCell < 0 || count < digitCount(hint.guessDigits)) {
-                hint.guessCell = cell;
-                hint.guessDigits = reduced.candidates[cell];
-            }
+            if (placements[cell].level != hint.level) continue;
+            hint.cell = cell;
+            hint.digit = placements[cell].digit;
+            hint.unit = placements[cell].unit;
+            break;
+        }
+        return hint;
+    }
+    Argument argument = buildArgument(grid);
+    hint.level = argument.level;
+    if (hint.level != kGuessing) {
+        hint.cell = argument.cell;
+        hint.digit = argument.digit;
+        hint.unit = argument.unit;
+        hint.steps = std::move(argument.steps);
+        hint.mainStep = argument.main;
+        hint.pattern = hint.steps[hint.mainStep].pattern;
+        return hint;
+    }
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int count = digitCount(grid.candidates[cell]);
+        if (grid.digits[cell] != 0 || count == 0) continue;
+        if (hint.guessCell < 0 || count < digitCount(hint.guessDigits)) {
+            hint.guessCell = cell;
+            hint.guessDigits = grid.candidates[cell];
         }
     }
     return hint;

@@ -11,5 +11,8 @@ namespace logic {
 // A solution of the placed digits (the first the search finds, trying digits in ascending order),
 // or nothing when there is none or a digit repeats. An empty grid has one.
 std::optional<LogicGrid> solveGrid(const LogicGrid& grid);
+// The same on the grid's own candidates, which may be fewer than the plain ones: a solution that
+// places only candidates. REQUIRES: candidates within the plain ones.
+std::optional<LogicGrid> solveCandidates(const LogicGrid& grid);
 
 }  // namespace logic
