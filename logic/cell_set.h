@@ -46,6 +46,11 @@ struct CellSet {
 // The 20 cells that share a row, column or box with each cell.
 extern const std::array<CellSet, kCells> kPeers;
 
+// Whether two different cells share a row, column or box.
+inline bool sees(int a, int b) {
+    return kPeers[a].contains(b);
+}
+
 // The open cells that hold `digit` as a candidate.
 inline CellSet cellsWith(const LogicGrid& grid, int digit) {
     CellSet set;

@@ -7,17 +7,12 @@
 #include <vector>
 
 #include "logic/cell_set.h"
+#include "logic/pattern_search.h"
 #include "logic/techniques.h"
 
 namespace logic {
 
 namespace {
-
-bool offer(const Finding& finding, const FindingSink& sink, bool& found) {
-    if (finding.removals.empty()) return false;
-    found = true;
-    return sink(finding);
-}
 
 void removeFrom(const LogicGrid& grid, Finding& finding, const CellSet& cells, int digit) {
     cells.forEach([&](int cell) { finding.remove(grid, cell, DigitSet::bit(digit)); });
@@ -123,18 +118,13 @@ bool findXChains(const LogicGrid& grid, const FindingSink& sink, DigitMask digit
                     const CellSet seen = kPeers[start] & kPeers[end] & holding;
                     if (seen.empty()) return;
                     finding.clear(kXChain, digit, DigitSet::bit(digit));
-                    finding.cells.assign(static_cast<std::size_t>(layer + 1), 0);
-                    int cell = end;
-                    for (int back = layer; back >= 0; --back) {
-                        finding.cells[static_cast<std::size_t>(back)] = cell;
-                        if (back == 0) break;
-                        if (back % 2 == 1) {
-                            for (const int partner : partners[cell])
-                                if (partner >= 0 && layers[back - 1].contains(partner)) cell = partner;
-                        } else {
-                            cell = (kPeers[cell] & layers[back - 1]).first();
-                        }
-                    }
+                    traceChain(finding.cells, layer, end, [&](int back, int cell) {
+                        if (back % 2 == 0) return (kPeers[cell] & layers[back - 1]).first();
+                        int previous = cell;
+                        for (const int partner : partners[cell])
+                            if (partner >= 0 && layers[back - 1].contains(partner)) previous = partner;
+                        return previous;
+                    });
                     // From the start a strong link, then weak and strong in turn.
                     for (std::size_t node = 0; node < finding.cells.size(); ++node) {
                         finding.part(finding.cells[node], PartRole::body,
@@ -205,23 +195,23 @@ bool findXYChains(const LogicGrid& grid, const FindingSink& sink) {
                     const CellSet removable = kPeers[start] & kPeers[end] & holding[endDigit];
                     if (removable.empty()) return;
                     finding.clear(kXYChain, endDigit, DigitSet::bit(endDigit));
-                    finding.cells.assign(static_cast<std::size_t>(layer + 1), 0);
-                    int cell = end, digit = endDigit;
-                    std::vector<PatternLink> links;
-                    for (int back = layer; back >= 0; --back) {
-                        finding.cells[static_cast<std::size_t>(back)] = cell;
-                        finding.part(cell, PartRole::body, static_cast<std::uint8_t>(back + 1));
-                        if (back == 0) break;
-                        const int linked = std::countr_zero(
+                    int digit = endDigit;  // the digit the chain's cell at `back` then holds
+                    traceChain(finding.cells, layer, end, [&](int back, int cell) {
+                        digit = std::countr_zero(
                             static_cast<DigitMask>(candidates[cell] & ~DigitSet::bit(digit)));
-                        const int previous = (kPeers[cell] & layers[back - 1][linked]).first();
-                        // Not both hold `linked`: the previous cell does, so this one holds its other digit.
-                        links.insert(links.begin(), {previous, cell, linked, false});
-                        cell = previous;
-                        digit = linked;
+                        return (kPeers[cell] & layers[back - 1][digit]).first();
+                    });
+                    // Each cell then holds one digit, which the next does not: a weak link on it.
+                    int held = std::countr_zero(
+                        static_cast<DigitMask>(candidates[start] & ~DigitSet::bit(endDigit)));
+                    for (std::size_t node = 0; node < finding.cells.size(); ++node) {
+                        const int cell = finding.cells[node];
+                        finding.part(cell, PartRole::body, static_cast<std::uint8_t>(node + 1));
+                        if (node == 0) continue;
+                        finding.link(finding.cells[node - 1], cell, held, false);
+                        held =
+                            std::countr_zero(static_cast<DigitMask>(candidates[cell] & ~DigitSet::bit(held)));
                     }
-                    std::reverse(finding.parts.begin(), finding.parts.end());
-                    finding.links = links;
                     removeFrom(grid, finding, removable, endDigit);
                     stop = offer(finding, sink, found);
                 });

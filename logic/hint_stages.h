@@ -10,7 +10,7 @@
 #include "logic/hint_marking.h"
 
 struct HintStep {
-    std::string text;  // begins with a blank, as every text of the status line does
+    std::string text;  // " Tipp: ...": with a leading blank (the rule check's verdicts have none)
     logic::HintMarking marking;
 
     bool operator==(const HintStep&) const = default;

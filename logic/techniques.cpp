@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "logic/cell_set.h"
+#include "logic/pattern_search.h"
 
 namespace logic {
 
@@ -59,13 +60,6 @@ void removeFromUnitOutside(const LogicGrid& grid, Finding& finding, int unit, Di
                            int keepB) {
     for (const int cell : kUnitCells[unit])
         if (!inUnit(cell, keepA) && !inUnit(cell, keepB)) finding.remove(grid, cell, digits);
-}
-
-// Hands a finding that removes something to the sink; true when the sink wants no more.
-bool offer(const Finding& finding, const FindingSink& sink, bool& found) {
-    if (finding.removals.empty()) return false;
-    found = true;
-    return sink(finding);
 }
 
 // Calls visit({a, b, c}) for every choice of `size` (2 or 3) of the first `count` members; c is -1 for
@@ -318,15 +312,6 @@ bool findFish(const LogicGrid& grid, int size, const FindingSink& sink, DigitMas
     return found;
 }
 
-const std::array<std::array<bool, kCells>, kCells> kSees = [] {
-    std::array<std::array<bool, kCells>, kCells> table{};
-    for (int a = 0; a < kCells; ++a)
-        for (int b = 0; b < kCells; ++b)
-            table[a][b] =
-                a != b && (rowOf(a) == rowOf(b) || columnOf(a) == columnOf(b) || boxOf(a) == boxOf(b));
-    return table;
-}();
-
 }  // namespace
 
 int findPlacements(const LogicGrid& grid, Placements& placements) {
@@ -376,10 +361,6 @@ int findPlacements(const LogicGrid& grid, Placements& placements) {
             note(cell, std::countr_zero(candidates), kNakedSingle, kCellUnit);
     }
     return lowest;
-}
-
-bool sees(int a, int b) {
-    return kSees[a][b];
 }
 
 namespace {
@@ -462,9 +443,12 @@ bool reduceCandidates(LogicGrid& grid, int level, int from) {
     return reduceCandidates(grid, level, from, memo);
 }
 
-// The easier techniques are cheaper, so after any removal they go first again. The techniques are
-// sound and only ever remove more where fewer candidates stand, so the order does not change the
-// result on a grid that has a solution. A pass on one digit or one unit depends on that digit's or
+// The easier techniques are cheaper, so after any removal they go first again. The order matters:
+// a technique that needs exactly two candidates in a cell or two places in a unit (the wings, kites
+// and chains) loses its pattern when another removal leaves one of them a single, and finds one more
+// when a cell or unit drops to two. That is safe because every technique is sound, so any order
+// removes only candidates no solution holds; and the order is fixed, so a grid always reduces to the
+// same candidates and rates the same. A pass on one digit or one unit depends on that digit's or
 // unit's candidates alone, and a pass that finds nothing changes nothing: what it skipped by the memo
 // would have found nothing, so every pass leaves the grid exactly as a full one does.
 bool reduceCandidates(LogicGrid& grid, int level, int from, ReductionMemo& memo) {
@@ -487,31 +471,47 @@ bool reduceCandidates(LogicGrid& grid, int level, int from, ReductionMemo& memo)
     return removed;
 }
 
+namespace {
+
+// The ladder: each level's name as the hints use it and, where the list of levels says more, as
+// that list names it.
+struct Rung {
+    const char* name;
+    const char* listed;
+};
+constexpr std::array<Rung, kGuessing + 1> kLadder = {{
+    {"", ""},
+    {"letztes freies Feld", nullptr},
+    {"versteckter Einer", "versteckter Einer im Block"},
+    {"versteckter Einer", "versteckter Einer in Zeile oder Spalte"},
+    {"nackter Einer", nullptr},
+    {"Block-Reihen-Reduktion", nullptr},
+    {"nacktes Paar", nullptr},
+    {"verstecktes Paar", nullptr},
+    {"nacktes Tripel", nullptr},
+    {"verstecktes Tripel", nullptr},
+    {"X-Wing", nullptr},
+    {"Skyscraper", nullptr},
+    {"2-String-Kite", nullptr},
+    {"Swordfish", nullptr},
+    {"XY-Wing", nullptr},
+    {"W-Wing", nullptr},
+    {"XYZ-Wing", nullptr},
+    {"einfache Färbung", nullptr},
+    {"X-Kette", nullptr},
+    {"XY-Kette", "XY-Kette (Ketten bis 16 Felder)"},
+    {"Probieren", nullptr},
+}};
+
+}  // namespace
+
 const char* techniqueName(int level) {
-    static constexpr std::array<const char*, kGuessing + 1> kNames = {
-        "",
-        "letztes freies Feld",
-        "versteckter Einer",
-        "versteckter Einer",
-        "nackter Einer",
-        "Block-Reihen-Reduktion",
-        "nacktes Paar",
-        "verstecktes Paar",
-        "nacktes Tripel",
-        "verstecktes Tripel",
-        "X-Wing",
-        "Skyscraper",
-        "2-String-Kite",
-        "Swordfish",
-        "XY-Wing",
-        "W-Wing",
-        "XYZ-Wing",
-        "einfache Färbung",
-        "X-Kette",
-        "XY-Kette",
-        "Probieren",
-    };
-    return level >= kLastFreeCell && level <= kGuessing ? kNames[level] : kNames[kGuessing];
+    return kLadder[level >= kLastFreeCell && level <= kGuessing ? level : kGuessing].name;
+}
+
+const char* listedTechniqueName(int level) {
+    const Rung& rung = kLadder[level >= kLastFreeCell && level <= kGuessing ? level : kGuessing];
+    return rung.listed != nullptr ? rung.listed : rung.name;
 }
 
 }  // namespace logic

@@ -53,8 +53,11 @@ int findPlacements(const LogicGrid& grid, Placements& placements);
 
 // Hands every pattern of the removing technique of `level` (kBoxLineReduction to kXYChain) that
 // removes a candidate to `sink`, in a fixed order, until the sink asks to stop. The grid may change
-// under the search (the sink may apply what it gets): each pattern is checked against the grid as it
-// stands. Returns true when the sink got a pattern.
+// under the search (the sink may apply what it gets), and a technique may go on with what it read
+// before (the fish reads each orientation's places once, the XY-Kette all candidates): a pattern
+// found on earlier candidates still holds in every solution, since the sink only ever removes
+// candidates no solution has, and its removals name only candidates the grid still holds. Returns
+// true when the sink got a pattern.
 bool findPatterns(const LogicGrid& grid, int level, const FindingSink& sink);
 
 // One pass of the removing technique of `level` over the grid. Returns true when it removed a candidate.
@@ -84,6 +87,8 @@ bool reduceCandidates(LogicGrid& grid, int level, int from, ReductionMemo& memo)
 
 // The name players know, as the hints use it: "versteckter Einer", "nacktes Paar", "Probieren".
 const char* techniqueName(int level);
+// The name in the list of all levels, where it says more: "versteckter Einer im Block".
+const char* listedTechniqueName(int level);
 
 // The parts of the technique search in their own files: the wings and short links (levels 11, 12,
 // 14 to 16) and the colouring and chains (17 to 19).
@@ -96,8 +101,5 @@ bool findXYZWings(const LogicGrid& grid, const FindingSink& sink);
 bool findSimpleColourings(const LogicGrid& grid, const FindingSink& sink, DigitMask digits = kAllDigits);
 bool findXChains(const LogicGrid& grid, const FindingSink& sink, DigitMask digits = kAllDigits);
 bool findXYChains(const LogicGrid& grid, const FindingSink& sink);
-
-// Shared by the technique files: whether two different cells share a row, column or box.
-bool sees(int a, int b);
 
 }  // namespace logic

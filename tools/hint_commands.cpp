@@ -20,12 +20,23 @@ const char* const kLineFormat =
     "Jede Zeile enthält 81 Zeichen, Zeile A zuerst und darin Spalte 1 zuerst: eine Ziffer 1 bis 9 ist\n"
     "gesetzt, jedes andere Zeichen ist ein offenes Feld.\n";
 
-const char* const kLevels =
-    "Stufen: 1 letztes freies Feld, 2 versteckter Einer im Block, 3 versteckter Einer in Zeile oder\n"
-    "Spalte, 4 nackter Einer, 5 Block-Reihen-Reduktion, 6 nacktes Paar, 7 verstecktes Paar, 8 nacktes\n"
-    "Tripel, 9 verstecktes Tripel, 10 X-Wing, 11 Skyscraper, 12 2-String-Kite, 13 Swordfish, 14 XY-Wing,\n"
-    "15 W-Wing, 16 XYZ-Wing, 17 einfache Färbung, 18 X-Kette, 19 XY-Kette (bis 16 Felder),\n"
-    "20 keine davon: Probieren.";
+// "Stufen: 1 letztes freies Feld, ..., 20 keine davon: Probieren.", from the ladder's names,
+// wrapped to the width of the other help texts.
+std::string levelList() {
+    std::string text = "Stufen:", line = text;
+    for (int level = kLastFreeCell; level <= kGuessing; ++level) {
+        const std::string item = std::to_string(level) + (level == kGuessing ? " keine davon: " : " ") +
+                                 listedTechniqueName(level) + (level == kGuessing ? "." : ",");
+        if (line.size() + 1 + item.size() > 92) {
+            text += "\n" + item;
+            line = item;
+        } else {
+            text += " " + item;
+            line += " " + item;
+        }
+    }
+    return text;
+}
 
 // Each line's grid as the logical solver reads it, or nothing when a digit repeats in a row, column
 // or box.
@@ -46,23 +57,24 @@ CLI::App* addHintCommand(CLI::App& app, HintOptions& options) {
                    "schreibt nach der Zeile des Schritts jede Stufe des Tipps und eine Leerzeile");
     hint->footer(
         std::string(kLineFormat) +
-        "Ausgabe je Zeile: Stufe, Feld und Ziffer (\"5 C4 7\"); \"0 - -\" für ein volles Raster,\n"
-        "\"20 - -\", wenn nur Probieren hilft, \"faulty - -\", wenn sich eine Ziffer in einer Zeile,\n"
+        "Ausgabe je Zeile: Stufe, Feld und Ziffer (\"5 C4 7\"); \"0 - -\" für ein volles Raster,\n\"" +
+        std::to_string(kGuessing) +
+        " - -\", wenn nur Probieren hilft, \"faulty - -\", wenn sich eine Ziffer in einer Zeile,\n"
         "Spalte oder einem Block wiederholt oder das Raster keine Lösung hat.\n"
         "Mit --stufen folgen darauf die Texte der Stufen, wie Strg+T sie nacheinander zeigt, je einer\n"
         "in einer Zeile mit seiner Nummer davor (\"1 Schau auf Spalte 2.\"), und eine Leerzeile.\n" +
-        kLevels);
+        levelList());
     return hint;
 }
 
 CLI::App* addRateCommand(CLI::App& app) {
     CLI::App* rate = app.add_subcommand(
         "rate", "Bewertet jede Zeile der Standardeingabe nach ihrem schwersten logischen Schritt");
-    rate->footer(std::string(kLineFormat) +
-                 "Ausgabe je Zeile: die Stufe 1 bis 20, 0 für ein volles Raster, \"faulty\", wenn sich eine\n"
+    rate->footer(std::string(kLineFormat) + "Ausgabe je Zeile: die Stufe 1 bis " + std::to_string(kGuessing) +
+                 ", 0 für ein volles Raster, \"faulty\", wenn sich eine\n"
                  "Ziffer in einer Zeile, Spalte oder einem Block wiederholt oder das Raster keine Lösung\n"
                  "hat.\n" +
-                 kLevels);
+                 levelList());
     return rate;
 }
 

@@ -1,0 +1,105 @@
+#include "task/riddle_grades.h"
+
+#include <array>
+#include <cassert>
+#include <cctype>
+
+#include "grid/text.h"
+#include "task/catalogue_data.h"
+
+namespace {
+
+constexpr std::array<std::string_view, kRiddleTopics> kTopicNames = {"Rechnen", "Geometrie", "Sprache",
+                                                                     "Natur", "Kultur"};
+
+bool sameLetters(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::vector<std::string_view> fields(std::string_view line, char separator) {
+    std::vector<std::string_view> parts;
+    for (;;) {
+        const std::size_t at = line.find(separator);
+        parts.push_back(line.substr(0, at));
+        if (at == std::string_view::npos) return parts;
+        line.remove_prefix(at + 1);
+    }
+}
+
+constexpr int kCatalogueRiddles = 30;
+
+}  // namespace
+
+std::string_view topicName(RiddleTopic topic) {
+    return kTopicNames[static_cast<std::size_t>(topic)];
+}
+
+std::optional<RiddleTopic> topicNamed(std::string_view name) {
+    for (int t = 0; t < kRiddleTopics; ++t)
+        if (sameLetters(name, kTopicNames[static_cast<std::size_t>(t)])) return static_cast<RiddleTopic>(t);
+    return std::nullopt;
+}
+
+std::string TopicSet::text() const {
+    std::string joined;
+    for (int t = 0; t < kRiddleTopics; ++t) {
+        const auto topic = static_cast<RiddleTopic>(t);
+        if (!contains(topic)) continue;
+        if (!joined.empty()) joined += ',';
+        for (const char c : topicName(topic))
+            joined += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return joined;
+}
+
+std::optional<TopicSet> readTopicList(std::string_view list) {
+    TopicSet set = TopicSet::none();
+    for (const std::string_view name : fields(list, ',')) {
+        const std::optional<RiddleTopic> topic = topicNamed(trimControl(name));
+        if (!topic) return std::nullopt;
+        set.add(*topic);
+    }
+    return set;
+}
+
+std::vector<RiddleGradeEntry> readRiddleGrades(const CatalogueLines& lines) {
+    std::vector<RiddleGradeEntry> entries;
+    for (const std::string& line : lines) {
+        if (line.empty() || line[0] == ';') continue;
+        const std::vector<std::string_view> parts = fields(line, '\t');
+        if (parts.size() != 5) continue;
+        const std::optional<long> digit = toWholeNumber(parts[0]);
+        const std::optional<long> number = toWholeNumber(parts[1]);
+        const std::optional<long> grade = toWholeNumber(parts[2]);
+        const std::optional<RiddleTopic> topic = topicNamed(parts[3]);
+        if (!digit || !number || !grade || !topic) continue;
+        if (*grade < kLowestGrade || *grade > kHighestGrade) continue;
+        entries.push_back({static_cast<int>(*digit),
+                           static_cast<int>(*number),
+                           {static_cast<int>(*grade), *topic},
+                           std::string(parts[4])});
+    }
+    return entries;
+}
+
+const CatalogueLines& riddleGradeLines() {
+    static const CatalogueLines lines = splitLines(catalogue_data::riddleGrades());
+    return lines;
+}
+
+RiddleLevel catalogueRiddleLevel(int digit, int number) {
+    static const std::array<RiddleLevel, 9 * kCatalogueRiddles> table = [] {
+        std::array<RiddleLevel, 9 * kCatalogueRiddles> levels{};
+        for (const RiddleGradeEntry& entry : readRiddleGrades(riddleGradeLines()))
+            if (entry.digit >= 1 && entry.digit <= 9 && entry.number >= 0 && entry.number < kCatalogueRiddles)
+                levels[static_cast<std::size_t>((entry.digit - 1) * kCatalogueRiddles + entry.number)] =
+                    entry.level;
+        return levels;
+    }();
+    assert(digit >= 1 && digit <= 9 && number >= 0 && number < kCatalogueRiddles);
+    return table[static_cast<std::size_t>((digit - 1) * kCatalogueRiddles + number)];
+}

@@ -1,0 +1,157 @@
+#include "task/riddle_grades.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace {
+
+const std::string& catalogueText(int digit, int number) {
+    return riddleText(riddleCatalogue(), riddlesPerDigit(riddleCatalogue()), digit, number);
+}
+
+// Every line of the file that is not a comment is a riddle's entry, and the entries name every
+// catalogue riddle exactly once, with the catalogue's own text.
+TEST(RiddleGrades, CoverEveryCatalogueRiddleOnceWithItsText) {
+    const CatalogueLines& lines = riddleGradeLines();
+    std::size_t entryLines = 0;
+    for (const std::string& line : lines)
+        entryLines += !line.empty() && line[0] != ';';
+    const std::vector<RiddleGradeEntry> entries = readRiddleGrades(lines);
+    EXPECT_EQ(entries.size(), entryLines) << "a line that does not read as an entry";
+
+    std::set<std::pair<int, int>> seen;
+    for (const RiddleGradeEntry& entry : entries) {
+        SCOPED_TRACE(entry.text);
+        ASSERT_GE(entry.digit, 1);
+        ASSERT_LE(entry.digit, 9);
+        ASSERT_GE(entry.number, 0);
+        ASSERT_LT(entry.number, 30);
+        EXPECT_TRUE(seen.insert({entry.digit, entry.number}).second) << "named twice";
+        EXPECT_EQ(entry.text, catalogueText(entry.digit, entry.number));
+        const RiddleLevel level = catalogueRiddleLevel(entry.digit, entry.number);
+        EXPECT_EQ(level.grade, entry.level.grade);
+        EXPECT_EQ(level.topic, entry.level.topic);
+    }
+    EXPECT_EQ(seen.size(), 270u);
+}
+
+TEST(RiddleGrades, ReadOnlyWellFormedLines) {
+    const CatalogueLines lines = {
+        "; a comment",
+        "",
+        "1\t0\t5\tRechnen\tAnzahl gerader natürlicher Primzahlen",
+        "1\t1\t0\tRechnen\tgrade below 1",
+        "1\t2\t14\tRechnen\tgrade above 13",
+        "1\t3\t5\tMusik\tunknown topic",
+        "1\t4\t5\tRechnen",  // four fields
+        "x\t5\t5\tRechnen\tdigit no number",
+        "9\t29\t13\tkultur\ttopic in lower case",
+    };
+    const std::vector<RiddleGradeEntry> entries = readRiddleGrades(lines);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].level.grade, 5);
+    EXPECT_EQ(entries[0].text, "Anzahl gerader natürlicher Primzahlen");
+    EXPECT_EQ(entries[1].digit, 9);
+    EXPECT_EQ(entries[1].number, 29);
+    EXPECT_EQ(entries[1].level.topic, RiddleTopic::kultur);
+}
+
+// The families whose grade a teacher checks first: number words by the language's first school
+// year, and what a seventh grade has not met (trigonometry, logarithms, factorials, binomial
+// coefficients, zeros of quadratics, roots beyond the square root).
+TEST(RiddleGrades, FollowTheRuleOfTheirFamily) {
+    struct Family {
+        const char* name;
+        std::string prefix;  // texts that begin so
+        int lowest;          // every one of grade ≥ lowest ...
+        int highest;         // ... and ≤ highest
+        RiddleTopic topic;
+    };
+    const Family families[] = {
+        {"English number words", "auf Englisch", 3, 3, RiddleTopic::sprache},
+        {"French number words", "auf Französisch", 6, 6, RiddleTopic::sprache},
+        {"Latin number words", "auf Latein", 6, 6, RiddleTopic::sprache},
+    };
+    std::map<std::string, int> counted;
+    for (int digit = 1; digit <= 9; ++digit)
+        for (int number = 0; number < 30; ++number) {
+            const std::string& text = catalogueText(digit, number);
+            const RiddleLevel level = catalogueRiddleLevel(digit, number);
+            for (const Family& family : families) {
+                if (family.prefix.empty() || !text.starts_with(family.prefix)) continue;
+                SCOPED_TRACE(text);
+                ++counted[family.name];
+                EXPECT_GE(level.grade, family.lowest);
+                EXPECT_LE(level.grade, family.highest);
+                EXPECT_EQ(level.topic, family.topic);
+            }
+            const bool beyondSeventh =
+                text.find("sin ") != std::string::npos || text.find("sin²") != std::string::npos ||
+                text.find("cos ") != std::string::npos || text.find("tan ") != std::string::npos ||
+                text.find("Kotangens") != std::string::npos ||
+                text.find("Logarithmus") != std::string::npos || text.starts_with("lg ") ||
+                text.find("Fakult") != std::string::npos || text.find(" über ") != std::string::npos ||
+                text.find("Kubikwurzel") != std::string::npos || text.find("y = x²") != std::string::npos ||
+                text.find("quadratischen Funktion") != std::string::npos ||
+                text.find("eulerschen") != std::string::npos;
+            if (beyondSeventh) {
+                ++counted["beyond the seventh grade"];
+                EXPECT_GT(level.grade, 7) << text;
+            }
+        }
+    EXPECT_EQ(counted["English number words"], 9);
+    EXPECT_EQ(counted["French number words"], 9);
+    EXPECT_EQ(counted["Latin number words"], 9);
+    EXPECT_GE(counted["beyond the seventh grade"], 25);
+}
+
+TEST(TopicList, ReadsNamesInAnyCaseAndRefusesUnknownOnes) {
+    struct Case {
+        std::string list;
+        std::optional<std::string> read;  // as TopicSet::text() writes it back
+    };
+    const Case cases[] = {
+        {"rechnen", "rechnen"},
+        {"Rechnen,geometrie", "rechnen,geometrie"},
+        {"geometrie,rechnen", "rechnen,geometrie"},
+        {"natur, kultur", "natur,kultur"},
+        {"rechnen,rechnen", "rechnen"},
+        {"rechnen,geometrie,sprache,natur,kultur", "rechnen,geometrie,sprache,natur,kultur"},
+        {"", std::nullopt},
+        {"rechnen,", std::nullopt},
+        {"musik", std::nullopt},
+        {"rechnen;geometrie", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("\"" + c.list + "\"");
+        const std::optional<TopicSet> set = readTopicList(c.list);
+        ASSERT_EQ(set.has_value(), c.read.has_value());
+        if (set) {
+            EXPECT_EQ(set->text(), *c.read);
+        }
+    }
+    EXPECT_TRUE(readTopicList("rechnen,geometrie,sprache,natur,kultur")->isAll());
+}
+
+TEST(RiddleChoice, AdmitsByGradeAndTopic) {
+    const RiddleChoice every;
+    EXPECT_TRUE(every.everyRiddle());
+    EXPECT_TRUE(every.admits({13, RiddleTopic::kultur}));
+
+    RiddleChoice seventh{7, *readTopicList("rechnen,geometrie")};
+    EXPECT_FALSE(seventh.everyRiddle());
+    EXPECT_TRUE(seventh.admits({7, RiddleTopic::rechnen}));
+    EXPECT_TRUE(seventh.admits({1, RiddleTopic::geometrie}));
+    EXPECT_FALSE(seventh.admits({8, RiddleTopic::rechnen}));
+    EXPECT_FALSE(seventh.admits({3, RiddleTopic::sprache}));
+
+    const RiddleChoice topicsOnly{0, *readTopicList("natur")};
+    EXPECT_FALSE(topicsOnly.everyRiddle());
+    EXPECT_TRUE(topicsOnly.admits({13, RiddleTopic::natur}));
+}
+
+}  // namespace
