@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -11,23 +13,28 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTimer>
 #include <limits>
 
+#include "app/announcer.h"
 #include "cli/whole_number.h"
 #include "logic/techniques.h"
-#include "pdf/sheet_writer.h"
-#include "pdf/worksheet_files.h"
 #include "worksheet/rated_tasks.h"
 
 namespace {
 
 const QString kTitle = QStringLiteral("Arbeitsblätter");
+const QString kSheetsProgram = QStringLiteral("quadrelo-sheets");
 constexpr int kDefaultCount = 28;
+// How long the sheets program may take to end after "Abbrechen" before it is killed.
+constexpr int kEndAfterTerminateMs = 5000;
 enum AnswerKey { noKey, appendedKey, separateKey };
 
 QSpinBox* spinBox(QWidget* parent, const char* name, int min, int max, int value) {
@@ -45,42 +52,82 @@ QString levelList() {
     return levels.join(QStringLiteral(", "));
 }
 
+QString quoted(const QString& path) {
+    return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(path));
+}
+
+// The program's own words on standard error, without its name in front and the hint to --help.
+QString programMessage(const QByteArray& standardError) {
+    QStringList lines;
+    for (QString line : QString::fromUtf8(standardError).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (line.startsWith(QStringLiteral("Hilfe:"))) continue;
+        if (line.startsWith(kSheetsProgram + QStringLiteral(": "))) line.remove(0, kSheetsProgram.size() + 2);
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// A spoken text carries no marks a screen reader would read out or pause on.
+QString forTheEar(QString text) {
+    for (const QChar mark : {u':', u';', u'"', u'\'', u'„', u'“', u'”', u'‚', u'‘', u'’', u'«', u'»'})
+        text.replace(mark, QLatin1Char(' '));
+    return text.simplified();
+}
+
 }  // namespace
 
-WorksheetDialog::WorksheetDialog(std::uint32_t seed, QWidget* parent) : QDialog(parent) {
+WorksheetDialog::WorksheetDialog(std::function<std::uint32_t()> drawSeed, QWidget* parent)
+    : QDialog(parent), drawSeed_(std::move(drawSeed)) {
     setObjectName(QStringLiteral("WorksheetDialog"));
     setWindowTitle(kTitle);
     setAccessibleName(kTitle);
     setAccessibleDescription(QStringLiteral("Schreibt Rätsel-Sudokus für eine Klasse in eine PDF-Datei."));
 
     count_ = spinBox(this, "count", 1, static_cast<int>(kLargestCount), kDefaultCount);
+    count_->setToolTip(QStringLiteral("Wie viele Aufgaben der Satz hat, eine Seite je Aufgabe."));
     lowest_ = spinBox(this, "lowestLevel", 1, logic::kGuessing, 1);
+    lowest_->setToolTip(QStringLiteral("Die leichteste Stufe, die vorkommen darf (1 ist die leichteste)."));
     highest_ = spinBox(this, "highestLevel", 1, logic::kGuessing, logic::kGuessing);
-    riddles_ = spinBox(this, "riddles", 0, 81, 0);
+    highest_->setToolTip(QStringLiteral("Die schwerste Stufe, die vorkommen darf."));
+    riddles_ = spinBox(this, "riddles", 0, kMostRiddles, 0);
     riddles_->setSpecialValueText(QStringLiteral("alle"));
+    riddles_->setToolTip(QStringLiteral(
+        "Höchstens so viele Vorgaben als Rätsel; die übrigen stehen als Ziffern im Spielfeld."));
     answers_ = new QComboBox(this);
     answers_->setObjectName(QStringLiteral("answerKey"));
     answers_->addItems(
         {QStringLiteral("keine"), QStringLiteral("angehängt"), QStringLiteral("als eigene Datei")});
     answers_->setCurrentIndex(appendedKey);
-    const QString keyNote =
-        QStringLiteral("Als eigene Datei: neben den Arbeitsblättern, mit \"-Loesungen\" am Namen.");
-    answers_->setToolTip(keyNote);
-    answers_->setAccessibleDescription(keyNote);
+    answers_->setToolTip(
+        QStringLiteral("Angehängt: am Ende derselben Datei. Als eigene Datei: neben den "
+                       "Arbeitsblättern, mit \"-Loesungen\" am Namen."));
     title_ = new QLineEdit(this);
     title_->setObjectName(QStringLiteral("title"));
-    seed_ = new QLineEdit(QString::number(seed), this);
+    title_->setToolTip(
+        QStringLiteral("Überschrift über jeder Aufgabe und auf den Lösungen, etwa die Klasse."));
+    seed_ = new QLineEdit(QString::number(drawSeed_()), this);
     seed_->setObjectName(QStringLiteral("seed"));
     seed_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,10}")), seed_));
-    file_ = new QLineEdit(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                              .filePath(QStringLiteral("Arbeitsblätter.pdf")),
-                          this);
+    seed_->setToolTip(
+        QStringLiteral("Derselbe Startwert mit denselben Angaben macht dieselben Aufgaben noch einmal."));
+    newSeed_ = new QPushButton(QStringLiteral("&Neuer Startwert"), this);
+    newSeed_->setObjectName(QStringLiteral("newSeed"));
+    newSeed_->setToolTip(QStringLiteral("Zieht einen neuen Startwert: ein anderer Satz von Aufgaben."));
+    code_ = new QLineEdit(this);
+    code_->setObjectName(QStringLiteral("setCode"));
+    code_->setToolTip(
+        QStringLiteral("Der Code aus der Fußzeile eines Blatts: macht denselben Satz noch einmal. "
+                       "Er folgt den Feldern oben; ein eingetippter Code setzt sie."));
+    file_ = new QLineEdit(QDir(defaultFolder()).filePath(QStringLiteral("Arbeitsblätter.pdf")), this);
     file_->setObjectName(QStringLiteral("file"));
     file_->setMinimumWidth(file_->fontMetrics().averageCharWidth() * 40);
-    browse_ = new QPushButton(QStringLiteral("&Durchsuchen…"), this);
+    file_->setToolTip(QStringLiteral("Die PDF-Datei der Arbeitsblätter."));
+    browse_ = new QPushButton(QStringLiteral("D&urchsuchen…"), this);
     browse_->setObjectName(QStringLiteral("browse"));
+    browse_->setToolTip(QStringLiteral("Wählt Ordner und Namen der Datei."));
     connect(browse_, &QPushButton::clicked, this, [this] { chooseFile(); });
+    connect(newSeed_, &QPushButton::clicked, this, [this] { seed_->setText(QString::number(drawSeed_())); });
 
     auto* levels = new QHBoxLayout;
     auto* to = new QLabel(QStringLiteral("&bis"), this);
@@ -89,6 +136,9 @@ WorksheetDialog::WorksheetDialog(std::uint32_t seed, QWidget* parent) : QDialog(
     levels->addWidget(to);
     levels->addWidget(highest_);
     levels->addStretch();
+    auto* seedRow = new QHBoxLayout;
+    seedRow->addWidget(seed_, 1);
+    seedRow->addWidget(newSeed_);
     auto* file = new QHBoxLayout;
     file->addWidget(file_, 1);
     file->addWidget(browse_);
@@ -109,21 +159,25 @@ WorksheetDialog::WorksheetDialog(std::uint32_t seed, QWidget* parent) : QDialog(
     row(QStringLiteral("&Stufe von:"), lowest_, levels);
     highest_->setAccessibleName(QStringLiteral("Stufe bis"));
     row(QStringLiteral("&Rätsel je Aufgabe:"), riddles_);
+    row(QStringLiteral("Start&wert:"), seed_, seedRow);
+    row(QStringLiteral("Sat&z:"), code_);
     row(QStringLiteral("&Lösungen:"), answers_);
     row(QStringLiteral("&Titel:"), title_);
-    row(QStringLiteral("Start&wert:"), seed_);
     row(QStringLiteral("&Datei:"), file_, file);
     browse_->setAccessibleName(QStringLiteral("Datei wählen"));
-    riddles_->setAccessibleDescription(
-        QStringLiteral("Höchstens so viele Vorgaben als Rätsel; die übrigen "
-                       "stehen als Ziffern im Spielfeld. Null heißt alle."));
-    seed_->setAccessibleDescription(
-        QStringLiteral("Derselbe Startwert mit denselben Angaben macht dieselben Blätter noch einmal."));
+    for (QWidget* field :
+         {static_cast<QWidget*>(count_), static_cast<QWidget*>(lowest_), static_cast<QWidget*>(highest_),
+          static_cast<QWidget*>(riddles_), static_cast<QWidget*>(answers_), static_cast<QWidget*>(title_),
+          static_cast<QWidget*>(seed_), static_cast<QWidget*>(newSeed_), static_cast<QWidget*>(code_),
+          static_cast<QWidget*>(file_), static_cast<QWidget*>(browse_)})
+        field->setAccessibleDescription(field->toolTip());
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* make = buttons->addButton(QStringLiteral("&Erstellen"), QDialogButtonBox::AcceptRole);
     make->setObjectName(QStringLiteral("make"));
     make->setDefault(true);
+    make->setToolTip(
+        QStringLiteral("Schreibt die Arbeitsblätter; fragt vorher, ob eine Datei ersetzt werden soll."));
     buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole)
         ->setObjectName(QStringLiteral("cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &WorksheetDialog::accept);
@@ -133,10 +187,16 @@ WorksheetDialog::WorksheetDialog(std::uint32_t seed, QWidget* parent) : QDialog(
     layout->addLayout(form);
     layout->addWidget(buttons);
 
-    QWidget* const order[] = {count_, lowest_, highest_, riddles_, answers_,
-                              title_, seed_,   file_,    browse_,  make};
+    QWidget* const order[] = {count_, lowest_,  highest_, riddles_, seed_,   newSeed_,
+                              code_,  answers_, title_,   file_,    browse_, make};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+
+    for (QSpinBox* box : {count_, lowest_, highest_, riddles_})
+        connect(box, &QSpinBox::valueChanged, this, [this] { showCode(); });
+    connect(seed_, &QLineEdit::textChanged, this, [this] { showCode(); });
+    connect(code_, &QLineEdit::editingFinished, this, [this] { applyCode(); });
+    showCode();
     count_->setFocus();
 }
 
@@ -145,30 +205,84 @@ QString WorksheetDialog::answerFileFor(const QString& sheet) {
     return info.dir().filePath(info.completeBaseName() + QStringLiteral("-Loesungen.pdf"));
 }
 
+QString WorksheetDialog::defaultFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
+}
+
+QString WorksheetDialog::sheetsProgram() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(kSheetsProgram);
+}
+
+std::optional<SetChoices> WorksheetDialog::setChoices(QString* problem) const {
+    const auto refuse = [problem](const QString& why) -> std::optional<SetChoices> {
+        if (problem) *problem = why;
+        return std::nullopt;
+    };
+    SetChoices choices;
+    const auto seed =
+        parseWholeNumber(seed_->text().toStdString(), 0, std::numeric_limits<std::uint32_t>::max());
+    if (!seed) return refuse(QStringLiteral("Der Startwert muss eine ganze Zahl von 0 bis 4294967295 sein."));
+    choices.seed = *seed;
+    choices.count = static_cast<std::uint32_t>(count_->value());
+    const LevelRange levels{lowest_->value(), highest_->value()};
+    if (levels.lowest > levels.highest)
+        return refuse(QStringLiteral("Die erste Stufe ist größer als die zweite."));
+    if (levels.lowest > 1 || levels.highest < logic::kGuessing) {
+        choices.lowestLevel = levels.lowest;
+        choices.highestLevel = levels.highest;
+    }
+    choices.riddlesPerTask = riddles_->value();
+    return choices;
+}
+
+void WorksheetDialog::showSetChoices(const SetChoices& choices) {
+    followingCode_ = true;
+    seed_->setText(QString::number(choices.seed));
+    count_->setValue(static_cast<int>(choices.count));
+    lowest_->setValue(choices.lowestLevel == 0 ? 1 : choices.lowestLevel);
+    highest_->setValue(choices.highestLevel == 0 ? logic::kGuessing : choices.highestLevel);
+    riddles_->setValue(choices.riddlesPerTask);
+    followingCode_ = false;
+    showCode();
+}
+
+void WorksheetDialog::showCode() {
+    if (followingCode_) return;
+    const std::optional<SetChoices> choices = setChoices();
+    code_->setText(choices ? QString::fromStdString(setCode(*choices)) : QString());
+}
+
+bool WorksheetDialog::applyCode(QString* problem) {
+    const QString typed = code_->text().trimmed();
+    const std::optional<SetChoices> current = setChoices();
+    if (current && typed == QString::fromStdString(setCode(*current))) return true;
+    std::string why;
+    const std::optional<SetChoices> read = readSetCode(typed.toStdString(), logic::kGuessing, &why);
+    if (!read) {
+        if (problem) *problem = QString::fromStdString(why);
+        return false;
+    }
+    showSetChoices(*read);
+    return true;
+}
+
 std::optional<SheetOptions> WorksheetDialog::options(QString* problem) const {
     const auto refuse = [problem](const QString& why) -> std::optional<SheetOptions> {
         if (problem) *problem = why;
         return std::nullopt;
     };
+    const std::optional<SetChoices> choices = setChoices(problem);
+    if (!choices) return std::nullopt;
     SheetOptions options;
-    const auto seed =
-        parseWholeNumber(seed_->text().toStdString(), 0, std::numeric_limits<std::uint32_t>::max());
-    if (!seed) return refuse(QStringLiteral("Der Startwert muss eine ganze Zahl von 0 bis 4294967295 sein."));
-    options.seed = *seed;
-    options.count = static_cast<std::uint32_t>(count_->value());
-    const LevelRange levels{lowest_->value(), highest_->value()};
-    if (levels.lowest > levels.highest)
-        return refuse(QStringLiteral("Die erste Stufe ist größer als die zweite."));
+    static_cast<SetChoices&>(options) = *choices;
+    const LevelRange levels{choices->lowestLevel, choices->highestLevel};
     if (!reachable(levels))
         return refuse(QStringLiteral("Keine Aufgabe hat eine Stufe von %1 bis %2; es gibt die Stufen %3.")
                           .arg(levels.lowest)
                           .arg(levels.highest)
                           .arg(levelList()));
-    if (levels.lowest > 1 || levels.highest < logic::kGuessing) {
-        options.lowestLevel = levels.lowest;
-        options.highestLevel = levels.highest;
-    }
-    options.riddlesPerTask = riddles_->value();
     options.headerBand = true;
     options.title = title_->text().trimmed().toStdString();
     const QString file = file_->text().trimmed();
@@ -176,12 +290,28 @@ std::optional<SheetOptions> WorksheetDialog::options(QString* problem) const {
     options.output = QDir::cleanPath(file).toStdString();
     options.answers = answers_->currentIndex() == appendedKey;
     if (answers_->currentIndex() == separateKey) options.answerFile = answerFileFor(file).toStdString();
+    options.progressLines = true;
     return options;
 }
 
+QStringList WorksheetDialog::sheetArguments(const SheetOptions& options) {
+    QStringList arguments{QStringLiteral("--satz"), QString::fromStdString(setCode(options)),
+                          QStringLiteral("-o"), QString::fromStdString(options.output)};
+    if (options.answers) arguments << QStringLiteral("--answers");
+    if (!options.answerFile.empty())
+        arguments << QStringLiteral("--loesungen") << QString::fromStdString(options.answerFile);
+    if (options.headerBand) arguments << QStringLiteral("--kopf");
+    if (!options.title.empty())
+        arguments << QStringLiteral("--titel") << QString::fromStdString(options.title);
+    if (options.progressLines) arguments << QStringLiteral("--fortschritt");
+    return arguments;
+}
+
 void WorksheetDialog::chooseFile() {
+    // The question before replacing comes once, from this dialog, for the key's file too.
     const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Arbeitsblätter speichern"),
-                                                        file_->text(), QStringLiteral("PDF-Dateien (*.pdf)"));
+                                                        file_->text(), QStringLiteral("PDF-Dateien (*.pdf)"),
+                                                        nullptr, QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty()) return;
     file_->setText(chosen.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
                        ? chosen
@@ -190,41 +320,124 @@ void WorksheetDialog::chooseFile() {
 
 void WorksheetDialog::accept() {
     QString problem;
+    if (!applyCode(&problem)) {
+        QMessageBox::warning(this, kTitle, problem);
+        return;
+    }
     const std::optional<SheetOptions> chosen = options(&problem);
     if (!chosen) {
         QMessageBox::warning(this, kTitle, problem);
         return;
     }
-    if (write(*chosen)) QDialog::accept();
+    if (!replaceExisting(*chosen) || !write(*chosen)) return;
+    tellWritten(*chosen);
+    QDialog::accept();
+}
+
+bool WorksheetDialog::replaceExisting(const SheetOptions& options) {
+    QStringList existing;
+    for (const std::string& path : {options.output, options.answerFile})
+        if (!path.empty() && QFileInfo::exists(QString::fromStdString(path)))
+            existing << quoted(QString::fromStdString(path));
+    if (existing.isEmpty()) return true;
+    const QString question =
+        existing.size() == 1
+            ? QStringLiteral("%1 existiert bereits. Ersetzen?").arg(existing.front())
+            : QStringLiteral("%1 und %2 existieren bereits. Ersetzen?").arg(existing[0], existing[1]);
+    QMessageBox box(QMessageBox::Question, kTitle, question, QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("replaceQuestion"));
+    QPushButton* replace = box.addButton(QStringLiteral("&Ersetzen"), QMessageBox::AcceptRole);
+    replace->setObjectName(QStringLiteral("replace"));
+    QPushButton* keep = box.addButton(QStringLiteral("&Nicht ersetzen"), QMessageBox::RejectRole);
+    keep->setObjectName(QStringLiteral("keep"));
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == replace;
 }
 
 bool WorksheetDialog::write(const SheetOptions& options) {
-    const auto pages = static_cast<int>(sheetPageCount(options));
+    QProcess child;
+    child.setProgram(sheetsProgram());
+    child.setArguments(sheetArguments(options));
+    child.setStandardInputFile(QProcess::nullDevice());
+
     QProgressDialog progress(QStringLiteral("Die Arbeitsblätter werden geschrieben …"),
-                             QStringLiteral("Abbrechen"), 0, pages, this);
+                             QStringLiteral("Abbrechen"), 0, 0, this);
     progress.setObjectName(QStringLiteral("progress"));
     progress.setWindowTitle(kTitle);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
-    progress.setValue(0);
-    const WorksheetFilesEnd end = writeWorksheetFiles(options, [&progress](std::uint64_t done) {
-        progress.setValue(static_cast<int>(done));  // a modal progress dialog handles events here
-        return !progress.wasCanceled();
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+
+    QEventLoop running;
+    bool cancelled = false;
+    QByteArray pending;
+    // Lines "k/n" after each page.
+    connect(&child, &QProcess::readyReadStandardOutput, &progress, [&] {
+        pending += child.readAllStandardOutput();
+        int done = -1, total = -1;
+        for (qsizetype end; (end = pending.indexOf('\n')) >= 0; pending.remove(0, end + 1)) {
+            const QList<QByteArray> parts = pending.left(end).split('/');
+            if (parts.size() != 2) continue;
+            done = parts[0].toInt();
+            total = parts[1].toInt();
+        }
+        if (total <= 0 || cancelled) return;
+        progress.setMaximum(total);
+        progress.setValue(done);
     });
-    progress.reset();
-    switch (end.kind) {
-        case WorksheetFilesEnd::written:
-            return true;
-        case WorksheetFilesEnd::cancelled:
-            return false;
-        case WorksheetFilesEnd::cannotWrite:
-            QMessageBox::critical(
-                this, kTitle,
-                QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2")
-                    .arg(QString::fromStdString(end.path), QString::fromStdString(end.reason)));
-            return false;
+    connect(&progress, &QProgressDialog::canceled, &child, [&] {
+        cancelled = true;
+        child.terminate();
+        QTimer::singleShot(kEndAfterTerminateMs, &child, [&child] { child.kill(); });
+    });
+    connect(&child, &QProcess::finished, &running, &QEventLoop::quit);
+    child.start();
+    if (!child.waitForStarted(-1)) {
+        QMessageBox::critical(this, kTitle,
+                              QStringLiteral("Das Programm %1 fehlt oder lässt sich nicht starten.")
+                                  .arg(quoted(child.program())));
+        return false;
     }
+    progress.setValue(0);
+    if (child.state() != QProcess::NotRunning) running.exec();
+    progress.reset();
+    if (cancelled) return false;
+    if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0) return true;
+    QString message = programMessage(child.readAllStandardError());
+    if (message.isEmpty())
+        message = QStringLiteral("Das Programm %1 endete unerwartet; es wurde nichts geschrieben.")
+                      .arg(quoted(child.program()));
+    QMessageBox::critical(this, kTitle, message);
     return false;
+}
+
+void WorksheetDialog::tellWritten(const SheetOptions& options) {
+    const QString sheet = QString::fromStdString(options.output);
+    const QString key = QString::fromStdString(options.answerFile);
+    const QFileInfo sheetInfo(sheet);
+    QString text = QStringLiteral("Die Arbeitsblätter sind fertig: %1 Aufgaben in %2.")
+                       .arg(options.count)
+                       .arg(quoted(sheetInfo.absoluteFilePath()));
+    QString spoken = QStringLiteral("Arbeitsblätter fertig, %1 Aufgaben in der Datei %2")
+                         .arg(options.count)
+                         .arg(sheetInfo.fileName());
+    if (!key.isEmpty()) {
+        const QFileInfo keyInfo(key);
+        text += QStringLiteral("\nDie Lösungen stehen in %1.").arg(quoted(keyInfo.absoluteFilePath()));
+        spoken += QStringLiteral(", die Lösungen in der Datei %1").arg(keyInfo.fileName());
+    } else if (options.answers) {
+        text += QStringLiteral("\nDie Lösungen stehen am Ende derselben Datei.");
+        spoken += QStringLiteral(", die Lösungen am Ende derselben Datei");
+    }
+    spoken += QStringLiteral(", im Ordner %1").arg(QDir::toNativeSeparators(sheetInfo.absolutePath()));
+    QMessageBox box(QMessageBox::Information, kTitle, text, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("written"));
+    box.exec();
+    if (QWidget* window = parentWidget())
+        if (Announcer* announcer = Announcer::of(*window)) announcer->announce(forTheEar(spoken));
 }
 
 void addWorksheetCommand(QWidget& window, QWidget& printButton, std::function<std::uint32_t()> drawSeed) {
@@ -233,8 +446,11 @@ void addWorksheetCommand(QWidget& window, QWidget& printButton, std::function<st
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     action->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(action, &QAction::triggered, &window, [&window, drawSeed = std::move(drawSeed)] {
-        WorksheetDialog dialog(drawSeed(), &window);
-        dialog.exec();
+        // One dialog for the window's life, so a second set starts from the first one's fields.
+        auto* dialog =
+            window.findChild<WorksheetDialog*>(QStringLiteral("WorksheetDialog"), Qt::FindDirectChildrenOnly);
+        if (!dialog) dialog = new WorksheetDialog(drawSeed, &window);
+        dialog->exec();
     });
     window.addAction(action);
     printButton.addAction(action);

@@ -1,11 +1,20 @@
-// "Arbeitsblätter…": a class set of worksheets from the window, as quadrelo-sheets makes them. The
-// dialog asks for the number of tasks, the levels, the riddles per task, the answer key, a title,
-// the seed (drawn as the window draws seeds, and editable, so a set can be made again) and the
-// file; it writes with a progress dialog that can be cancelled, which leaves no file behind.
+// "Arbeitsblätter…": a class set of worksheets from the window. The dialog asks for the choices
+// that shape the set (number of tasks, levels, riddles per task, the seed, and the set code that
+// stands for all of them), the answer key, a title and the file; it keeps them while the window
+// lives. It asks before it replaces a file, and writes by running quadrelo-sheets, found beside
+// the window's own program, with a progress dialog whose "Abbrechen" ends that program (SIGTERM):
+// so the window itself never blocks signals, sets handlers or changes the umask, and every
+// guarantee of the command line (old files kept on any failure) holds here too.
+//
+// Shape, for new choices: a field that shapes the set becomes a member of SetChoices
+// (worksheet/set_code.h) and is read in setChoices() and shown in showSetChoices(), so it travels
+// in the set code to quadrelo-sheets; a field that only changes the page goes into options() and
+// sheetArguments().
 #pragma once
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -20,21 +29,35 @@ class QWidget;
 
 class WorksheetDialog : public QDialog {
 public:
-    WorksheetDialog(std::uint32_t seed, QWidget* parent);
+    // `drawSeed` gives the first seed and a new one on "Neuer Startwert".
+    WorksheetDialog(std::function<std::uint32_t()> drawSeed, QWidget* parent);
 
     // The options as filled in, or nothing with the reason where they cannot be used.
     std::optional<SheetOptions> options(QString* problem = nullptr) const;
 
+    // The command line that makes quadrelo-sheets write `options`, its progress on standard output.
+    static QStringList sheetArguments(const SheetOptions& options);
+    // quadrelo-sheets beside the window's own program, as the build and the package place them.
+    static QString sheetsProgram();
     // Where a separate answer key goes: beside the sheet, "-Loesungen" added to its name.
     static QString answerFileFor(const QString& sheet);
+    // The folder a new set goes to: the documents folder where there is one, else home.
+    static QString defaultFolder();
 
     void accept() override;  // writes; stays open where the options or the file fail
 
 private:
+    std::optional<SetChoices> setChoices(QString* problem = nullptr) const;
+    void showSetChoices(const SetChoices& choices);
+    void showCode();                             // the code field follows the fields
+    bool applyCode(QString* problem = nullptr);  // the fields follow a typed code
     void chooseFile();
+    bool replaceExisting(const SheetOptions& options);
     // True when written; false when cancelled or failed (the user has been told why).
     bool write(const SheetOptions& options);
+    void tellWritten(const SheetOptions& options);
 
+    std::function<std::uint32_t()> drawSeed_;
     QSpinBox* count_;
     QSpinBox* lowest_;
     QSpinBox* highest_;
@@ -42,10 +65,14 @@ private:
     QComboBox* answers_;
     QLineEdit* title_;
     QLineEdit* seed_;
+    QPushButton* newSeed_;
+    QLineEdit* code_;
     QLineEdit* file_;
     QPushButton* browse_;
+    bool followingCode_ = false;  // the fields are being set from the code field
 };
 
 // Adds "Arbeitsblätter…" to a window: Ctrl+Shift+P, the context menu of `printButton` (whose
-// tooltip names both), each opening the dialog with a seed from `drawSeed`.
+// tooltip names both). The one dialog, made at the first opening with a seed from `drawSeed`,
+// keeps its fields while the window lives.
 void addWorksheetCommand(QWidget& window, QWidget& printButton, std::function<std::uint32_t()> drawSeed);

@@ -6,58 +6,113 @@
 
 #include "cli/german_cli.h"
 #include "cli/level_option.h"
+#include "logic/techniques.h"
+#include "pdf/same_file.h"
 
 namespace {
 
 constexpr std::uint32_t kLargestSeed = std::numeric_limits<std::uint32_t>::max();
 
+// A title is one line of print: no line break, and more than blanks.
+CLI::Validator oneLineTitle() {
+    return CLI::Validator(
+        [](const std::string& text) -> std::string {
+            if (text.find_first_of("\n\r\v\f") != std::string::npos)
+                return "Der Titel muss in einer Zeile stehen, ohne Zeilenumbruch.";
+            if (text.find_first_not_of(" \t") == std::string::npos)
+                return "Der Titel besteht nur aus Leerzeichen.";
+            return {};
+        },
+        "");
+}
+
+CLI::Validator setCodeCheck() {
+    return CLI::Validator(
+        [](const std::string& text) -> std::string {
+            std::string why;
+            const std::optional<SetChoices> choices = readSetCode(text, logic::kGuessing, &why);
+            if (!choices) return why;
+            const LevelRange levels{choices->lowestLevel, choices->highestLevel};
+            if (!reachable(levels))
+                return "„" + text + "“: Keine Aufgabe hat eine Stufe von " + std::to_string(levels.lowest) +
+                       " bis " + std::to_string(levels.highest) + ".";
+            return {};
+        },
+        "");
+}
+
 }  // namespace
 
 SheetCommand parseSheetCommand(int argc, const char* const* argv) {
     CLI::App app{
-        "Schreibt K Rätsel-Sudokus als Arbeitsblätter in eine PDF-Datei, eine A4-Seite je Aufgabe,\n"
-        "so wie \"Aufgabe drucken\" sie druckt; auf Wunsch folgen die Lösungen.",
+        "Schreibt K Rätsel-Sudokus als Arbeitsblätter in eine PDF-Datei, eine A4-Seite je Aufgabe;\n"
+        "auf Wunsch folgen die Lösungen. Der Satz-Code in der Fußzeile macht denselben Satz noch einmal.",
         "quadrelo-sheets"};
     speakGerman(app);
     app.footer("Rückgabewerte: 0 geschrieben, 1 Datei nicht schreibbar, 2 falscher Aufruf.\n");
     SheetOptions options;
     LevelRange levels;
-    app.add_option("--seed", options.seed, "Startwert des Zufallsgenerators, 0 bis 4294967295")
-        ->required()
-        ->transform(wholeNumber(0, kLargestSeed));
-    app.add_option("--count", options.count, "Anzahl der Aufgaben, 1 bis 100000")
-        ->required()
-        ->transform(wholeNumber(1, kLargestCount));
+    std::string code;
+    CLI::Option* seed =
+        app.add_option("--seed", options.seed, "Startwert des Zufallsgenerators, 0 bis 4294967295")
+            ->transform(wholeNumber(0, kLargestSeed));
+    CLI::Option* count = app.add_option("--count", options.count, "Anzahl der Aufgaben, 1 bis 100000")
+                             ->transform(wholeNumber(1, kLargestCount));
     app.add_option("-o,--output", options.output,
                    "die PDF-Datei; sie entsteht erst, wenn alle Seiten fertig sind")
         ->type_name("DATEI")
         ->required()
         ->check(notEmpty("Der Dateiname"));
     app.add_flag("--answers", options.answers, "hängt die Lösungen an, sechs Aufgaben je Seite");
-    addLevelOption(app, levels);
-    app.add_option("--raetsel", options.riddlesPerTask,
-                   "höchstens R Rätsel je Aufgabe, 1 bis 81; die übrigen Vorgaben stehen als Ziffern im Feld")
-        ->transform(wholeNumber(1, 81));
+    CLI::Option* stufe = addLevelOption(app, levels);
+    CLI::Option* raetsel =
+        app.add_option(
+               "--raetsel", options.riddlesPerTask,
+               "höchstens R Rätsel je Aufgabe, 1 bis 81; die übrigen Vorgaben stehen als Ziffern im Feld")
+            ->transform(wholeNumber(1, kMostRiddles));
+    CLI::Option* satz =
+        app.add_option("--satz", code,
+                       "macht den Satz mit diesem Code noch einmal (aus der Fußzeile, etwa 7/28/S3-9/R12); "
+                       "ersetzt --seed, --count, --stufe und --raetsel")
+            ->type_name("CODE")
+            ->check(setCodeCheck());
     app.add_flag("--kopf", options.headerBand, "Kopfzeile \"Name, Klasse, Datum\" über jeder Aufgabe");
     app.add_option("--titel", options.title, "Überschrift über der Kopfzeile (schließt --kopf ein)")
-        ->check(notEmpty("Der Titel"));
+        ->check(notEmpty("Der Titel"))
+        ->check(oneLineTitle());
     app.add_option("--loesungen", options.answerFile, "schreibt die Lösungen in diese eigene PDF-Datei")
         ->type_name("DATEI")
         ->check(notEmpty("Der Dateiname"));
+    app.add_flag("--fortschritt", options.progressLines,
+                 "schreibt nach jeder Seite eine Zeile \"k/n\" auf die Standardausgabe (für Programme)");
 
     std::ostringstream out, err;
     try {
         app.parse(argc, argv);
-        // The key's file would replace the sheet it belongs to.
-        if (options.answerFile == options.output)
-            throw CLI::ValidationError("--loesungen",
-                                       "Die Lösungen brauchen eine andere Datei als --output.");
+        if (*satz) {
+            for (const CLI::Option* shaping : {seed, count, stufe, raetsel})
+                if (*shaping)
+                    throw CLI::ValidationError(
+                        shaping->get_name(), "--satz legt Startwert, Anzahl, Stufen und Rätsel schon fest.");
+        } else {
+            if (!*seed) throw CLI::RequiredError("--seed");
+            if (!*count) throw CLI::RequiredError("--count");
+        }
+        // The key's file would replace the sheet it belongs to, under any of its names.
+        if (!options.answerFile.empty() && nameSameFile(options.answerFile, options.output))
+            throw CLI::ValidationError("--loesungen", "„" + options.answerFile + "“ und „" + options.output +
+                                                          "“ sind dieselbe Datei; die Lösungen brauchen eine "
+                                                          "andere Datei als die Arbeitsblätter.");
     } catch (const CLI::ParseError& error) {
         const int code = reportParseError(app, error, kUsageError, out, err);
         return {std::nullopt, code, out.str(), err.str()};
     }
+    if (*satz) {
+        static_cast<SetChoices&>(options) = *readSetCode(code, logic::kGuessing);
+    } else {
+        options.lowestLevel = levels.lowest;
+        options.highestLevel = levels.highest;
+    }
     if (!options.title.empty()) options.headerBand = true;
-    options.lowestLevel = levels.lowest;
-    options.highestLevel = levels.highest;
     return {options, 0, {}, {}};
 }

@@ -5,18 +5,18 @@
 #include <optional>
 #include <string>
 
-struct SheetOptions {
-    std::uint32_t seed = 0;
-    std::uint32_t count = 0;
+#include "worksheet/set_code.h"
+
+// The choices that shape the set's tasks (seed, count, levels, riddles) come from SetChoices, so
+// one set code carries them all.
+struct SheetOptions : SetChoices {
     std::string output;
     bool answers = false;
-    // The options below leave the sheet as it was without them.
-    int lowestLevel = 0;  // only tasks rated from lowestLevel to highestLevel; 0 and 0 for all
-    int highestLevel = 0;
-    int riddlesPerTask = 0;   // at most this many givens as riddles, the others printed; 0 for all
-    bool headerBand = false;  // "Name: … Klasse: … Datum: …" above each task
-    std::string title;        // above the header band; shows the band too
-    std::string answerFile;   // the answer key as a PDF of its own
+    // The options below leave the tasks as they were without them.
+    bool headerBand = false;     // "Name: … Klasse: … Datum: …" above each task
+    std::string title;           // above the header band; shows the band too
+    std::string answerFile;      // the answer key as a PDF of its own
+    bool progressLines = false;  // one line "k/n" on standard output after each page, for a program
 };
 
 struct SheetCommand {
@@ -27,6 +27,5 @@ struct SheetCommand {
 };
 
 constexpr int kUsageError = 2;
-constexpr std::uint32_t kLargestCount = 100000;
 
 SheetCommand parseSheetCommand(int argc, const char* const* argv);

@@ -4,7 +4,8 @@
 add_library(quadrelo_sheets_core STATIC
   cli/sheet_options.cpp
   cli/progress_meter.cpp
-  pdf/safe_output.cpp)
+  pdf/safe_output.cpp
+  pdf/same_file.cpp)
 target_link_libraries(quadrelo_sheets_core PUBLIC quadrelo_core PRIVATE quadrelo_warnings quadrelo_german_cli)
 set_target_properties(quadrelo_sheets_core PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 
@@ -13,6 +14,10 @@ target_link_libraries(quadrelo_sheets_pdf PUBLIC quadrelo_sheets_core quadrelo_d
 
 add_executable(quadrelo-sheets tools/quadrelo_sheets.cpp)
 target_link_libraries(quadrelo-sheets PRIVATE quadrelo_sheets_pdf quadrelo_warnings)
+# The window's "Arbeitsblätter…" runs it from the folder of its own program; in the build tree both
+# land in the build's top folder, installed both in the same bin folder.
+add_dependencies(quadrelo quadrelo-sheets)
+add_dependencies(worksheet_dialog_test quadrelo-sheets)
 
 add_test(NAME sheets_core_is_qt_free
   COMMAND tests/core_is_qt_free.sh $<TARGET_FILE:quadrelo_sheets_core>

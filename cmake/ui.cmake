@@ -26,10 +26,12 @@ add_library(quadrelo_ui STATIC
   app/board_accessible.cpp
   app/cell_entry_popup.cpp
   app/print_job.cpp
+  app/qt_german.cpp
   app/worksheet_dialog.cpp)
 set_target_properties(quadrelo_ui PROPERTIES AUTOMOC ON)
-# "Arbeitsblätter…" writes with the worksheets' own writer (cmake/sheets.cmake).
-target_link_libraries(quadrelo_ui PUBLIC quadrelo_core quadrelo_draw quadrelo_sheets_pdf Qt6::Widgets Qt6::PrintSupport
+# "Arbeitsblätter…" runs quadrelo-sheets as a program of its own (cmake/sheets.cmake), so the window
+# links none of its writer.
+target_link_libraries(quadrelo_ui PUBLIC quadrelo_core quadrelo_draw Qt6::Widgets Qt6::PrintSupport
                       PRIVATE quadrelo_warnings)
 
 add_executable(quadrelo app/main.cpp)

@@ -155,7 +155,8 @@ private:
             const RatedTask rated = nextTaskInRange(rng, levelsOf(options_));
             const FreshTaskPage page(
                 worksheetTask(rated.task, options_.seed, number, options_.riddlesPerTask));
-            const QString footer = fromUtf8(taskFooter(number, options_.count, options_.seed, rated.rating));
+            const QString footer =
+                fromUtf8(taskFooter(number, options_.count, rated.rating, setCode(options_)));
             QPainter& painter = pages.painter();
             if (options_.headerBand) {
                 const TaskPage taskPage = page.page();
@@ -187,7 +188,7 @@ private:
             answers.clear();
             for (; answers.size() < AnswerKeyPainter::kAnswersPerPage && number <= options_.count; ++number)
                 answers.push_back(solve(number, nextTaskInRange(again, levelsOf(options_)).task));
-            const QString footer = fromUtf8(answerFooter(page, answerPages, options_.seed));
+            const QString footer = fromUtf8(answerFooter(page, answerPages, setCode(options_)));
             for (std::size_t i = 0; i < files.size(); ++i) {
                 if (!files[i]->next()) return SheetEnd::failed;
                 painters[i].paint(files[i]->painter(), answers, footer);

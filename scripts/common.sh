@@ -4,8 +4,9 @@
 QUADRELO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QUADRELO_BUILD=${QUADRELO_BUILD:-$QUADRELO_ROOT/build}
 
+# qt6-translations-l10n: Qt's own dialogs, buttons and key names in German (loaded where installed).
 BUILD_PACKAGES="cmake g++ ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libcli11-dev libutfcpp-dev fonts-dejavu-core"
+  libcli11-dev libutfcpp-dev fonts-dejavu-core qt6-translations-l10n"
 
 # Installs every named package that is not installed yet (needs root, or sudo without a password).
 install_missing() {

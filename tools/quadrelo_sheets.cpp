@@ -43,8 +43,14 @@ int main(int argc, char** argv) {
 
     const bool showBar = isatty(STDERR_FILENO) && options.count > kTasksWorthABar;
     ProgressMeter meter(showBar ? stderr : nullptr, sheetPageCount(options));
-    const WorksheetFilesEnd end = writeWorksheetFiles(options, [&meter](std::uint64_t done) {
+    const std::uint64_t pages = sheetPageCount(options);
+    const WorksheetFilesEnd end = writeWorksheetFiles(options, [&](std::uint64_t done) {
         meter.update(done);
+        if (options.progressLines) {
+            std::printf("%llu/%llu\n", static_cast<unsigned long long>(done),
+                        static_cast<unsigned long long>(pages));
+            std::fflush(stdout);
+        }
         return true;
     });
     meter.finish();

@@ -2,19 +2,19 @@
 
 namespace {
 
-std::string seedNote(std::uint32_t seed) {
-    return " · Startwert " + std::to_string(seed);
+std::string codeNote(const std::string& setCode) {
+    return " · Satz " + setCode;
 }
 
 }  // namespace
 
-std::string taskFooter(std::uint32_t number, std::uint32_t count, std::uint32_t seed, int rating) {
-    return "Aufgabe " + std::to_string(number) + " von " + std::to_string(count) + seedNote(seed) +
-           " · Stufe " + std::to_string(rating);
+std::string taskFooter(std::uint32_t number, std::uint32_t count, int rating, const std::string& setCode) {
+    return "Aufgabe " + std::to_string(number) + " von " + std::to_string(count) + " · Stufe " +
+           std::to_string(rating) + codeNote(setCode);
 }
 
-std::string answerFooter(std::uint32_t number, std::uint32_t pages, std::uint32_t seed) {
-    return "Lösungen, Seite " + std::to_string(number) + " von " + std::to_string(pages) + seedNote(seed);
+std::string answerFooter(std::uint32_t number, std::uint32_t pages, const std::string& setCode) {
+    return "Lösungen, Seite " + std::to_string(number) + " von " + std::to_string(pages) + codeNote(setCode);
 }
 
 std::string answerHeading(std::uint32_t number) {

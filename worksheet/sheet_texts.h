@@ -5,11 +5,12 @@
 #include <string>
 
 // The footer of task page `number` (from 1) of `count`, with the task's rating (how hard its
-// hardest logical step is): "Aufgabe 3 von 40 · Startwert 7 · Stufe 4".
-std::string taskFooter(std::uint32_t number, std::uint32_t count, std::uint32_t seed, int rating);
+// hardest logical step is) and the set's code (set_code.h), which makes the set again:
+// "Aufgabe 3 von 40 · Stufe 4 · Satz 7/40/R12".
+std::string taskFooter(std::uint32_t number, std::uint32_t count, int rating, const std::string& setCode);
 
 // The footer of the answer key's page `number` (from 1) of `pages`.
-std::string answerFooter(std::uint32_t number, std::uint32_t pages, std::uint32_t seed);
+std::string answerFooter(std::uint32_t number, std::uint32_t pages, const std::string& setCode);
 
 // The heading over one task's solution: "Lösung 3".
 std::string answerHeading(std::uint32_t number);

@@ -96,7 +96,7 @@ int main(int argc, char* argv[]) {
         QTest::keyClick(typed.windowHandle(), Qt::Key_T, Qt::ControlModifier);
         ok = save(typed, directory, stage) && ok;
     }
-    WorksheetDialog dialog(2026, &typed);
+    WorksheetDialog dialog([] { return 2026u; }, &typed);
     dialog.show();
     QApplication::processEvents();
     const QString dialogPath = directory.filePath(QStringLiteral("worksheet_dialog.png"));

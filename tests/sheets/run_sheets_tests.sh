@@ -45,7 +45,7 @@ for ((k = 1; k <= count; k++)); do
     printed=$(grep -E '^(Aufgaben$|[A-I][1-9] : )' "$work/page.txt" || true)
     check_equal "task page $k: riddle list" "$expected" "$printed"
     rating=$(task_block "$k" | head -n 9 | tr -d '\n' | "$tool" rate)
-    grep -qxF "Aufgabe $k von $count · Startwert $seed · Stufe $rating" "$work/page.txt" ||
+    grep -qxF "Aufgabe $k von $count · Stufe $rating · Satz $seed/$count" "$work/page.txt" ||
         fail "task page $k: footer"
 done
 
@@ -87,6 +87,18 @@ for ((k = 1; k <= count; k++)); do
         print "ok" }')
     check_equal "solution $k" ok "$verdict"
 done
+
+# --- The set code: the footer's code makes the same set again ----------------------------------
+run --seed 2026 --count 5 --stufe "2-3" --raetsel 9 --answers -o "$work/original.pdf"
+code=$(pdftotext -enc UTF-8 -f 1 -l 1 "$work/original.pdf" - | sed -n 's/^Aufgabe 1 von 5 · Stufe [0-9]* · Satz //p')
+check_equal "set code in the footer" "2026/5/S2-3/R9" "$code"
+run --satz "$code" --answers -o "$work/again.pdf"
+check_equal "--satz: exit status" 0 "$status"
+cmp -s <(pdftotext "$work/original.pdf" -) <(pdftotext "$work/again.pdf" -) || fail "--satz: another set"
+# A program reads the progress: one line per page, the last one all pages.
+run --satz 1/3 --answers --fortschritt -o "$work/progress.pdf"
+check_equal "--fortschritt" "1/4 2/4 3/4 4/4 " "$(tr '\n' ' ' <"$work/out")"
+rm "$work/original.pdf" "$work/again.pdf" "$work/progress.pdf"
 
 # --- Page counts and the edges of the ranges ----------------------------------------------------
 for case in "1 4294967295 no 1" "7 0 yes 9" "6 3 yes 7" "3 12 no 3"; do
@@ -139,7 +151,7 @@ for ((k = 1; k <= count; k++)); do
         "$(grep -E '^(Aufgaben$|[A-I][1-9] : )' "$work/page.txt" || true)"
     rating=$(task_block "$k" | head -n 9 | tr -d '\n' | "$tool" rate)
     ((low <= rating && rating <= high)) || fail "--stufe task $k: rating $rating outside $range"
-    grep -qxF "Aufgabe $k von $count · Startwert $seed · Stufe $rating" "$work/page.txt" ||
+    grep -qxF "Aufgabe $k von $count · Stufe $rating · Satz $seed/$count/S$range" "$work/page.txt" ||
         fail "--stufe task $k: footer"
 done
 
@@ -188,10 +200,10 @@ for riddles in 1 7 81; do
         diff -u <(block_givens "$k") "$work/together.txt" >&2 ||
             fail "--raetsel $riddles task $k: printed digits and riddles are not the givens"
     done
-    # The answer key is the one without the option.
-    pdftotext -f $((count + 1)) "$work/r.pdf" "$work/r_key.txt"
+    # The answer key's solutions are those without the option (its footer names the set).
+    pdftotext -f $((count + 1)) "$work/r.pdf" - | grep -v 'Satz' >"$work/r_key.txt"
     run --seed "$seed" --count "$count" --answers -o "$work/plain.pdf"
-    pdftotext -f $((count + 1)) "$work/plain.pdf" "$work/plain_key.txt"
+    pdftotext -f $((count + 1)) "$work/plain.pdf" - | grep -v 'Satz' >"$work/plain_key.txt"
     cmp -s "$work/plain_key.txt" "$work/r_key.txt" || fail "--raetsel $riddles: answer key changed"
 done
 # The choice is the same on every run.
@@ -299,8 +311,34 @@ reversed range|2|--seed 1 --count 1 -o "\$target" --stufe "\$top-1"
 no riddles|2|--seed 1 --count 1 -o "\$target" --raetsel 0
 82 riddles|2|--seed 1 --count 1 -o "\$target" --raetsel 82
 empty title|2|--seed 1 --count 1 -o "\$target" --titel ""
+title of blanks|2|--seed 1 --count 1 -o "\$target" --titel "   "
+title with a line break|2|--seed 1 --count 1 -o "\$target" --titel "\$(printf 'a\\nb')"
+set code with --seed|2|--satz 1/1 --seed 1 -o "\$target"
+set code with --stufe|2|--satz 1/1 --stufe 3 -o "\$target"
+no set code|2|--satz 1/x -o "\$target"
 target is a folder|1|--seed 1 --count 1 -o "\$bad/readonly"
 EOF_CASES
+
+# The key in the sheet's own file under another name: relative and absolute, through a symbolic
+# link, as a hard link. Refused before anything is written; both names keep what they held.
+same=$work/same
+mkdir "$same"
+echo old >"$same/blatt.pdf"
+ln -s blatt.pdf "$same/link.pdf"
+ln "$same/blatt.pdf" "$same/hart.pdf"
+for key in "$same/blatt.pdf" "$same/./blatt.pdf" "link.pdf" "hart.pdf" "../same/blatt.pdf"; do
+    status=0
+    (cd "$same" && exec "$sheets" --seed 7 --count 2 -o blatt.pdf --loesungen "$key") >"$work/out" 2>"$work/err" ||
+        status=$?
+    check_equal "same file [$key]: exit status" 2 "$status"
+    grep -qF "dieselbe Datei" "$work/err" || fail "same file [$key]: message $(cat "$work/err")"
+    check_only "same file [$key]" "$same" "blatt.pdf hart.pdf link.pdf "
+    check_equal "same file [$key]: old content" old "$(cat "$same/blatt.pdf")"
+done
+# A sheet not there yet, named two ways, is one file too.
+run --seed 7 --count 2 -o "$same/neu.pdf" --loesungen "$same/../same/neu.pdf"
+check_equal "same new file: exit status" 2 "$status"
+check_only "same new file" "$same" "blatt.pdf hart.pdf link.pdf "
 
 # A range no drawn puzzle reaches names the levels there are.
 missing=$(comm -13 <(sort "$work/levels.txt") <(seq 1 "$top" | sort) | sort -n | head -n 1)

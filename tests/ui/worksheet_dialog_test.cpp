@@ -1,24 +1,32 @@
-// "Arbeitsblätter…": reached from the window by key and context menu, filled in as a teacher
-// would, and the PDF it writes compared with the worksheet writer's for the same options; a
-// cancelled run leaves nothing behind.
+// "Arbeitsblätter…": reached from the window by key and context menu, its fields kept between
+// openings, filled in as a teacher would; it runs quadrelo-sheets and its PDF is the one the
+// program writes for the same options; it asks before replacing a file, says where the files are,
+// and a run ended midway leaves the old files as they were.
+#include <signal.h>
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
+#include "app/qt_german.h"
 #include "app/tfquadrelo.h"
 #include "app/worksheet_dialog.h"
 #include "logic/techniques.h"
-#include "pdf/worksheet_files.h"
 #include "tests/ui/form_controls.h"
 #include "worksheet/rated_tasks.h"
 
@@ -36,11 +44,12 @@ int pdfPages(const QString& pdf) {
     return static_cast<int>(pdfText(pdf).count(QLatin1Char('\f')));
 }
 
-// Runs `act` on the next modal window that opens, then goes on.
-void onNextModal(std::function<void(QWidget*)> act) {
+// Runs `act` on the next modal window of type T that opens, then goes on.
+template <typename T>
+void onNextModal(std::function<void(T*)> act) {
     auto* timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* modal = dynamic_cast<T*>(QApplication::activeModalWidget())) {
             timer->stop();
             timer->deleteLater();
             act(modal);
@@ -49,8 +58,70 @@ void onNextModal(std::function<void(QWidget*)> act) {
     timer->start(10);
 }
 
+// Answers the message boxes as they open, in turn, each with its button of `buttons` (nullptr: its
+// default answer); keeps their texts in `said`.
+void answerBoxes(QStringList* said, QList<const char*> buttons) {
+    auto* timer = new QTimer;
+    auto answered = std::make_shared<QPointer<QMessageBox>>();
+    QObject::connect(timer, &QTimer::timeout, [timer, said, buttons, answered] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || *answered == box) return;
+        *answered = box;
+        said->append(box->text());
+        const char* button = buttons.value(said->size() - 1);
+        if (said->size() >= buttons.size()) {
+            timer->stop();
+            timer->deleteLater();
+        }
+        if (button)
+            QTest::mouseClick(findControl<QPushButton>(*box, button), Qt::LeftButton);
+        else
+            box->accept();
+    });
+    timer->start(10);
+}
+
 QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+QString contents(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+void writeFile(const QString& file, const QByteArray& bytes) {
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// What the process holds that a writer of files could change: the handlers of the signals that
+// end a program, the blocked signals and the umask.
+struct ProcessState {
+    std::vector<void (*)(int)> handlers;
+    bool blocked = false;
+    mode_t mask = 0;
+
+    static ProcessState now() {
+        ProcessState state;
+        for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGXFSZ}) {
+            struct sigaction action {};
+            sigaction(signalNumber, nullptr, &action);
+            state.handlers.push_back(action.sa_handler);
+        }
+        sigset_t set;
+        sigprocmask(SIG_BLOCK, nullptr, &set);
+        state.blocked = sigismember(&set, SIGTERM) == 1;
+        state.mask = umask(0);
+        umask(state.mask);
+        return state;
+    }
+    bool operator==(const ProcessState&) const = default;
+};
+
+std::function<std::uint32_t()> seedsFrom(std::uint32_t first) {
+    return [next = first]() mutable { return next++; };
 }
 
 }  // namespace
@@ -59,14 +130,20 @@ class WorksheetDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void reachedByKeyAndContextMenuWithTheWindowsSeed();
+    void reachedByKeyAndMenuKeepingItsFields();
     void labelsNameTheirFieldsInTabOrder();
-    void writesTheSheetItWasFilledWith();
-    void cancelLeavesNothingBehind();
+    void everyFieldHasATooltipAndMnemonicsDiffer();
+    void theSetCodeAndTheFieldsFollowEachOther();
+    void writesThroughTheSheetsProgram();
+    void asksBeforeReplacing();
+    void endedMidwayLeavesTheOldFiles();
+    void showsTheProgramsMessage();
     void refusesARangeWithoutTasks();
+    void defaultsToAFolderThatExists();
+    void qtSpeaksGerman();
 };
 
-void WorksheetDialogTest::reachedByKeyAndContextMenuWithTheWindowsSeed() {
+void WorksheetDialogTest::reachedByKeyAndMenuKeepingItsFields() {
     std::uint32_t nextSeed = 4000000000u;
     Tfquadrelo form([&nextSeed] { return nextSeed++; });
     form.show();
@@ -79,37 +156,55 @@ void WorksheetDialogTest::reachedByKeyAndContextMenuWithTheWindowsSeed() {
 
     const std::uint32_t expected = nextSeed;
     QString shownSeed;
-    onNextModal([&](QWidget* modal) {
-        if (auto* dialog = dynamic_cast<WorksheetDialog*>(modal)) {
-            shownSeed = findControl<QLineEdit>(*dialog, "seed")->text();
-            dialog->reject();
-        }
+    onNextModal<WorksheetDialog>([&](WorksheetDialog* dialog) {
+        shownSeed = findControl<QLineEdit>(*dialog, "seed")->text();
+        findControl<QSpinBox>(*dialog, "count")->setValue(12);
+        findControl<QSpinBox>(*dialog, "riddles")->setValue(9);
+        findControl<QLineEdit>(*dialog, "title")->setText(QStringLiteral("Klasse 4b"));
+        findControl<QComboBox>(*dialog, "answerKey")->setCurrentIndex(2);
+        findControl<QLineEdit>(*dialog, "file")->setText(QStringLiteral("/tmp/klasse-4b.pdf"));
+        dialog->reject();
     });
     QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_VERIFY(!shownSeed.isEmpty());
     QCOMPARE(shownSeed, QString::number(expected));
+
+    // Opened again, by the menu's command this time: everything as it was left, the seed too.
+    QStringList kept;
+    onNextModal<WorksheetDialog>([&](WorksheetDialog* dialog) {
+        kept << findControl<QLineEdit>(*dialog, "seed")->text()
+             << QString::number(findControl<QSpinBox>(*dialog, "count")->value())
+             << QString::number(findControl<QSpinBox>(*dialog, "riddles")->value())
+             << findControl<QLineEdit>(*dialog, "title")->text()
+             << QString::number(findControl<QComboBox>(*dialog, "answerKey")->currentIndex())
+             << findControl<QLineEdit>(*dialog, "file")->text();
+        QTest::mouseClick(findControl<QPushButton>(*dialog, "newSeed"), Qt::LeftButton);
+        kept << findControl<QLineEdit>(*dialog, "seed")->text();
+        dialog->reject();
+    });
+    print->actions().front()->trigger();
+    QTRY_COMPARE(kept.size(), 7);
+    QCOMPARE(kept, (QStringList{QString::number(expected), "12", "9", "Klasse 4b", "2", "/tmp/klasse-4b.pdf",
+                                QString::number(expected + 1)}));
 }
 
 void WorksheetDialogTest::labelsNameTheirFieldsInTabOrder() {
-    WorksheetDialog dialog(7, nullptr);
+    WorksheetDialog dialog(seedsFrom(7), nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QStringList named;
     for (QLabel* label : dialog.findChildren<QLabel*>())
         if (label->buddy()) named << label->buddy()->objectName();
-    for (const char* field :
-         {"count", "lowestLevel", "highestLevel", "riddles", "answerKey", "title", "seed", "file"}) {
+    for (const char* field : {"count", "lowestLevel", "highestLevel", "riddles", "answerKey", "title", "seed",
+                              "setCode", "file"}) {
         QVERIFY2(named.contains(QLatin1String(field)), field);
         QVERIFY2(!findControl<QWidget>(dialog, field)->accessibleName().isEmpty(), field);
     }
     // Tab walks the fields top to bottom, then to the file dialog's button and "Erstellen".
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    QCOMPARE(QApplication::focusWidget(), findControl<QWidget>(dialog, "count")->focusProxy()
-                                              ? findControl<QWidget>(dialog, "count")->focusProxy()
-                                              : findControl<QWidget>(dialog, "count"));
     QStringList order;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 12; ++i) {
         QWidget* focused = QApplication::focusWidget();
         // A spin box's text field holds the focus for it.
         while (focused && focused->objectName().startsWith(QLatin1String("qt_")))
@@ -117,83 +212,191 @@ void WorksheetDialogTest::labelsNameTheirFieldsInTabOrder() {
         order << (focused ? focused->objectName() : QString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(order, (QStringList{"count", "lowestLevel", "highestLevel", "riddles", "answerKey", "title",
-                                 "seed", "file", "browse", "make"}));
+    QCOMPARE(order, (QStringList{"count", "lowestLevel", "highestLevel", "riddles", "seed", "newSeed",
+                                 "setCode", "answerKey", "title", "file", "browse", "make"}));
     QCOMPARE(findControl<QSpinBox>(dialog, "count")->value(), 28);
 }
 
-void WorksheetDialogTest::writesTheSheetItWasFilledWith() {
+void WorksheetDialogTest::everyFieldHasATooltipAndMnemonicsDiffer() {
+    WorksheetDialog dialog(seedsFrom(7), nullptr);
+    for (QWidget* field : dialog.findChildren<QWidget*>()) {
+        const bool control =
+            qobject_cast<QSpinBox*>(field) || qobject_cast<QComboBox*>(field) ||
+            (qobject_cast<QLineEdit*>(field) && !qobject_cast<QSpinBox*>(field->parentWidget())) ||
+            (qobject_cast<QPushButton*>(field) && field->objectName() != "cancel");
+        if (control) QVERIFY2(!field->toolTip().isEmpty(), qPrintable(field->objectName()));
+    }
+    QStringList texts;
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        texts << label->text();
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        texts << button->text();
+    QMap<QChar, QString> letters;
+    for (const QString& text : texts) {
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        if (at < 0 || at + 1 >= text.size()) continue;
+        const QChar letter = text.at(at + 1).toLower();
+        QVERIFY2(
+            !letters.contains(letter),
+            qPrintable(QStringLiteral("Alt+%1: %2 and %3").arg(letter).arg(letters.value(letter), text)));
+        letters.insert(letter, text);
+    }
+    QVERIFY(letters.size() >= 10);
+}
+
+void WorksheetDialogTest::theSetCodeAndTheFieldsFollowEachOther() {
+    WorksheetDialog dialog(seedsFrom(2026), nullptr);
+    auto* code = findControl<QLineEdit>(dialog, "setCode");
+    QCOMPARE(code->text(), QStringLiteral("2026/28"));
+    findControl<QSpinBox>(dialog, "riddles")->setValue(12);
+    QCOMPARE(code->text(), QStringLiteral("2026/28/R12"));
+
+    const std::vector<int> levels = reachableLevels();
+    const QString typed = QStringLiteral("7/5/S%1/R9").arg(levels.front());
+    code->setText(typed);
+    emit code->editingFinished();
+    QCOMPARE(findControl<QLineEdit>(dialog, "seed")->text(), QStringLiteral("7"));
+    QCOMPARE(findControl<QSpinBox>(dialog, "count")->value(), 5);
+    QCOMPARE(findControl<QSpinBox>(dialog, "lowestLevel")->value(), levels.front());
+    QCOMPARE(findControl<QSpinBox>(dialog, "highestLevel")->value(), levels.front());
+    QCOMPARE(findControl<QSpinBox>(dialog, "riddles")->value(), 9);
+    QCOMPARE(code->text(), typed);
+}
+
+void WorksheetDialogTest::writesThroughTheSheetsProgram() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString sheet = dir.filePath(QStringLiteral("klasse.pdf"));
     const std::vector<int> levels = reachableLevels();
-    WorksheetDialog dialog(1234, nullptr);
+    const int highest = levels[levels.size() / 2];
+    WorksheetDialog dialog(seedsFrom(1234), nullptr);
     findControl<QSpinBox>(dialog, "count")->setValue(4);
     findControl<QSpinBox>(dialog, "lowestLevel")->setValue(levels.front());
-    findControl<QSpinBox>(dialog, "highestLevel")->setValue(levels[levels.size() / 2]);
+    findControl<QSpinBox>(dialog, "highestLevel")->setValue(highest);
     findControl<QSpinBox>(dialog, "riddles")->setValue(9);
     findControl<QComboBox>(dialog, "answerKey")->setCurrentIndex(2);
     findControl<QLineEdit>(dialog, "title")->setText(QStringLiteral("Klasse 4b"));
     findControl<QLineEdit>(dialog, "seed")->setText(QStringLiteral("2026"));
     findControl<QLineEdit>(dialog, "file")->setText(sheet);
     dialog.show();
+    const ProcessState before = ProcessState::now();
+    QStringList told;
+    answerBoxes(&told, {nullptr});
     QTest::mouseClick(findControl<QPushButton>(dialog, "make"), Qt::LeftButton);
+    QCOMPARE(told.size(), 1);
+    const QString said = told.front();
     QCOMPARE(dialog.result(), static_cast<int>(QDialog::Accepted));
+    QVERIFY(ProcessState::now() == before);
 
     const QString key = WorksheetDialog::answerFileFor(sheet);
     QCOMPARE(key, dir.filePath(QStringLiteral("klasse-Loesungen.pdf")));
     QCOMPARE(entries(dir.path()), (QStringList{"klasse-Loesungen.pdf", "klasse.pdf"}));
     QCOMPARE(pdfPages(sheet), 4);
     QCOMPARE(pdfPages(key), 1);
+    // Done, and where both files are.
+    QVERIFY2(said.contains(QStringLiteral("fertig")), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("„%1“").arg(sheet)), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("„%1“").arg(key)), qPrintable(said));
 
-    // The same as the worksheet writer makes from the options the dialog stands for.
-    SheetOptions expected;
-    expected.seed = 2026;
-    expected.count = 4;
-    expected.lowestLevel = levels.front();
-    expected.highestLevel = levels[levels.size() / 2];
-    expected.riddlesPerTask = 9;
-    expected.headerBand = true;
-    expected.title = "Klasse 4b";
+    // The same as the program writes from its own command line for these choices.
     QTemporaryDir other;
-    expected.output = other.filePath(QStringLiteral("s.pdf")).toStdString();
-    expected.answerFile = other.filePath(QStringLiteral("l.pdf")).toStdString();
-    QCOMPARE(writeWorksheetFiles(expected, [](std::uint64_t) { return true; }).kind,
-             WorksheetFilesEnd::written);
+    QProcess program;
+    program.start(WorksheetDialog::sheetsProgram(),
+                  {"--seed", "2026", "--count", "4", "--stufe",
+                   QStringLiteral("%1-%2").arg(levels.front()).arg(highest), "--raetsel", "9", "--titel",
+                   "Klasse 4b", "-o", other.filePath("s.pdf"), "--loesungen", other.filePath("l.pdf")});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 0);
     const QString text = pdfText(sheet);
     QVERIFY(text.contains(QStringLiteral("Klasse 4b")));
-    QVERIFY(text.contains(QStringLiteral("Startwert 2026")));
-    QCOMPARE(text, pdfText(QString::fromStdString(expected.output)));
-    QCOMPARE(pdfText(key), pdfText(QString::fromStdString(expected.answerFile)));
+    QVERIFY(text.contains(QStringLiteral("Satz 2026/4/S%1-%2/R9").arg(levels.front()).arg(highest)));
+    QCOMPARE(text, pdfText(other.filePath("s.pdf")));
+    QCOMPARE(pdfText(key), pdfText(other.filePath("l.pdf")));
 }
 
-void WorksheetDialogTest::cancelLeavesNothingBehind() {
+void WorksheetDialogTest::asksBeforeReplacing() {
+    QTemporaryDir dir;
+    const QString sheet = dir.filePath(QStringLiteral("blatt.pdf"));
+    const QString key = WorksheetDialog::answerFileFor(sheet);
+    writeFile(key, "alter Schlüssel");
+    WorksheetDialog dialog(seedsFrom(3), nullptr);
+    findControl<QSpinBox>(dialog, "count")->setValue(1);
+    findControl<QComboBox>(dialog, "answerKey")->setCurrentIndex(2);
+    findControl<QLineEdit>(dialog, "file")->setText(sheet);
+    dialog.show();
+
+    // Kept: nothing written, the dialog still open.
+    QStringList asked;
+    answerBoxes(&asked, {"keep"});
+    dialog.accept();
+    QCOMPARE(asked, QStringList{QStringLiteral("„%1“ existiert bereits. Ersetzen?").arg(key)});
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(entries(dir.path()), QStringList{"blatt-Loesungen.pdf"});
+    QCOMPARE(contents(key), QStringLiteral("alter Schlüssel"));
+
+    // Both there now: one question names both; replaced.
+    writeFile(sheet, "altes Blatt");
+    asked.clear();
+    answerBoxes(&asked, {"replace", nullptr});
+    dialog.accept();
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked.front(), QStringLiteral("„%1“ und „%2“ existieren bereits. Ersetzen?").arg(sheet, key));
+    QVERIFY(asked.back().contains(QStringLiteral("fertig")));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(pdfPages(sheet), 1);
+    QCOMPARE(pdfPages(key), 1);
+}
+
+void WorksheetDialogTest::endedMidwayLeavesTheOldFiles() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    WorksheetDialog dialog(5, nullptr);
+    const QString sheet = dir.filePath(QStringLiteral("viele.pdf"));
+    const QString key = WorksheetDialog::answerFileFor(sheet);
+    writeFile(sheet, "altes Blatt");
+    writeFile(key, "alter Schlüssel");
+    WorksheetDialog dialog(seedsFrom(5), nullptr);
     findControl<QSpinBox>(dialog, "count")->setValue(20000);
-    findControl<QLineEdit>(dialog, "file")->setText(dir.filePath(QStringLiteral("viele.pdf")));
+    findControl<QComboBox>(dialog, "answerKey")->setCurrentIndex(2);
+    findControl<QLineEdit>(dialog, "file")->setText(sheet);
     dialog.show();
-    // Mid-way, while the writer hands the events on: once pages are done and the temporary
-    // file is there.
-    bool cancelled = false;
+    QStringList asked;
+    answerBoxes(&asked, {"replace"});
+    // Midway: once pages are done and the program's temporary files are there, "Abbrechen".
     QStringList midWay;
     QTimer watch;
     connect(&watch, &QTimer::timeout, [&] {
         auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
         if (!progress || progress->value() <= 20) return;
         midWay = entries(dir.path());
-        progress->cancel();
-        cancelled = true;
         watch.stop();
+        QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
     });
     watch.start(10);
     dialog.accept();
-    QCOMPARE(midWay.size(), 1);
-    QVERIFY(midWay.front().startsWith(QStringLiteral(".viele.pdf.")));
-    QVERIFY(cancelled);
+    QVERIFY(!asked.isEmpty());
+    QCOMPARE(midWay.size(), 4);
+    QVERIFY(midWay.filter(QStringLiteral(".viele.pdf.")).size() == 1);
     QVERIFY(dialog.isVisible());  // still open: the teacher may change something and try again
-    QCOMPARE(entries(dir.path()), QStringList());
+    QCOMPARE(entries(dir.path()), (QStringList{"viele-Loesungen.pdf", "viele.pdf"}));
+    QCOMPARE(contents(sheet), QStringLiteral("altes Blatt"));
+    QCOMPARE(contents(key), QStringLiteral("alter Schlüssel"));
+}
+
+void WorksheetDialogTest::showsTheProgramsMessage() {
+    QTemporaryDir dir;
+    WorksheetDialog dialog(seedsFrom(5), nullptr);
+    findControl<QSpinBox>(dialog, "count")->setValue(1);
+    const QString missing = dir.filePath(QStringLiteral("fehlt/blatt.pdf"));
+    findControl<QLineEdit>(dialog, "file")->setText(missing);
+    dialog.show();
+    QStringList told;
+    answerBoxes(&told, {nullptr});
+    dialog.accept();
+    QCOMPARE(told.size(), 1);
+    const QString said = told.front();
+    QVERIFY2(said.startsWith(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: ").arg(missing)),
+             qPrintable(said));
+    QVERIFY(dialog.isVisible());
 }
 
 void WorksheetDialogTest::refusesARangeWithoutTasks() {
@@ -203,22 +406,41 @@ void WorksheetDialogTest::refusesARangeWithoutTasks() {
         if (!std::binary_search(levels.begin(), levels.end(), level)) missing = level;
     if (missing == 0) QSKIP("every level has tasks");
     QTemporaryDir dir;
-    WorksheetDialog dialog(5, nullptr);
+    WorksheetDialog dialog(seedsFrom(5), nullptr);
     findControl<QSpinBox>(dialog, "lowestLevel")->setValue(missing);
     findControl<QSpinBox>(dialog, "highestLevel")->setValue(missing);
     findControl<QLineEdit>(dialog, "file")->setText(dir.filePath(QStringLiteral("k.pdf")));
     dialog.show();
-    QString said;
-    onNextModal([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        QVERIFY(box);
-        said = box->text();
-        box->accept();
-    });
+    QStringList told;
+    answerBoxes(&told, {nullptr});
     dialog.accept();
+    QCOMPARE(told.size(), 1);
+    const QString said = told.front();
     QVERIFY(said.startsWith(QStringLiteral("Keine Aufgabe hat eine Stufe von %1 bis %1").arg(missing)));
     QVERIFY(dialog.isVisible());
     QCOMPARE(entries(dir.path()), QStringList());
+}
+
+void WorksheetDialogTest::defaultsToAFolderThatExists() {
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    const QString withoutDocuments = WorksheetDialog::defaultFolder();
+    QDir(home.path()).mkdir(QStringLiteral("Documents"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString withDocuments = WorksheetDialog::defaultFolder();
+    qputenv("HOME", oldHome);
+    QCOMPARE(withoutDocuments, home.path());
+    QCOMPARE(withDocuments, documents);
+}
+
+void WorksheetDialogTest::qtSpeaksGerman() {
+    if (!installQtGerman(*QCoreApplication::instance())) QSKIP("Qt's German translations are not installed");
+    QCOMPARE(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P).toString(QKeySequence::NativeText),
+             QStringLiteral("Strg+Umschalt+P"));
+    QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("t"),
+                    QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("&Nein"));
 }
 
 QTEST_MAIN(WorksheetDialogTest)
