@@ -81,8 +81,12 @@ Candidates reachOf(const Finding& pattern, const Candidates& foundOn) {
             for (const PatternLink& link : pattern.links)
                 if (link.strong) addStrongLink(reach, link, foundOn);
             break;
-        default:  // a technique without a rule here relies on everything
-            reach.fill(kAllDigits);
+        default:  // any candidate of the units its cells and its own units lie in
+            for (const int cell : pattern.cells)
+                for (const int unit : kCellUnits[cell])
+                    addDigitsInUnit(reach, unit, kAllDigits);
+            for (const int unit : pattern.units)
+                if (unit < kUnits) addDigitsInUnit(reach, unit, kAllDigits);
     }
     return reach;
 }
@@ -213,13 +217,22 @@ bool applyBestFreeing(const LogicGrid& board, LogicGrid& grid, int level, std::v
 // and notes each pattern with what it relied on. At each new level a pattern that frees a cell alone
 // comes first; where none does, the level's patterns and the easier ones go on in turn, pattern by
 // pattern, until one does. Returns the level reached, kGuessing when none places anything.
-int reduceNoting(const LogicGrid& board, std::vector<Applied>& trail, Choice& choice) {
+int reduceNoting(const LogicGrid& board, const std::function<bool()>& oneSolution,
+                 std::vector<Applied>& trail, Choice& choice) {
     LogicGrid grid = board;
     Placements placements;
+    bool rectangles = false;  // whether unique rectangles take part
     for (int level = kBoxLineReduction; level <= kLastRemovingLevel; ++level) {
+        if (level == kUniqueRectangle && !(rectangles = oneSolution())) continue;
         if (applyBestFreeing(board, grid, level, trail, choice)) return level;
         // The grid stands at the fixpoint of the levels below: only the new level can start a change.
         for (int technique = level; technique <= level;) {
+            if (technique == kUniqueRectangle && !rectangles) {
+                ++technique;
+                continue;
+            }
+            // One pattern a search: each stands on the grid exactly as the search read it, so the
+            // argument can name it on the board as it is by then.
             bool removed = false, placeable = false;
             findPatterns(grid, technique, [&](const Finding& pattern) {
                 const Candidates before = grid.candidates;
@@ -227,7 +240,7 @@ int reduceNoting(const LogicGrid& board, std::vector<Applied>& trail, Choice& ch
                 trail.push_back({pattern, supportOf(pattern, board, before)});
                 removed = true;
                 placeable = findPlacements(grid, placements) != 0;
-                return placeable;
+                return true;
             });
             if (placeable) {
                 choice = shortestArgument(board, grid, trail, placements);
@@ -249,11 +262,11 @@ std::array<DigitMask, kCells> supportOf(const Finding& pattern, const LogicGrid&
     return support;
 }
 
-Argument buildArgument(const LogicGrid& board) {
+Argument buildArgument(const LogicGrid& board, const std::function<bool()>& oneSolution) {
     Argument argument;
     std::vector<Applied> trail;
     Choice choice;
-    argument.level = reduceNoting(board, trail, choice);
+    argument.level = reduceNoting(board, oneSolution, trail, choice);
     if (argument.level == kGuessing) return argument;
     argument.cell = choice.cell;
     argument.digit = choice.digit;

@@ -4,6 +4,7 @@
 // first, and no pattern is named whose removals the cell does not need.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "logic/finding.h"
@@ -29,8 +30,10 @@ struct Argument {
 
 // On a board without a placeable cell at levels 1 to 4: applies the removing techniques, easiest
 // first, until a cell is placeable, and keeps of the patterns applied those the cell needs, for the
-// placeable cell whose argument is shortest. REQUIRES: the board has a solution; no repeated digit.
-Argument buildArgument(const LogicGrid& board);
+// placeable cell whose argument is shortest. Unique rectangles take part only where `oneSolution`,
+// asked when the ladder first gets there, says the board's digits have exactly one solution.
+// REQUIRES: the board has a solution; no repeated digit.
+Argument buildArgument(const LogicGrid& board, const std::function<bool()>& oneSolution);
 
 // The candidates a pattern relies on being gone: those the board held in the pattern's reach and the
 // grid it was found on no longer holds. A pattern found again where its reach holds just what it held

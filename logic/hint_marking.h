@@ -29,6 +29,9 @@ struct HintMarking {
     MarkingKind kind = MarkingKind::none;
     std::vector<int> cells;  // logic cells (row * 9 + column)
     DigitMask digits = 0;    // to pick out among the marked cells' candidates; 0 for none
+    // Where the digits differ from cell to cell (what a pattern takes away): each cell's own, in the
+    // order of `cells`; empty where `digits` holds for every cell.
+    std::vector<DigitMask> cellDigits;
     // A pattern's structure (kind pattern): the parts of its cells that are more than plain body, and
     // a chain's links in order.
     std::vector<PatternPart> parts;
@@ -38,6 +41,12 @@ struct HintMarking {
     // Column and row from 0, as the board counts them.
     bool marks(int column, int row) const {
         return std::find(cells.begin(), cells.end(), row * 9 + column) != cells.end();
+    }
+    // The digits to pick out in the marked cell `cell`.
+    DigitMask digitsAt(int cell) const {
+        if (cellDigits.empty()) return digits;
+        const auto at = std::find(cells.begin(), cells.end(), cell);
+        return at == cells.end() ? 0 : cellDigits[static_cast<std::size_t>(at - cells.begin())];
     }
     // The parts `cell` plays; none for a plain cell of the pattern.
     std::vector<PatternPart> partsOf(int cell) const {

@@ -116,15 +116,21 @@ std::string onDigit(const Finding& pattern) {
     return std::string(techniqueName(pattern.level)) + " auf der " + std::to_string(pattern.digit) + ": ";
 }
 
-std::string chainText(const Finding& pattern) {
-    return onDigit(pattern).substr(0, onDigit(pattern).size() - 2) + " von " +
-           cellName(pattern.cells.front()) + " nach " + cellName(pattern.cells.back()) + " (" +
-           std::to_string(pattern.cells.size()) + " Felder).";
+std::vector<std::string> chainVariants(const Finding& pattern) {
+    const std::string head = onDigit(pattern).substr(0, onDigit(pattern).size() - 2);
+    const std::string from = cellName(pattern.cells.front()), to = cellName(pattern.cells.back());
+    return {head + " von " + from + " nach " + to + " (" + std::to_string(pattern.cells.size()) + " Felder).",
+            head + " von " + from + " nach " + to + ".",
+            std::string(techniqueName(pattern.level)) + ": " + from + " bis " + to + "."};
 }
 
 // A removing step's first stage: the technique, its digit and where it lies, after `lead` ("Erst: ").
 std::string patternText(const Finding& pattern, const std::string& lead) {
     std::vector<std::string> variants = patternVariants(pattern);
+    // The board shows where it lies when no fuller form fits.
+    variants.push_back(std::string(techniqueName(pattern.level)) +
+                       (pattern.digit != 0 ? " auf der " + std::to_string(pattern.digit) : "") +
+                       ", wie markiert.");
     for (std::string& variant : variants)
         variant.insert(0, lead);
     return fitting(variants);
@@ -206,22 +212,60 @@ std::vector<std::string> patternVariants(const Finding& pattern) {
             return {onDigit(pattern) + cellList(cells) + ".", onDigit(pattern) + cellList(cells, 2) + ".",
                     onDigit(pattern) + cellList(cells, 1) + ".",
                     name + " der " + digit + ": " + cellList(cells, 1) + "."};
+        case kFinnedXWing:
+        case kFinnedSwordfish: {
+            const auto half = static_cast<std::ptrdiff_t>(units.size() / 2);
+            const std::vector<int> lines(units.begin(), units.begin() + half),
+                crosses(units.begin() + half, units.end());
+            return {onDigit(pattern) + linesName(lines) + ", " + linesName(crosses) + ".",
+                    onDigit(pattern) + linesName(lines, true) + ", " + linesName(crosses, true) + ".",
+                    onDigit(pattern) + linesName(lines, true) + "."};
+        }
+        case kEmptyRectangle: {
+            const std::string pair =
+                "Paar " + cellName(cells[cells.size() - 2]) + " und " + cellName(cells.back()) + ".";
+            return {onDigit(pattern) + placedUnitName(units[0], cells[0]) + ", " + pair,
+                    onDigit(pattern) + unitName(units[0], cells[0]) + ", " + pair};
+        }
+        case kUniqueRectangle: {
+            const std::vector<int> corners(cells.begin(), cells.begin() + 4);
+            const DigitMask pair = pattern.digits;
+            return {name + " " + slashed(pair) + ": " + cellList(corners) + ".",
+                    name + ": " + cellList(corners) + ".", name + ": " + cellList(corners, 2) + "."};
+        }
+        case kMedusa: {
+            std::vector<int> distinct;
+            for (const int cell : cells)
+                if (std::find(distinct.begin(), distinct.end(), cell) == distinct.end())
+                    distinct.push_back(cell);
+            return {name + ": " + cellList(distinct) + ".", name + ": " + cellList(distinct, 2) + ".",
+                    name + ": " + cellList(distinct, 1) + "."};
+        }
+        case kAlsXZ:
+            return {name + " über die " + digit + ": " + unitName(units[0], cells[0]) + " und " +
+                        unitName(units[1], cells.back()) + ".",
+                    name + " über die " + digit + "."};
         default:  // the chains
-            return {chainText(pattern), std::string(techniqueName(pattern.level)) + " der " + digit + ": " +
-                                            cellName(cells.front()) + " bis " + cellName(cells.back()) + "."};
+            return chainVariants(pattern);
     }
 }
 
-// The stage after the pattern: what it takes away, as far as the argument names it.
-std::string removalText(const Finding& pattern, const std::vector<Removal>& named, std::vector<int>& cells,
-                        DigitMask& digits) {
+// The stage after the pattern: what it takes away, as far as the argument names it. The marking gets
+// each cell's own digits where they differ.
+std::string removalText(const Finding& pattern, std::vector<Removal> named, HintMarking& marking) {
+    std::sort(named.begin(), named.end(), [](const Removal& a, const Removal& b) { return a.cell < b.cell; });
+    bool same = true;
     for (const Removal& removal : named) {
-        cells.push_back(removal.cell);
-        digits |= removal.digits;
+        marking.cells.push_back(removal.cell);
+        marking.cellDigits.push_back(removal.digits);
+        marking.digits |= removal.digits;
+        same &= removal.digits == named.front().digits;
     }
-    std::sort(cells.begin(), cells.end());
+    const std::vector<int>& cells = marking.cells;
+    const DigitMask digits = marking.digits;
     std::vector<std::string> variants;
     const bool hidden = pattern.level == kHiddenPair || pattern.level == kHiddenTriple;
+    if (hidden || same) marking.cellDigits.clear();
     for (const std::size_t count : {3, 2, 1}) {
         const std::string where = cellList(cells, count);
         if (hidden)
@@ -229,8 +273,23 @@ std::string removalText(const Finding& pattern, const std::vector<Removal>& name
         else if (std::has_single_bit(digits))
             variants.push_back("Damit fällt die " + std::to_string(std::countr_zero(digits)) + " in " +
                                where + " weg.");
-        else
+        else if (same)
             variants.push_back("Damit fallen " + slashed(digits) + " in " + where + " weg.");
+    }
+    if (!hidden && !same) {
+        // Digit by digit: "die 7 in A1 und die 9 in A2".
+        for (const std::size_t count : {2, 1}) {
+            std::vector<std::string> parts;
+            for (int digit = 1; digit <= 9; ++digit) {
+                std::vector<int> losing;
+                for (const Removal& removal : named)
+                    if (removal.digits >> digit & 1u) losing.push_back(removal.cell);
+                if (!losing.empty())
+                    parts.push_back("die " + std::to_string(digit) + " in " + cellList(losing, count));
+            }
+            variants.push_back("Damit fallen " + listed(parts) + " weg.");
+        }
+        variants.push_back("Damit fallen " + slashed(digits) + " weg, wie markiert.");
     }
     return fitting(variants);
 }
@@ -309,7 +368,7 @@ std::vector<HintStep> stepsOf(const LogicalHint& hint, const LogicGrid& board, c
         const std::string lead = i < hint.mainStep ? "Erst: " : i > hint.mainStep ? "Dann: " : "";
         steps.push_back({kPrefix + patternText(step.pattern, lead), patternMarking(step.pattern)});
         HintMarking removal{MarkingKind::removal, {}, 0};
-        const std::string text = removalText(step.pattern, step.named, removal.cells, removal.digits);
+        const std::string text = removalText(step.pattern, step.named, removal);
         steps.push_back({kPrefix + text, removal});
     }
     steps.push_back({kPrefix + singleText(hint), target.marking});

@@ -1,10 +1,12 @@
 #include "logic/logical_hint.h"
 
+#include "logic/solution.h"
+
 namespace logic {
 
 namespace {
 
-int minimalStep(const LogicGrid& grid, Placements& placements, LogicGrid& reduced) {
+int minimalStep(const LogicGrid& grid, Placements& placements, LogicGrid& reduced, Uniqueness& uniqueness) {
     reduced = grid;
     if (isFull(grid)) {
         placements.fill({});
@@ -22,6 +24,12 @@ int minimalStep(const LogicGrid& grid, Placements& placements, LogicGrid& reduce
     // it removes nothing, nothing changed and nothing more is placeable.
     ReductionMemo memo;
     for (int level = kBoxLineReduction; level <= kLastRemovingLevel; ++level) {
+        if (level == kUniqueRectangle) {
+            if (uniqueness == Uniqueness::unknown)
+                uniqueness = countSolutions(grid) == 1 ? Uniqueness::one : Uniqueness::notOne;
+            memo.oneSolution = uniqueness == Uniqueness::one;
+            if (!memo.oneSolution) continue;
+        }
         if (reduceCandidates(reduced, level, level, memo) && findPlacements(reduced, placements) != 0)
             return level;
     }
@@ -30,14 +38,16 @@ int minimalStep(const LogicGrid& grid, Placements& placements, LogicGrid& reduce
 
 }  // namespace
 
-int findMinimalStep(const LogicGrid& grid, Placements& placements, LogicGrid* reduced) {
+int findMinimalStep(const LogicGrid& grid, Placements& placements, LogicGrid* reduced,
+                    Uniqueness* uniqueness) {
     LogicGrid after;
-    const int level = minimalStep(grid, placements, after);
+    Uniqueness counted = Uniqueness::unknown;
+    const int level = minimalStep(grid, placements, after, uniqueness ? *uniqueness : counted);
     if (reduced) *reduced = after;
     return level;
 }
 
-LogicalHint findHint(const LogicGrid& grid) {
+LogicalHint findHint(const LogicGrid& grid, Uniqueness uniqueness) {
     LogicalHint hint;
     if (isFull(grid)) return hint;
     Placements placements;
@@ -52,7 +62,11 @@ LogicalHint findHint(const LogicGrid& grid) {
         }
         return hint;
     }
-    Argument argument = buildArgument(grid);
+    Argument argument = buildArgument(grid, [&] {
+        if (uniqueness == Uniqueness::unknown)
+            uniqueness = countSolutions(grid) == 1 ? Uniqueness::one : Uniqueness::notOne;
+        return uniqueness == Uniqueness::one;
+    });
     hint.level = argument.level;
     if (hint.level != kGuessing) {
         hint.cell = argument.cell;

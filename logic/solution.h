@@ -15,4 +15,7 @@ std::optional<LogicGrid> solveGrid(const LogicGrid& grid);
 // places only candidates. REQUIRES: candidates within the plain ones.
 std::optional<LogicGrid> solveCandidates(const LogicGrid& grid);
 
+// The number of solutions of the placed digits, counted up to `limit`; 0 when a digit repeats.
+int countSolutions(const LogicGrid& grid, int limit = 2);
+
 }  // namespace logic

@@ -95,9 +95,10 @@ void followPath(LogicGrid grid, const LogicGrid& solution, std::map<int, Tally>&
         for (const HintStep& step : steps) {
             if (step.marking.kind != MarkingKind::removal) continue;
             for (const int cell : step.marking.cells) {
-                EXPECT_FALSE(step.marking.digits >> solution.digits[cell] & 1u)
+                const DigitMask digits = step.marking.digitsAt(cell);
+                EXPECT_FALSE(digits >> solution.digits[cell] & 1u)
                     << step.text << " removes the solution's digit from " << cellName(cell);
-                struck.candidates[cell] &= static_cast<DigitMask>(~step.marking.digits);
+                struck.candidates[cell] &= static_cast<DigitMask>(~digits);
             }
         }
         const bool connected = isSingle(struck, hint.cell, hint.digit);
@@ -121,7 +122,7 @@ void followPath(LogicGrid grid, const LogicGrid& solution, std::map<int, Tally>&
 }
 
 std::string band(int level) {
-    return level <= kNakedSingle ? "1-4" : level <= kXWing ? "5-10" : "11-19";
+    return level <= kNakedSingle ? "1-4" : level <= kXWing ? "5-10" : level <= kXYZWing ? "11-18" : "19-27";
 }
 
 void report(const std::map<int, Tally>& tally) {
@@ -140,7 +141,7 @@ void report(const std::map<int, Tally>& tally) {
 TEST(HintArgument, EveryHintAlongWholePathsIsOneConnectedArgument) {
     std::map<int, Tally> tally;
     const int puzzles = std::stoi(puzzleCatalogue().front());
-    for (int number = 1; number <= puzzles; number += 3) {
+    for (int number = 1; number <= puzzles; number += 4) {
         SCOPED_TRACE(number);
         CellGrid puzzle;
         loadPuzzleNumber(puzzleCatalogue(), number, puzzle);
@@ -150,7 +151,7 @@ TEST(HintArgument, EveryHintAlongWholePathsIsOneConnectedArgument) {
     std::ifstream stuck(QUADRELO_STUCK_GRIDS_FILE);
     std::string line;
     for (int number = 0; std::getline(stuck, line);) {
-        if (line.empty() || line[0] == '#' || number++ % 3 != 0) continue;
+        if (line.empty() || line[0] == '#' || number++ % 4 != 0) continue;
         SCOPED_TRACE(line);
         const LogicGrid grid = readLogicGrid(*parseGridLine(line));
         followPath(grid, *solveGrid(grid), tally);

@@ -4,6 +4,7 @@
 
 #include "grid/grid_line.h"
 #include "logic/solution.h"
+#include "logic/techniques.h"
 #include "solver/search.h"
 #include "task/catalogue.h"
 #include "tests/support/level_grids.h"
@@ -83,7 +84,7 @@ void strike(CellGrid& work, const char* cell, char digit) {
 // pattern takes away, it does not name that pattern again; where the player struck the solution's
 // digit, it names that cell first.
 TEST(HintSteps, ReasonFromThePlayersCandidates) {
-    const CellGrid plain = gridOf(levelGrid(13).grid);
+    const CellGrid plain = gridOf(levelGrid(logic::kSwordfish).grid);
     CellGrid work = withCandidates(plain);
     EXPECT_EQ(hintSteps(kNoTask, work), hintSteps(kNoTask, plain));
     EXPECT_EQ(hintText(kNoTask, work, 2), " Tipp: Erst: nacktes Paar 1/5 in Spalte 4: A4 und G4.");
@@ -221,7 +222,7 @@ TEST(HintSteps, NameEachPatternWhatItRemovesAndWhyTheCellFollows) {
           {" Tipp: Damit fällt die 5 in D6, D8 und H4 weg.", removal, "D6 D8 H4", digits({5})},
           {" Tipp: H4 = 8: in H4 bleibt nur die 8.", target, "H4", digits({8})}}},
         // The Swordfish stands on the board only once the naked pair took the 1 from C4 and H4.
-        {13,
+        {logic::kSwordfish,
          {{" Tipp: Schau auf Spalte 4.", unit, "A4 B4 C4 D4 E4 F4 G4 H4 I4", 0},
           {" Tipp: Erst: nacktes Paar 1/5 in Spalte 4: A4 und G4.", pattern, "A4 G4", digits({1, 5})},
           {" Tipp: Damit fällt die 1 in C4 und H4 weg.", removal, "C4 H4", digits({1})},
@@ -230,13 +231,13 @@ TEST(HintSteps, NameEachPatternWhatItRemovesAndWhyTheCellFollows) {
           {" Tipp: Damit fällt die 1 in A1, F3, F6 und 3 weiteren weg.", removal, "A1 F3 F6 G6 I3 I6",
            digits({1})},
           {" Tipp: F3 = 9: in F3 bleibt nur die 9.", target, "F3", digits({9})}}},
-        {14,
+        {logic::kXYWing,
          {{" Tipp: Schau auf Block 7 (unten links).", unit, "G1 G2 G3 H1 H2 H3 I1 I2 I3", 0},
           {" Tipp: XY-Wing: Angel H3, Flügel F3 und G1.", pattern, "H3 F3 G1", digits({7})},
           {" Tipp: Damit fällt die 7 in F1 weg.", removal, "F1", digits({7})},
           {" Tipp: F3 = 7: in Block 4 bleibt für die 7 nur F3.", target, "F3", digits({7})}}},
         // Two easier patterns first, the chain, and a hidden pair after it.
-        {19,
+        {logic::kXYChain,
          {{" Tipp: Schau auf die 7 in Block 7 (unten links).", unit, "G1 G2 G3 H1 H2 H3 I1 I2 I3", 0},
           {" Tipp: Erst: Block-Reihen-Reduktion 7: Block 7, Spalte 3.", pattern, "G3 H3", digits({7})},
           {" Tipp: Damit fällt die 7 in C3 und D3 weg.", removal, "C3 D3", digits({7})},
@@ -248,9 +249,9 @@ TEST(HintSteps, NameEachPatternWhatItRemovesAndWhyTheCellFollows) {
           {" Tipp: Damit bleiben in H7 nur 3/7.", removal, "H7", digits({2})},
           {" Tipp: H9 = 2: in Zeile H bleibt für die 2 nur H9.", target, "H9", digits({2})}}},
         // Where only trying helps: a cell with the fewest candidates, then the solution's digit there.
-        {20,
-         {{" Tipp: Probiere in A3: 1 oder 4.", pattern, "A3", digits({1, 4})},
-          {" Tipp: A3 = 1.", target, "A3", digits({1})}}},
+        {logic::kGuessing,
+         {{" Tipp: Probiere in A2: 2 oder 4.", pattern, "A2", digits({2, 4})},
+          {" Tipp: A2 = 4.", target, "A2", digits({4})}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
