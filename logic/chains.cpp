@@ -239,9 +239,11 @@ bool findMedusas(const LogicGrid& grid, const FindingSink& sink) {
     Finding finding;
     std::array<Partners, 10> partners;
     std::array<CellSet, 10> holding;
+    CellSet anyCandidate;
     for (int digit = 1; digit <= 9; ++digit) {
         partners[digit] = conjugatePartners(grid, digit);
         holding[digit] = cellsWith(grid, digit);
+        anyCandidate |= holding[digit];
     }
     std::array<std::int8_t, kCells * 9> colour{};  // 1 or 2 within the current component, 0 none
     std::array<bool, kCells * 9> done{};
@@ -283,21 +285,19 @@ bool findMedusas(const LogicGrid& grid, const FindingSink& sink) {
             finding.cells.push_back(node / 9);
             finding.digits |= DigitSet::bit(node % 9 + 1);
         }
+        // All open cells, for the complement of a digit's cells.
+        const CellSet open = anyCandidate;
         const auto falseColour = [&](int own) {
-            bool clash = false;
-            for (int digit = 1; digit <= 9; ++digit)
-                clash |= !(cellsOf[own][digit] & seeing[own][digit]).empty();
-            for (int cell = 0; cell < kCells && !clash; ++cell) {
-                int digitsOfColour = 0;
-                bool emptied =
-                    grid.candidates[cell] != 0 && !anyOf[1].contains(cell) && !anyOf[2].contains(cell);
-                for (int digit = 1; digit <= 9; ++digit) {
-                    digitsOfColour += cellsOf[own][digit].contains(cell);
-                    if (grid.candidates[cell] >> digit & 1u) emptied &= seeing[own][digit].contains(cell);
-                }
-                clash |= digitsOfColour > 1 || emptied;
+            CellSet seen, twice;
+            // Left without a candidate if `own` were true: every candidate sees that colour.
+            CellSet emptied = open.without(anyOf[1] | anyOf[2]);
+            for (int digit = 1; digit <= 9; ++digit) {
+                if (!(cellsOf[own][digit] & seeing[own][digit]).empty()) return true;
+                twice |= seen & cellsOf[own][digit];
+                seen |= cellsOf[own][digit];
+                emptied = emptied & (seeing[own][digit] | open.without(holding[digit]));
             }
-            return clash;
+            return !twice.empty() || !emptied.empty();
         };
         bool contradiction = false;
         for (const int own : {1, 2})

@@ -85,8 +85,13 @@ bool findFinnedFish(const LogicGrid& grid, int size, const FindingSink& sink, Di
                 }
                 return false;
             };
+            // Base lines spread over more than size + 3 cover lines make no finned fish: told apart
+            // before the last line is chosen.
             for (int a = 0; a < count; ++a)
                 for (int b = a + 1; b < count; ++b) {
+                    if (placeCount(static_cast<std::uint16_t>(places[lines[a]] | places[lines[b]])) >
+                        size + 3)
+                        continue;
                     if (size == 2 && tryBase({lines[a], lines[b], -1})) return true;
                     for (int c = b + 1; size == 3 && c < count; ++c)
                         if (tryBase({lines[a], lines[b], lines[c]})) return true;

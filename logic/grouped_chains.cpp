@@ -96,15 +96,21 @@ ChainGraph chainGraph(const LogicGrid& grid, bool manyDigits, DigitMask digits) 
                            CellSet::of(cell));
         }
     graph.weak.assign(graph.nodes.size(), {});
-    for (std::size_t a = 0; a < graph.nodes.size(); ++a)
-        for (std::size_t b = 0; b < graph.nodes.size(); ++b) {
-            const Node& from = graph.nodes[a];
-            const Node& to = graph.nodes[b];
-            const bool sameDigit = from.digit == to.digit && to.cells.without(from.seenByAll).empty();
-            const bool sameCell =
-                manyDigits && from.digit != to.digit && from.cells.count() == 1 && from.cells == to.cells;
-            if (a != b && (sameDigit || sameCell)) graph.weak[a].push_back(static_cast<int>(b));
+    std::array<std::vector<int>, 10> byDigit;
+    for (std::size_t i = 0; i < graph.nodes.size(); ++i)
+        byDigit[static_cast<std::size_t>(graph.nodes[i].digit)].push_back(static_cast<int>(i));
+    for (std::size_t a = 0; a < graph.nodes.size(); ++a) {
+        const Node& from = graph.nodes[a];
+        for (const int b : byDigit[static_cast<std::size_t>(from.digit)])
+            if (graph.nodes[static_cast<std::size_t>(b)].cells.without(from.seenByAll).empty())
+                graph.weak[a].push_back(b);
+        if (!manyDigits || from.cells.count() != 1) continue;
+        const int cell = from.cells.first();
+        for (int digit = 1; digit <= 9; ++digit) {
+            const int other = graph.single[static_cast<std::size_t>(cell * 9 + digit - 1)];
+            if (digit != from.digit && other >= 0) graph.weak[a].push_back(other);
         }
+    }
     return graph;
 }
 
