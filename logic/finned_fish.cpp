@@ -62,6 +62,12 @@ bool findFinnedFish(const LogicGrid& grid, int size, const FindingSink& sink, Di
                                 finBand = base[i] / 3;
                             }
                         if (!oneBox) continue;
+                        // Most fins leave nothing to remove: told by the masks before a finding is built.
+                        bool removes = false;
+                        for (int line = 3 * finBand; line < 3 * finBand + 3; ++line)
+                            removes |= line != base[0] && line != base[1] && line != base[2] &&
+                                       (places[line] & chosen) != 0;
+                        if (!removes) continue;
                         finding.clear(level, digit, DigitSet::bit(digit));
                         for (int i = 0; i < size; ++i)
                             finding.units.push_back(firstBase + base[i]);
