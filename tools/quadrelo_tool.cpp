@@ -13,6 +13,7 @@
 #include "cli/riddle_options.h"
 #include "grid/grid_line.h"
 #include "solver/search.h"
+#include "speech/spoken_riddle.h"
 #include "task/lcg.h"
 #include "task/task_generator.h"
 #include "tools/grid_lines.h"
@@ -146,6 +147,15 @@ std::string_view outcomeName(SearchOutcome outcome) {
     return "unknown";
 }
 
+// One riddle a line in, its spoken form a line out: what F4 on the board says after the cell's name.
+int runReadAloud(std::istream& in, std::ostream& out) {
+    for (std::string line; std::getline(in, line);) {
+        if (line.ends_with('\r')) line.pop_back();
+        out << spokenRiddle(line) << '\n';
+    }
+    return 0;
+}
+
 int runSolve(const SolveOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
     SearchParams params = SearchParams::solveProblem();
     params.progressInterval = options.interval;
@@ -174,8 +184,12 @@ int main(int argc, char** argv) {
     SolveOptions solveOptions;
     addTaskCommand(app, taskOptions);
     addSolveCommand(app, solveOptions);
-    const CLI::App* hint = addHintCommand(app);
+    HintOptions hintOptions;
+    const CLI::App* hint = addHintCommand(app, hintOptions);
     const CLI::App* rate = addRateCommand(app);
+    const CLI::App* readAloud = app.add_subcommand(
+        "vorlesen",
+        "Liest Rätsel von der Standardeingabe, eines je Zeile, und schreibt je Zeile, wie F4 es vorliest");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -184,7 +198,8 @@ int main(int argc, char** argv) {
 
     if (app.got_subcommand("task")) return runTask(taskOptions, std::cout);
     if (app.got_subcommand("solve")) return runSolve(solveOptions, std::cin, std::cout, std::cerr);
-    if (hint->parsed()) return runHint(std::cin, std::cout, std::cerr);
+    if (hint->parsed()) return runHint(hintOptions, std::cin, std::cout, std::cerr);
     if (rate->parsed()) return runRate(std::cin, std::cout, std::cerr);
+    if (readAloud->parsed()) return runReadAloud(std::cin, std::cout);
     return reportMissingCommand(app, kUsageError);
 }
