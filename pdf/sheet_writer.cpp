@@ -21,10 +21,7 @@ namespace {
 
 // The resolution of a cups-pdf queue, on which "Aufgabe drucken" prints the same page.
 constexpr int kDotsPerInch = 1200;
-// Qt's PDF printer keeps these margins on every side; the plain worksheet keeps them too.
-constexpr double kMarginPoints = 10;
-// A worksheet with a header band keeps everything this far inside the paper's edges, beyond
-// where printers cut.
+// A worksheet keeps everything this far inside the paper's edges, beyond where printers cut.
 constexpr double kSafeMarginMillimetres = 10;
 constexpr double kPointsPerMillimetre = 72 / 25.4;
 // The header band fills the white above the board's frame (0.8 inch from the paper's top), so the
@@ -54,9 +51,11 @@ LevelRange levelsOf(const SheetOptions& options) {
     return {options.lowestLevel, options.highestLevel};
 }
 
-// The task's solution as the search finds it; an unsolved cell stays empty.
-Answer solve(std::uint32_t number, const Task& task) {
-    Answer answer{number, task.givens, task.givens};
+// The task's solution as the search finds it, with the cells its sheet asks as riddles; an
+// unsolved cell stays empty.
+Answer solve(std::uint32_t number, const Task& task, const SheetOptions& options) {
+    Answer answer{number, worksheetTask(task, options.seed, number, options.riddlesPerTask).riddleCells,
+                  task.givens};
     NullSearchHost quiet;
     const SearchResult result = search(answer.solution, SearchParams::solveProblem(), quiet);
     if (result.outcome != SearchOutcome::finished) answer.solution = task.givens;
@@ -93,6 +92,7 @@ public:
                 printable.height()};
     }
     int paperWidth() const { return writer_.pageLayout().fullRectPixels(kDotsPerInch).width(); }
+    int paperHeight() const { return writer_.pageLayout().fullRectPixels(kDotsPerInch).height(); }
 
 private:
     DescriptorDevice& file_;
@@ -124,8 +124,7 @@ public:
         : options_(options), pageDone_(pageDone) {}
 
     SheetEnd write(DescriptorDevice& sheet, DescriptorDevice* answerKey) {
-        const double margin =
-            options_.headerBand ? kSafeMarginMillimetres * kPointsPerMillimetre : kMarginPoints;
+        const double margin = kSafeMarginMillimetres * kPointsPerMillimetre;
         PdfPages tasks(sheet, margin);
         if (!tasks.begin()) return SheetEnd::failed;
         std::unique_ptr<PdfPages> separate;
@@ -158,17 +157,14 @@ private:
             const QString footer =
                 fromUtf8(taskFooter(number, options_.count, rated.rating, setCode(options_)));
             QPainter& painter = pages.painter();
-            if (options_.headerBand) {
-                const TaskPage taskPage = page.page();
-                const PageLayout layout(area.printer, taskPage.board.width, taskPage.board.height);
+            const TaskPage taskPage = page.page();
+            const PageLayout layout(area.printer, taskPage.board.width, taskPage.board.height);
+            if (options_.headerBand)
                 paintHeaderBand(painter, layout.picture(), layout.picture().y, fromUtf8(options_.title));
-                taskPainter.paint(painter, area, taskPage);
-                const PixelRect picture = layout.picture();
-                paintFooter(painter, picture.x, picture.width, area.height - toPixels(kGapMillimetres),
-                            footer);
-            } else {
-                taskPainter.paint(painter, area, page.page(), footer);
-            }
+            taskPainter.paint(painter, area, taskPage);
+            // Lifted off the safe margin: the footer, the only link to the key, is never cut.
+            const PixelRect picture = layout.picture();
+            paintFooter(painter, picture.x, picture.width, area.height - toPixels(kGapMillimetres), footer);
             if (!pageFinished()) return SheetEnd::cancelled;
         }
         return SheetEnd::written;
@@ -179,7 +175,8 @@ private:
         if (files.empty()) return SheetEnd::written;
         std::vector<AnswerKeyPainter> painters;
         for (PdfPages* file : files)
-            painters.emplace_back(file->area(), file->paperWidth());
+            painters.emplace_back(file->area(), file->paperWidth(), file->paperHeight(),
+                                  fromUtf8(answerKeyTitle(options_.title)));
         Lcg again(options_.seed);
         std::vector<Answer> answers;
         const auto answerPages = static_cast<std::uint32_t>(answerPageCount(options_));
@@ -187,7 +184,7 @@ private:
         for (std::uint32_t page = 1; page <= answerPages; ++page) {
             answers.clear();
             for (; answers.size() < AnswerKeyPainter::kAnswersPerPage && number <= options_.count; ++number)
-                answers.push_back(solve(number, nextTaskInRange(again, levelsOf(options_)).task));
+                answers.push_back(solve(number, nextTaskInRange(again, levelsOf(options_)).task, options_));
             const QString footer = fromUtf8(answerFooter(page, answerPages, setCode(options_)));
             for (std::size_t i = 0; i < files.size(); ++i) {
                 if (!files[i]->next()) return SheetEnd::failed;
