@@ -12,9 +12,10 @@
 namespace {
 
 // Lengths in hundredths of an inch, so the page looks the same at any resolution.
-constexpr int kEdge = 50;  // every word this far inside the paper's edges (12.7 mm), beyond where printers cut
+constexpr int kEdge =
+    50;  // every word this far inside the paper's edges (12.7 mm), beyond where printers cut
 constexpr int kCell = 32;
-constexpr int kLabelBand = 18;   // the row letters' column left of a grid, the column digits' row above it
+constexpr int kLabelBand = 18;    // the row letters' column left of a grid, the column digits' row above it
 constexpr int kBlockWidth = 340;  // one solution: its grid with labels, and its riddle answers beneath
 constexpr int kTitleHeight = 45;
 constexpr int kHeadingHeight = 24;  // from a heading's top to its column digits' top
@@ -50,7 +51,8 @@ void centred(QPainter& painter, const QString& text, int x, int y, int side) {
 
 }  // namespace
 
-AnswerKeyPainter::AnswerKeyPainter(const PrintableArea& area, int paperWidth, int paperHeight, const QString& title)
+AnswerKeyPainter::AnswerKeyPainter(const PrintableArea& area, int paperWidth, int paperHeight,
+                                   const QString& title)
     : area_(area),
       paperWidth_(paperWidth),
       paperHeight_(paperHeight),
@@ -71,7 +73,8 @@ int AnswerKeyPainter::fromPaper(int value, bool across) const {
     return hundredths(value, dpi_) - (across ? area_.printer.offsetX : area_.printer.offsetY);
 }
 
-void AnswerKeyPainter::paint(QPainter& painter, const std::vector<Answer>& answers, const QString& footer) const {
+void AnswerKeyPainter::paint(QPainter& painter, const std::vector<Answer>& answers,
+                             const QString& footer) const {
     painter.setPen(Qt::black);
     painter.setBackgroundMode(Qt::TransparentMode);
     const int inside = hundredths(kEdge, dpi_);
@@ -93,7 +96,8 @@ void AnswerKeyPainter::paint(QPainter& painter, const std::vector<Answer>& answe
 
 void AnswerKeyPainter::paintAnswer(QPainter& painter, const Answer& answer, int left, int top) const {
     painter.setFont(headingFont_);
-    painter.drawText(QPoint(left, top + painter.fontMetrics().ascent()), fromUtf8(answerHeading(answer.number)));
+    painter.drawText(QPoint(left, top + painter.fontMetrics().ascent()),
+                     fromUtf8(answerHeading(answer.number)));
     const int band = hundredths(kLabelBand, dpi_);
     const int gridLeft = left + band;
     const int gridTop = top + hundredths(kHeadingHeight, dpi_) + band;

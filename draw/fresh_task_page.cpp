@@ -20,5 +20,7 @@ FreshTaskPage::FreshTaskPage(const WorksheetTask& sheet)
       riddleCells_(sheet.riddleCells) {}
 
 TaskPage FreshTaskPage::page() const {
-    return {{givens_, workField_, false, kStartBoardSize.width, kStartBoardSize.height}, riddleLines_, riddleCells_};
+    return {{givens_, workField_, false, kStartBoardSize.width, kStartBoardSize.height},
+            riddleLines_,
+            riddleCells_};
 }

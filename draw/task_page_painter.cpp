@@ -25,7 +25,8 @@ void paintPicture(QPainter& painter, const PageLayout& layout, const BoardPainte
     const PictureTransform map = layout.pictureTransform();
     painter.save();
     painter.setClipRect(toQRect(layout.picture()));
-    painter.setTransform(QTransform(map.scaleX, 0, 0, map.scaleY, map.shiftX, map.shiftY));
+    // On top of whatever the caller moved the page by.
+    painter.setTransform(QTransform(map.scaleX, 0, 0, map.scaleY, map.shiftX, map.shiftY), true);
     boardPainter.paint(painter, page.board);
     paintRiddleMarks(painter, page.board, page.riddleCells);
     painter.restore();

@@ -1,15 +1,19 @@
 #include "pdf/sheet_writer.h"
 
+#include <QFontMetrics>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "draw/answer_key_painter.h"
 #include "draw/fresh_task_page.h"
 #include "draw/task_page_painter.h"
+#include "layout/window_layout.h"
 #include "pdf/descriptor_device.h"
 #include "solver/search.h"
 #include "task/lcg.h"
@@ -28,8 +32,11 @@ constexpr double kPointsPerMillimetre = 72 / 25.4;
 // board and the riddle list keep their places, and a full riddle list its every line.
 constexpr int kTitlePoints = 12;
 constexpr int kNameLinePoints = 10;
-// Between the name line and the frame, and the footer's lift off the bottom margin.
-constexpr double kGapMillimetres = 0.8;
+// Between the name line and the frame, so a pupil's name never touches the board; between the title
+// and the name line; and the footer's lift off the bottom margin.
+constexpr double kNameGapMillimetres = 3.5;
+constexpr double kTitleGapMillimetres = 1;
+constexpr double kFooterLiftMillimetres = 0.8;
 
 QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
@@ -101,21 +108,47 @@ private:
     bool started_ = false;
 };
 
+// Fonts measured as the PDF draws them, without a page to draw on.
+QFontMetrics printMetrics(const QFont& font) {
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        const int dotsPerMetre = static_cast<int>(kDotsPerInch / 0.0254 + 0.5);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        return image;
+    }();
+    return QFontMetrics(font, &device);
+}
+
+// How far the task page moves down so that the header band fits above the board's frame at
+// `frameTop`, below the printable area's top.
+int headerShift(int frameTop, bool withTitle) {
+    int height = toPixels(kNameGapMillimetres) + printMetrics(printFont(kNameLinePoints)).height();
+    if (withTitle)
+        height += toPixels(kTitleGapMillimetres) + printMetrics(printFont(kTitlePoints, true)).height();
+    return std::max(0, height - frameTop);
+}
+
 // The title, centred on the board, and "Name: … Klasse: … Datum: …" under it, at the board's left,
-// between the printable area's top and the board's frame at `frameTop`.
+// above the board's frame at `frameTop`.
 void paintHeaderBand(QPainter& painter, const PixelRect& board, int frameTop, const QString& title) {
     painter.setPen(Qt::black);
     painter.setFont(printFont(kNameLinePoints));
-    const int nameBaseline = frameTop - toPixels(kGapMillimetres) - painter.fontMetrics().descent();
+    const int nameBaseline = frameTop - toPixels(kNameGapMillimetres) - painter.fontMetrics().descent();
     painter.drawText(QPoint(board.x, nameBaseline), fromUtf8(kHeaderBandLine));
     const int nameTop = nameBaseline - painter.fontMetrics().ascent();
     if (title.isEmpty()) return;
     painter.setFont(printFont(kTitlePoints, true));
     const QFontMetrics metrics = painter.fontMetrics();
-    const QString shown = metrics.elidedText(title, Qt::ElideRight, board.width);
-    painter.drawText(
-        QPoint(board.x + (board.width - metrics.horizontalAdvance(shown)) / 2, nameTop - metrics.descent()),
-        shown);
+    painter.drawText(QPoint(board.x + (board.width - metrics.horizontalAdvance(title)) / 2,
+                            nameTop - toPixels(kTitleGapMillimetres) - metrics.descent()),
+                     title);
+}
+
+int pictureWidth() {
+    return PageLayout({kDotsPerInch, kDotsPerInch, 0, 0}, kStartBoardSize.width, kStartBoardSize.height)
+        .picture()
+        .width;
 }
 
 class SheetRun {
@@ -159,12 +192,17 @@ private:
             QPainter& painter = pages.painter();
             const TaskPage taskPage = page.page();
             const PageLayout layout(area.printer, taskPage.board.width, taskPage.board.height);
-            if (options_.headerBand)
-                paintHeaderBand(painter, layout.picture(), layout.picture().y, fromUtf8(options_.title));
-            taskPainter.paint(painter, area, taskPage);
-            // Lifted off the safe margin: the footer, the only link to the key, is never cut.
             const PixelRect picture = layout.picture();
-            paintFooter(painter, picture.x, picture.width, area.height - toPixels(kGapMillimetres), footer);
+            painter.save();
+            if (options_.headerBand) {
+                painter.translate(0, headerShift(picture.y, !options_.title.empty()));
+                paintHeaderBand(painter, picture, picture.y, fromUtf8(options_.title));
+            }
+            taskPainter.paint(painter, area, taskPage);
+            painter.restore();
+            // Lifted off the safe margin: the footer, the only link to the key, is never cut.
+            paintFooter(painter, picture.x, picture.width, area.height - toPixels(kFooterLiftMillimetres),
+                        footer);
             if (!pageFinished()) return SheetEnd::cancelled;
         }
         return SheetEnd::written;
@@ -203,6 +241,10 @@ private:
 };
 
 }  // namespace
+
+bool titleFitsOneLine(const std::string& title) {
+    return printMetrics(printFont(kTitlePoints, true)).horizontalAdvance(fromUtf8(title)) <= pictureWidth();
+}
 
 std::uint64_t sheetPageCount(const SheetOptions& options) {
     return options.count + answerCopies(options) * answerPageCount(options);

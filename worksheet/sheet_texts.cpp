@@ -29,7 +29,7 @@ std::vector<std::string> riddleAnswers(const std::vector<int>& riddleCells, cons
     std::vector<std::string> entries;
     entries.reserve(riddleCells.size());
     for (const int cell : riddleCells)
-        entries.push_back(std::string(1, static_cast<char>('A' + rowOf(cell))) + std::to_string(columnOf(cell) + 1) +
-                          " = " + solution.at(cell));
+        entries.push_back(std::string(1, static_cast<char>('A' + rowOf(cell))) +
+                          std::to_string(columnOf(cell) + 1) + " = " + solution.at(cell));
     return entries;
 }

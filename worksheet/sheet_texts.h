@@ -32,4 +32,6 @@ std::vector<std::string> riddleAnswers(const std::vector<int>& riddleCells, cons
 inline constexpr const char* kAnswerSeparator = " · ";
 
 // The line a pupil fills in, at the top of a worksheet's task page.
-inline constexpr const char* kHeaderBandLine = "Name: ____________   Klasse: ______   Datum: __________";
+// The name's blank is over 60 mm long, room for a child's handwriting.
+inline constexpr const char* kHeaderBandLine =
+    "Name: ____________________________________   Klasse: ________   Datum: ____________";

@@ -254,6 +254,25 @@ for ((k = 1; k <= count; k++)); do
     grep -qxF "Klasse 4b – Übung" "$work/page.txt" || fail "header band task $k: title"
     grep -qE '^Name: _+ +Klasse: _+ +Datum: _+$' "$work/page.txt" || fail "header band task $k: name line"
 done
+# The name's blank at least 60 mm (170 points) long, its line at least 3 mm above the board's frame
+# (the first row of the page inked across the board's width, 421 of 827 at 100 dpi, where the name
+# line has 388: 12 rows).
+blank=$(pdftotext -bbox -f 1 -l 1 "$work/kopf.pdf" - | awk -F'"' '/<word / {
+    w = $9; sub(/^>/, "", w); sub(/<.*/, "", w)
+    if (after == 1) { print int($6 - $2); after = 2 } if (w == "Name:" && !after) after = 1 }')
+((blank >= 170)) || fail "name blank: $blank points"
+pdftoppm -r 100 -gray -f 1 -l 1 -singlefile "$work/kopf.pdf" "$work/band"
+gap=$(tail -c $((827 * 1170)) "$work/band.pgm" | od -An -v -tu1 -w827 | awk '{
+    ink = 0; for (x = 1; x <= NF; x++) if ($x < 128) ink++
+    if (done) next
+    if (ink > 400) { print NR - last - 1; done = 1 } else if (ink > 0) last = NR }')
+((gap >= 12)) || fail "name line: $gap rows above the board"
+# A title too long for its line is refused, as is one of blanks or with a line break (below).
+run --seed 1 --count 1 --titel "$(printf 'Klasse %.0s' {1..20})" -o "$work/lang.pdf"
+check_equal "long title: exit status" 2 "$status"
+grep -qF "Der Titel ist zu lang" "$work/err" || fail "long title: message $(cat "$work/err")"
+[[ ! -e "$work/lang.pdf" ]] || fail "long title: a file was written"
+
 # Without --kopf too: the footer and the key's words as far inside.
 run --seed "$seed" --count "$count" -o "$work/plain.pdf" --answers
 for case in "kopf 1" "kopf $((count + 1))" "plain 1" "plain 7" "plain $((count + 1))"; do

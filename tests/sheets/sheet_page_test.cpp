@@ -69,9 +69,10 @@ int inkIn(const QImage& image, const QRect& area) {
 // the paint box's pixels (3 to 14 from the cell's outline), taken through the page's picture
 // transform, as the worksheet writer places the picture at 1200 dpi with 10-point margins.
 QRect markArea(int cell) {
-    const QRect printable = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(kSafeMargin, kSafeMargin, kSafeMargin, kSafeMargin),
-                                        QPageLayout::Point)
-                                .paintRectPixels(1200);
+    const QRect printable =
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                    QMarginsF(kSafeMargin, kSafeMargin, kSafeMargin, kSafeMargin), QPageLayout::Point)
+            .paintRectPixels(1200);
     const PageLayout layout({1200, 1200, printable.left(), printable.top()}, kStartBoardSize.width,
                             kStartBoardSize.height);
     const PictureTransform map = layout.pictureTransform();
@@ -81,7 +82,8 @@ QRect markArea(int cell) {
         return QPointF((printable.left() + boxX * map.scaleX + map.shiftX) * kRasterDpi / 1200.0,
                        (printable.top() + boxY * map.scaleY + map.shiftY) * kRasterDpi / 1200.0);
     };
-    const QPointF from = toRaster(outline.x + 3, outline.y + 3), to = toRaster(outline.x + 14, outline.y + 14);
+    const QPointF from = toRaster(outline.x + 3, outline.y + 3),
+                  to = toRaster(outline.x + 14, outline.y + 14);
     return QRect(QPoint(static_cast<int>(from.x()), static_cast<int>(from.y())),
                  QPoint(static_cast<int>(to.x()) + 1, static_cast<int>(to.y()) + 1));
 }
@@ -143,7 +145,8 @@ void SheetPageTest::taskPageIsTheWindowsPrintedPage() {
         if (givens.at(cell).empty()) continue;
         ++riddleCells;
         const QRect mark = markArea(cell);
-        QVERIFY2(inkIn(worksheet, mark) >= 8, qPrintable(QStringLiteral("riddle cell %1 unmarked").arg(cell)));
+        QVERIFY2(inkIn(worksheet, mark) >= 8,
+                 qPrintable(QStringLiteral("riddle cell %1 unmarked").arg(cell)));
         QCOMPARE(inkIn(window, mark), 0);
         for (int y = mark.top(); y <= mark.bottom(); ++y)
             for (int x = mark.left(); x <= mark.right(); ++x)
