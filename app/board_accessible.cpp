@@ -149,3 +149,11 @@ QAccessibleInterface* boardAccessibleFactory(const QString& className, QObject* 
     auto* board = qobject_cast<BoardWidget*>(object);
     return className == QLatin1String("BoardWidget") && board ? new BoardAccessible(board) : nullptr;
 }
+
+void installBoardAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(boardAccessibleFactory);
+        return true;
+    }();
+    (void)installed;
+}

@@ -13,3 +13,7 @@ constexpr int boardChildIndex(int column, int row) {
 
 // The accessibility factory for the board widget; nothing for any other object.
 QAccessibleInterface* boardAccessibleFactory(const QString& className, QObject* object);
+
+// Installs the factory for the whole program, once, whichever board is made first: the factory
+// serves every board, so installing it belongs to none of them.
+void installBoardAccessibility();

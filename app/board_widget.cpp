@@ -33,7 +33,7 @@ BoardWidget::BoardWidget(const CellGrid& taskGrid, const CellGrid& workField,
     // The painter covers every pixel, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    QAccessible::installFactory(boardAccessibleFactory);
+    installBoardAccessibility();
     for (int row = 0; row < 9; ++row)
         for (int column = 0; column < 9; ++column)
             spokenNames_[static_cast<std::size_t>(boardChildIndex(column, row))] = spokenName(column, row);

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <chrono>
 
 #include "app/accessible_texts.h"
@@ -16,7 +17,6 @@
 #include "app/cell_entry_popup.h"
 #include "app/main_window_keys.h"
 #include "app/print_job.h"
-#include "app/running_search.h"
 #include "app/status_panel.h"
 #include "app/undo_keys.h"
 #include "app/window_accessible.h"
@@ -34,7 +34,8 @@ std::uint32_t Tfquadrelo::clockSeed() {
 
 // The session seeds once as well, so that a window that is never activated (no window manager)
 // still makes a fresh task.
-Tfquadrelo::Tfquadrelo(SeedSource seedSource) : session_(std::move(seedSource)) {
+Tfquadrelo::Tfquadrelo(SeedSource seedSource)
+    : session_(std::move(seedSource)), searches_([this] { applySearchState(); }) {
     installWindowAccessibility();
     setObjectName(QStringLiteral("fquadrelo"));
     setWindowTitle(QStringLiteral("Quadrelo"));
@@ -55,10 +56,18 @@ Tfquadrelo::Tfquadrelo(SeedSource seedSource) : session_(std::move(seedSource)) 
         this, [this] { M57Click(); }, [this] { escapeKey(); }, [this] { S1Click(); }, [this] { showHint(); });
     new UndoKeys(
         this, {Memo1, Edit3}, [this] { undoChange(); }, [this] { redoChange(); });
-    addWorksheetCommand(*this, *Button1, [this] { return session_.drawSeed(); });
+    worksheets_ = addWorksheetCommand(*this, *Button1, [this] { return session_.drawSeed(); });
     new WindowPresses(this, [this] { endHintMarking(); });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+// The children read the session and call the handlers until they are gone (a screen reader may ask
+// the board for its cells while the window is torn down), so they go first, while every member of
+// the form still lives.
+Tfquadrelo::~Tfquadrelo() {
+    while (!children().isEmpty())
+        delete children().constFirst();
 }
 
 bool Tfquadrelo::event(QEvent* event) {
@@ -67,8 +76,9 @@ bool Tfquadrelo::event(QEvent* event) {
 }
 
 void Tfquadrelo::closeEvent(QCloseEvent* event) {
-    if (searchRunning()) {
-        // Every running search ends at its next step; the last one to return closes the window.
+    if (whileBusy(GameCommand::close) == WhileBusy::waits && session_.busy()) {
+        // Every running search ends at its next step; busyChanged closes the window once the last
+        // command has returned.
         closeWhenIdle_ = true;
         event->ignore();
         return;
@@ -81,7 +91,7 @@ void Tfquadrelo::FormActivate() {
 }
 
 void Tfquadrelo::M57Click() {
-    if (!Panel21->isHidden() && D8->isEnabled()) D8Click();
+    if (!Panel21->isHidden()) D8Click();
 }
 
 // Esc drops the open popup's text, as a press elsewhere would.
@@ -95,11 +105,11 @@ void Tfquadrelo::S1Click() {
 
 // Ctrl+T: the next logical step, a little more with each press while the board stays as it was.
 void Tfquadrelo::showHint() {
-    if (searchRunning()) return;
-    const std::string hint = session_.nextHint();
-    showStatus(hint);
+    const HintResult hint = session_.nextHint();
+    if (hint.refused) return refuse();
+    showStatus(hint.text);
     pb4->update();
-    announce(hint);
+    announce(hint.text);
 }
 
 // A press anywhere in the window: the hint is no longer the last thing that happened.
@@ -118,7 +128,7 @@ void Tfquadrelo::pb4Paint() {
 }
 
 void Tfquadrelo::pb4MouseDown(QPoint position) {
-    if (searchRunning()) return;
+    if (!session_.mayRun(GameCommand::entry)) return refuse();
     selected_ = BoardGeometry(pb4->width(), pb4->height()).hitTest(position.x(), position.y());
     if (selected_.onBoard()) {
         pb4->setCursorCell(selected_);
@@ -130,7 +140,7 @@ void Tfquadrelo::pb4MouseDown(QPoint position) {
 // A key on the focused board opens the popup at the cursor cell as a press there would; a
 // typed text replaces the cell's text, with the caret after it.
 void Tfquadrelo::pb4EditCursorCell(const QString* typed) {
-    if (searchRunning()) return;
+    if (!session_.mayRun(GameCommand::entry)) return refuse();
     selected_ = pb4->cursorCell();
     openEntryPopup();
     if (typed) Edit3->setText(*typed);
@@ -139,7 +149,7 @@ void Tfquadrelo::pb4EditCursorCell(const QString* typed) {
 
 // Delete empties the cursor cell as committing an empty popup does.
 void Tfquadrelo::pb4ClearCursorCell() {
-    if (searchRunning()) return;
+    if (!session_.mayRun(GameCommand::entry)) return refuse();
     selected_ = pb4->cursorCell();
     Edit3->clear();
     commitEntry(true);
@@ -173,7 +183,7 @@ void Tfquadrelo::D8Click() {
 // the board itself keeps the focus, so its new text is announced. The input control's verdict is
 // announced either way.
 void Tfquadrelo::commitEntry(bool announceCell) {
-    if (searchRunning()) return;
+    if (!session_.mayRun(GameCommand::entry)) return refuse();
     closeEntryPopup();
     const EntryResult result =
         session_.commitEntry(selected_.onBoard(), selected_.column - 1, selected_.row - 1,
@@ -188,37 +198,38 @@ void Tfquadrelo::commitEntry(bool announceCell) {
 }
 
 void Tfquadrelo::p1d12Click() {
-    if (searchRunning()) return;
+    if (!session_.mayRun(GameCommand::newTask)) return refuse();
     for (QPushButton* button : {p1d4, p1d2, p1d3})
         button->setEnabled(false);
     Panel21->hide();
-    std::vector<std::string> riddleLines = session_.newTask(*this);
-    Memo1->setPlainText(riddleListLines(riddleLines).join(QLatin1Char('\n')));
-    pb4->setRiddleLines(std::move(riddleLines));
+    NewTaskResult task = session_.newTask(*this);
+    Memo1->setPlainText(riddleListLines(task.riddleLines).join(QLatin1Char('\n')));
+    pb4->setRiddleLines(std::move(task.riddleLines));
     pb4Paint();
     announce(spokenNewTask(session_.taskGrid()));
 }
 
 void Tfquadrelo::p1d5Click() {
-    if (searchRunning()) return;
+    if (!session_.mayRun(GameCommand::giveCandidates)) return refuse();
     Panel21->hide();
-    const ChangedCells changed = session_.giveCandidates(*this);
-    announce(spokenCandidateHint(changed, session_.workField()));
+    const EditResult result = session_.giveCandidates(*this);
+    announce(spokenCandidateHint(result.changed, session_.workField()));
 }
 
-// The command counts as a search until its reveal, since a task started from the events handled
-// after the search would otherwise receive a cell of the old task's solution.
+// Both solver commands run while another one waits, each a whole nested search (the busy rule).
 void Tfquadrelo::p1d4Click() {
+    if (!session_.mayRun(GameCommand::fillOneCell)) return refuse();
     Panel21->hide();
-    const SolverResult result = [this] {
-        RunningSearch untilRevealed(*this);
-        return session_.fillOneCell(*this);
-    }();
+    const SolverResult result = session_.fillOneCell(*this);
+    followWrite(GameCommand::fillOneCell, result.changed);
     announceSolverResult(result.outcome, spokenReveal(result.changed, session_.workField()));
 }
 
+// An open popup stays open (its cell may now hold the solution: followWrite).
 void Tfquadrelo::p1d3Click() {
+    if (!session_.mayRun(GameCommand::solveProblem)) return refuse();
     const SolverResult result = session_.solveProblem(*this);
+    followWrite(GameCommand::solveProblem, result.changed);
     announceSolverResult(result.outcome, spokenSolve(result.changed, session_.workField()));
 }
 
@@ -242,25 +253,37 @@ void Tfquadrelo::Button1Click() {
     showBox(QMessageBox::Critical, noDefaultPrinterText());
 }
 
-// Held back while a search runs, as "Hilfe geben" is: the command that runs it writes into the
-// work field when it returns. The open popup closes first, since its text no longer belongs to
-// the cell.
 void Tfquadrelo::undoChange() {
-    if (searchRunning()) return;
-    if (!Panel21->isHidden()) closeEntryPopup();
-    const ChangedCells changed = session_.undo();
-    if (changed.empty()) return announce("Nichts rückgängig zu machen");
+    const EditResult result = session_.undo();
+    if (result.refused) return refuse();
+    if (result.changed.empty()) return announce("Nichts rückgängig zu machen");
+    followWrite(GameCommand::undo, result.changed);
     pb4Paint();
-    announce(spokenUndo(changed, session_.workField()));
+    announce(spokenUndo(result.changed, session_.workField()));
 }
 
 void Tfquadrelo::redoChange() {
-    if (searchRunning()) return;
-    if (!Panel21->isHidden()) closeEntryPopup();
-    const ChangedCells changed = session_.redo();
-    if (changed.empty()) return announce("Nichts zu wiederholen");
+    const EditResult result = session_.redo();
+    if (result.refused) return refuse();
+    if (result.changed.empty()) return announce("Nichts zu wiederholen");
+    followWrite(GameCommand::redo, result.changed);
     pb4Paint();
-    announce(spokenRedo(changed, session_.workField()));
+    announce(spokenRedo(result.changed, session_.workField()));
+}
+
+void Tfquadrelo::followWrite(GameCommand command, const ChangedCells& changed) {
+    if (Panel21->isHidden() || !selected_.onBoard()) return;
+    const int column = selected_.column - 1;
+    const int row = selected_.row - 1;
+    if (std::ranges::find(changed, CellGrid::index(column, row)) == changed.end()) return;
+    if (command != GameCommand::solveProblem) return closeEntryPopup();
+    Edit3->setText(QString::fromStdString(session_.workField().cell(column, row)));
+    Edit3->selectAll();
+}
+
+void Tfquadrelo::refuse() {
+    QApplication::beep();
+    announce(kBusyRefusal);
 }
 
 // Leading and trailing blanks of the status line's texts are not heard.

@@ -2,8 +2,9 @@
 // command. The game itself (its grids, undo history, hint stages and generator, and the order of
 // each command's steps) is the game session; each handler gathers what a command needs, calls the
 // session and shows the result. The form is the session's and the search's host, so long searches
-// keep the window alive. Its handlers are in tfquadrelo.cpp, its controls and layout in
-// tfquadrelo_layout.cpp, its hosting of searches in tfquadrelo_search_host.cpp.
+// keep the window alive; what may run while a command waits is the session's busy rule. Its
+// handlers are in tfquadrelo.cpp, its controls and layout in tfquadrelo_layout.cpp, its hosting
+// of searches in tfquadrelo_search_host.cpp.
 #pragma once
 
 #include <QElapsedTimer>
@@ -12,12 +13,14 @@
 #include <cstdint>
 #include <string>
 
+#include "app/search_runner.h"
 #include "game/game_host.h"
 #include "game/game_session.h"
 #include "grid/cell_grid.h"
 #include "layout/board_geometry.h"
 
 class Announcer;
+class QAction;
 class BoardWidget;
 class CellEntryPopup;
 class QCheckBox;
@@ -33,6 +36,9 @@ public:
     static std::uint32_t clockSeed();
 
     explicit Tfquadrelo(SeedSource seedSource = clockSeed);
+    ~Tfquadrelo() override;
+    Tfquadrelo(const Tfquadrelo&) = delete;
+    Tfquadrelo& operator=(const Tfquadrelo&) = delete;
 
     const CellGrid& taskGrid() const { return session_.taskGrid(); }
     const CellGrid& workField() const { return session_.workField(); }
@@ -46,6 +52,7 @@ public:
     void showMessage(std::string_view text) override;
     void refreshBoard() override { pb4Paint(); }
     void settleAfterSearch() override;
+    void busyChanged() override;
     SearchResult runSearch(CellGrid& target, const SearchParams& params) override;
 
 protected:
@@ -53,9 +60,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Counts the searches running (nested ones included) for as long as one of them runs.
-    class RunningSearch;
-
     void createControls();
     void createButtons(QWidget* panel14);
     void applyTabOrder();
@@ -92,20 +96,24 @@ private:
 
     void openEntryPopup();
     void closeEntryPopup();
+    // After a command wrote the cells `changed`: an open popup over one of them shows a text that
+    // no longer belongs to its cell, and Enter would put it back. It closes, or, after a command
+    // that leaves the popup open ("Problem lösen"), shows the cell's new text.
+    void followWrite(GameCommand command, const ChangedCells& changed);
+    // A command the session refused while busy: heard and felt, since its control may be a key.
+    void refuse();
+    // Enables the controls by the session's busy rule and shows "Abbruch" where it can stop a search.
     void applySearchState();
     void flushStatus();
     void showBox(QMessageBox::Icon icon, const QString& text);
     void takeBackActivation();
-    bool searchRunning() const { return searchesRunning_ > 0; }
 
     // The task grid, the work field and everything else of the game.
     GameSession session_;
     SelectedCell selected_;
     bool abortFlag_ = false;
     bool closeWhenIdle_ = false;
-    int searchesRunning_ = 0;
-    int searchesInSteps_ = 0;  // of those, the ones that have reported progress
-    RunningSearch* innermostSearch_ = nullptr;
+    SearchRunner searches_;
     int boxesOpen_ = 0;
     std::string pendingStatus_;
     bool statusPending_ = false;
@@ -134,4 +142,5 @@ private:
     QPushButton* p1d4 = nullptr;
     QPushButton* p1d3 = nullptr;
     QPushButton* p1d2 = nullptr;
+    QAction* worksheets_ = nullptr;  // "Arbeitsblätter…"
 };

@@ -1,11 +1,11 @@
 // The form as the host of the game session and its searches: the status line that follows a
-// running search, the boxes, the events handled during a search, and the count of running
-// searches that keeps the grids they write into out of reach.
+// running search, the boxes, the events handled during a search, and the controls enabled by the
+// session's busy rule.
+#include <QAction>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "app/running_search.h"
 #include "app/status_panel.h"
 #include "app/tfquadrelo.h"
 
@@ -18,22 +18,31 @@ constexpr qint64 kStatusFrameMs = 33;
 }  // namespace
 
 SearchResult Tfquadrelo::runSearch(CellGrid& target, const SearchParams& params) {
-    RunningSearch running(*this);
-    return search(target, params, *this);
+    const SearchResult result = searches_.run(target, params, *this);
+    flushStatus();
+    return result;
+}
+
+void Tfquadrelo::busyChanged() {
+    applySearchState();
+    // The window closes only once no command waits any more, from the event loop.
+    if (!session_.busy() && closeWhenIdle_)
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 void Tfquadrelo::settleAfterSearch() {
     QCoreApplication::processEvents();
 }
 
-// While a search runs, nothing may change the grids it will write into. "Abbruch" shows while one
+// The controls of the commands the busy rule refuses are disabled while the session is busy (the
+// solver buttons follow the board instead, since they run nested). "Abbruch" shows while a search
 // runs its steps, and not behind a box, where it could not be pressed.
 void Tfquadrelo::applySearchState() {
-    const bool idle = !searchRunning();
-    p1d12->setEnabled(idle);
-    p1d5->setEnabled(idle);
-    D8->setEnabled(idle);
-    const bool abortable = searchesInSteps_ > 0 && boxesOpen_ == 0;
+    p1d12->setEnabled(session_.mayRun(GameCommand::newTask));
+    p1d5->setEnabled(session_.mayRun(GameCommand::giveCandidates));
+    D8->setEnabled(session_.mayRun(GameCommand::entry));
+    worksheets_->setEnabled(session_.mayRun(GameCommand::worksheets));
+    const bool abortable = searches_.anyInSteps() && boxesOpen_ == 0;
     p1d2->setVisible(abortable);
     p1d2->setEnabled(abortable);
 }
@@ -41,7 +50,8 @@ void Tfquadrelo::applySearchState() {
 void Tfquadrelo::showStatus(std::string_view text) {
     pendingStatus_.assign(text);
     statusPending_ = true;
-    if (!searchRunning() || !statusShown_.isValid() || statusShown_.hasExpired(kStatusFrameMs)) flushStatus();
+    if (!searches_.running() || !statusShown_.isValid() || statusShown_.hasExpired(kStatusFrameMs))
+        flushStatus();
 }
 
 void Tfquadrelo::flushStatus() {
@@ -54,7 +64,7 @@ void Tfquadrelo::flushStatus() {
 
 // For the search, an error of its own is its last act: "Abbruch" has nothing left to stop.
 void Tfquadrelo::showError(std::string_view text) {
-    if (innermostSearch_) innermostSearch_->setInSteps(false);
+    searches_.errorShown();
     flushStatus();
     showBox(QMessageBox::Critical, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
@@ -82,6 +92,6 @@ void Tfquadrelo::takeBackActivation() {
 // Called by the search at its progress reports only; the commands handle their own events after
 // the search through the application.
 void Tfquadrelo::processPendingEvents() {
-    if (innermostSearch_) innermostSearch_->setInSteps(true);
+    searches_.progressReported();
     QCoreApplication::processEvents();
 }

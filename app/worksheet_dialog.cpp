@@ -440,7 +440,7 @@ void WorksheetDialog::tellWritten(const SheetOptions& options) {
         if (Announcer* announcer = Announcer::of(*window)) announcer->announce(forTheEar(spoken));
 }
 
-void addWorksheetCommand(QWidget& window, QWidget& printButton, std::function<std::uint32_t()> drawSeed) {
+QAction* addWorksheetCommand(QWidget& window, QWidget& printButton, std::function<std::uint32_t()> drawSeed) {
     auto* action = new QAction(QStringLiteral("Arbeitsblätter…"), &window);
     action->setObjectName(QStringLiteral("worksheets"));
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
@@ -458,4 +458,5 @@ void addWorksheetCommand(QWidget& window, QWidget& printButton, std::function<st
     printButton.setToolTip(
         QStringLiteral("Druckt die Aufgabe auf dem Standarddrucker.\n"
                        "Arbeitsblätter für eine Klasse: Strg+Umschalt+P oder das Kontextmenü."));
+    return action;
 }

@@ -21,6 +21,7 @@
 
 #include "cli/sheet_options.h"
 
+class QAction;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -74,5 +75,5 @@ private:
 
 // Adds "Arbeitsblätter…" to a window: Ctrl+Shift+P, the context menu of `printButton` (whose
 // tooltip names both). The one dialog, made at the first opening with a seed from `drawSeed`,
-// keeps its fields while the window lives.
-void addWorksheetCommand(QWidget& window, QWidget& printButton, std::function<std::uint32_t()> drawSeed);
+// keeps its fields while the window lives. Returns the command's action, for the window to enable.
+QAction* addWorksheetCommand(QWidget& window, QWidget& printButton, std::function<std::uint32_t()> drawSeed);

@@ -13,6 +13,7 @@ add_library(quadrelo_ui STATIC
   app/tfquadrelo.cpp
   app/tfquadrelo_layout.cpp
   app/tfquadrelo_search_host.cpp
+  app/search_runner.cpp
   app/accessible_texts.cpp
   app/main_window_keys.cpp
   app/window_presses.cpp

@@ -17,6 +17,9 @@ public:
     virtual void refreshBoard() = 0;
     // Handles what is waiting once a solver command has its result, before it goes on.
     virtual void settleAfterSearch() = 0;
+    // Called whenever the session's busy() may have changed, so the host can enable its controls
+    // by GameSession::mayRun.
+    virtual void busyChanged() {}
     // Runs one search of a solver command; a host that must know while a search runs wraps it.
     virtual SearchResult runSearch(CellGrid& target, const SearchParams& params) {
         return search(target, params, *this);

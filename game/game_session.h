@@ -20,7 +20,49 @@
 // (`differingCells`).
 using ChangedCells = std::vector<int>;
 
+// Every command of the window, for the rule of what may run while the session is busy.
+enum class GameCommand {
+    newTask,         // "Neue Aufgabe"
+    entry,           // the entry popup: opened by a press or a key on the board, committed; Delete
+    giveCandidates,  // "Hilfe geben"
+    fillOneCell,     // "Feld ausfüllen"
+    solveProblem,    // "Problem lösen"
+    abort,           // "Abbruch"
+    undo,            // Ctrl+Z
+    redo,            // Ctrl+Y, Ctrl+Shift+Z
+    hint,            // Ctrl+T
+    print,           // "Aufgabe drucken"
+    worksheets,      // "Arbeitsblätter…"
+    showCandidates,  // "Hilfe anzeigen"
+    inputControl,    // "Eingabekontrolle"
+    close,           // Shift+Esc, the window's close button
+};
+
+// What a command does while the session is busy.
+enum class WhileBusy {
+    runs,     // at once, on top of what is running
+    refused,  // not at all: the command returns `refused` and changes nothing
+    waits,    // the window closes once nothing is running any more
+};
+
+// The busy rule, in one place: see the table in game_session.cpp.
+WhileBusy whileBusy(GameCommand command);
+
+// Said when a command is refused because the session is busy.
+inline constexpr const char* kBusyRefusal = "Nicht während einer Berechnung";
+
+struct EditResult {
+    bool refused = false;
+    ChangedCells changed;
+};
+
+struct NewTaskResult {
+    bool refused = false;
+    std::vector<std::string> riddleLines;
+};
+
 struct EntryResult {
+    bool refused = false;
     ChangedCells changed;
     // The input control's result, when it ran.
     bool checked = false;
@@ -28,8 +70,14 @@ struct EntryResult {
 };
 
 struct SolverResult {
-    SearchOutcome outcome;
+    SearchOutcome outcome = SearchOutcome::aborted;
     ChangedCells changed;  // empty after an abort or an error
+    bool refused = false;
+};
+
+struct HintResult {
+    bool refused = false;
+    std::string text;
 };
 
 class GameSession {
@@ -49,9 +97,17 @@ public:
     // A seed drawn from the same source, for whatever else the window makes at random (worksheets).
     std::uint32_t drawSeed() const { return seedSource_(); }
 
+    // True while a command has handed control to its host before its write to the work field is
+    // done: a search of "Problem lösen" runs, or "Feld ausfüllen" has not yet revealed its cell.
+    // Events handled meanwhile (the search's progress reports, the events after a search, a box)
+    // may start other commands: whileBusy() says which.
+    bool busy() const { return busyDepth_ > 0; }
+    // Whether `command` may run now; the window enables its controls by it as well.
+    bool mayRun(GameCommand command) const { return !busy() || whileBusy(command) != WhileBusy::refused; }
+
     // "Neue Aufgabe": the next task from the catalogues, the status line cleared, every cell full of
     // candidates, the history forgotten. Returns the riddle list's lines.
-    std::vector<std::string> newTask(GameHost& host);
+    NewTaskResult newTask(GameHost& host);
 
     // The entry popup's commit: writes `text` into the cell (column, row, from 0) as one undo step,
     // or nothing when `onBoard` is false; repaints; runs the input control when `inputControl` is
@@ -60,7 +116,7 @@ public:
                             GameHost& host);
 
     // "Hilfe geben": the open cells get their candidates, as one undo step; repaints.
-    ChangedCells giveCandidates(GameHost& host);
+    EditResult giveCandidates(GameHost& host);
 
     // "Feld ausfüllen": solves a copy of the work field without candidates and reveals one random
     // cell of its solution. After an abort the work field stays as it was, since the partial grid
@@ -71,12 +127,13 @@ public:
     // puts the whole solution into the work field.
     SolverResult solveProblem(GameHost& host);
 
-    // Undo and redo of the work field's changes. Empty when there was nothing to take back.
-    ChangedCells undo();
-    ChangedCells redo();
+    // Undo and redo of the work field's changes. No cells when there was nothing to take back.
+    EditResult undo();
+    EditResult redo();
 
-    // Ctrl+T: the hint's text for one press (a little more with each press while the board stays).
-    std::string nextHint();
+    // Ctrl+T: the hint's text for one press (a little more with each press while the board stays
+    // as it was: any change of the work field or the task, one taken back included, starts over).
+    HintResult nextHint();
     // What the board marks of the last hint press; empty once any other command ran since, or after
     // endHintMarking().
     const logic::HintMarking& hintMarking() const { return marking_; }
@@ -84,7 +141,11 @@ public:
     void endHintMarking() { marking_ = {}; }
 
 private:
+    class BusyScope;
+
     ChangedCells changeWorkField(const std::function<void()>& change);
+    // After any change of the grids: the hint starts again at its first stage.
+    void changed(const ChangedCells& cells);
 
     CellGrid task_;  // the givens: one digit or "" per cell
     CellGrid work_;  // what the board shows: entries and candidate strings
@@ -93,4 +154,5 @@ private:
     logic::HintMarking marking_;
     SeedSource seedSource_;
     Lcg rng_;
+    int busyDepth_ = 0;  // nested commands each count
 };

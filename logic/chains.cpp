@@ -11,13 +11,7 @@
 
 namespace logic {
 
-namespace {
-
-void removeFrom(const LogicGrid& grid, Finding& finding, const CellSet& cells, int digit) {
-    cells.forEach([&](int cell) { finding.remove(grid, cell, DigitSet::bit(digit)); });
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // The cells of a digit joined by conjugate pairs take two colours, alternating: one colour holds the
 // digit, the other does not. Two cells of one colour that see each other show that colour false
@@ -194,6 +188,117 @@ bool findXYChains(const LogicGrid& grid, const FindingSink& sink) {
                 if (stop) return true;
             }
         }
+    }
+    return found;
+}
+
+}  // namespace logic
+
+namespace logic {
+
+namespace {
+
+// A candidate as one number: cell * 9 + digit - 1.
+constexpr int candidateOf(int cell, int digit) {
+    return cell * 9 + digit - 1;
+}
+
+}  // namespace
+
+// 3D-Medusa: every strong link (a conjugate pair of any digit, the two candidates of a cell that holds
+// two) joins candidates of two colours; one colour is true, the other false. A colour that would put
+// one digit twice in a unit or two digits in one cell, or leave a cell without any candidate, is
+// false. A candidate that sees both colours of its digit, or sees one colour of its digit while its
+// cell holds the other colour, or sits in a cell holding both colours, is false.
+bool findMedusas(const LogicGrid& grid, const FindingSink& sink) {
+    bool found = false;
+    Finding finding;
+    std::array<Partners, 10> partners;
+    std::array<CellSet, 10> holding;
+    CellSet anyCandidate;
+    for (int digit = 1; digit <= 9; ++digit) {
+        partners[digit] = conjugatePartners(grid, digit);
+        holding[digit] = cellsWith(grid, digit);
+        anyCandidate |= holding[digit];
+    }
+    std::array<std::int8_t, kCells * 9> colour{};  // 1 or 2 within the current component, 0 none
+    std::array<bool, kCells * 9> done{};
+    for (int start = 0; start < kCells * 9; ++start) {
+        const int startCell = start / 9, startDigit = start % 9 + 1;
+        if (done[start] || !(grid.candidates[startCell] >> startDigit & 1u)) continue;
+        std::vector<int> order{start};
+        colour.fill(0);
+        colour[start] = 1;
+        done[start] = true;
+        for (std::size_t next = 0; next < order.size(); ++next) {
+            const int cell = order[next] / 9, digit = order[next] % 9 + 1;
+            const auto flipped = static_cast<std::int8_t>(3 - colour[order[next]]);
+            const auto reach = [&](int other) {
+                if (colour[other] != 0) return;
+                colour[other] = flipped;
+                done[other] = true;
+                order.push_back(other);
+            };
+            for (const int partner : partners[digit][cell])
+                if (partner >= 0) reach(candidateOf(partner, digit));
+            const DigitMask digits = grid.candidates[cell];
+            if (digitCount(digits) == 2 && (digits >> digit & 1u))
+                reach(candidateOf(cell,
+                                  std::countr_zero(static_cast<DigitMask>(digits & ~DigitSet::bit(digit)))));
+        }
+        if (order.size() < 3) continue;
+        // By colour and digit: the cells of that colour, and the cells that see one of them.
+        std::array<std::array<CellSet, 10>, 3> cellsOf{}, seeing{};
+        std::array<CellSet, 3> anyOf{};
+        for (const int node : order) {
+            const int cell = node / 9, digit = node % 9 + 1;
+            cellsOf[colour[node]][digit].add(cell);
+            seeing[colour[node]][digit] |= kPeers[cell];
+            anyOf[colour[node]].add(cell);
+        }
+        finding.clear(kMedusa, 0, 0);
+        for (const int node : order) {
+            finding.cells.push_back(node / 9);
+            finding.digits |= DigitSet::bit(node % 9 + 1);
+        }
+        // All open cells, for the complement of a digit's cells.
+        const CellSet open = anyCandidate;
+        const auto falseColour = [&](int own) {
+            CellSet seen, twice;
+            // Left without a candidate if `own` were true: every candidate sees that colour.
+            CellSet emptied = open.without(anyOf[1] | anyOf[2]);
+            for (int digit = 1; digit <= 9; ++digit) {
+                if (!(cellsOf[own][digit] & seeing[own][digit]).empty()) return true;
+                twice |= seen & cellsOf[own][digit];
+                seen |= cellsOf[own][digit];
+                emptied = emptied & (seeing[own][digit] | open.without(holding[digit]));
+            }
+            return !twice.empty() || !emptied.empty();
+        };
+        bool contradiction = false;
+        for (const int own : {1, 2})
+            if (falseColour(own)) {
+                contradiction = true;
+                for (int digit = 1; digit <= 9; ++digit)
+                    removeFrom(grid, finding, cellsOf[own][digit], digit);
+            }
+        if (!contradiction) {
+            for (int digit = 1; digit <= 9; ++digit) {
+                const CellSet coloured = cellsOf[1][digit] | cellsOf[2][digit];
+                // Sees both colours of its digit, or sees one while its cell holds the other colour.
+                const CellSet out = (seeing[1][digit] & seeing[2][digit]) | (seeing[1][digit] & anyOf[2]) |
+                                    (seeing[2][digit] & anyOf[1]);
+                removeFrom(grid, finding, (out & holding[digit]).without(coloured), digit);
+            }
+            // A cell holding both colours keeps only those two candidates.
+            (anyOf[1] & anyOf[2]).forEach([&](int cell) {
+                DigitMask keep = 0;
+                for (int digit = 1; digit <= 9; ++digit)
+                    if (colour[candidateOf(cell, digit)] != 0) keep |= DigitSet::bit(digit);
+                finding.remove(grid, cell, static_cast<DigitMask>(~keep & kAllDigits));
+            });
+        }
+        if (offer(finding, sink, found)) return true;
     }
     return found;
 }

@@ -114,9 +114,12 @@ std::string onDigit(const Finding& pattern) {
 }
 
 std::string chainText(const Finding& pattern) {
-    return onDigit(pattern).substr(0, onDigit(pattern).size() - 2) + " von " +
-           cellName(pattern.cells.front()) + " nach " + cellName(pattern.cells.back()) + " (" +
-           std::to_string(pattern.cells.size()) + " Felder).";
+    const std::string head = onDigit(pattern).substr(0, onDigit(pattern).size() - 2);
+    const std::string from = cellName(pattern.cells.front()), to = cellName(pattern.cells.back());
+    return fitting(
+        {head + " von " + from + " nach " + to + " (" + std::to_string(pattern.cells.size()) + " Felder).",
+         head + " von " + from + " nach " + to + ".",
+         std::string(techniqueName(pattern.level)) + ": " + from + " bis " + to + "."});
 }
 
 // Stage 2 of a removing step: the technique, its digit and where it lies.
@@ -172,6 +175,39 @@ std::string patternText(const Finding& pattern) {
             return fitting({onDigit(pattern) + cellList(cells) + ".",
                             onDigit(pattern) + cellList(cells, 2) + ".",
                             onDigit(pattern) + cellList(cells, 1) + "."});
+        case kFinnedXWing:
+        case kFinnedSwordfish: {
+            const auto half = static_cast<std::ptrdiff_t>(units.size() / 2);
+            const std::vector<int> lines(units.begin(), units.begin() + half),
+                crosses(units.begin() + half, units.end());
+            return fitting({onDigit(pattern) + linesName(lines) + ", " + linesName(crosses) + ".",
+                            onDigit(pattern) + linesName(lines, true) + ", " + linesName(crosses, true) + ".",
+                            onDigit(pattern) + linesName(lines, true) + "."});
+        }
+        case kEmptyRectangle: {
+            const std::string pair =
+                "Paar " + cellName(cells[cells.size() - 2]) + " und " + cellName(cells.back()) + ".";
+            return fitting({onDigit(pattern) + placedUnitName(units[0], cells[0]) + ", " + pair,
+                            onDigit(pattern) + unitName(units[0], cells[0]) + ", " + pair});
+        }
+        case kUniqueRectangle: {
+            const std::vector<int> corners(cells.begin(), cells.begin() + 4);
+            const DigitMask pair = pattern.digits;
+            return fitting({name + " " + slashed(pair) + ": " + cellList(corners) + ".",
+                            name + ": " + cellList(corners) + ".", name + ": " + cellList(corners, 2) + "."});
+        }
+        case kMedusa: {
+            std::vector<int> distinct;
+            for (const int cell : cells)
+                if (std::find(distinct.begin(), distinct.end(), cell) == distinct.end())
+                    distinct.push_back(cell);
+            return fitting({name + ": " + cellList(distinct) + ".", name + ": " + cellList(distinct, 2) + ".",
+                            name + ": " + cellList(distinct, 1) + "."});
+        }
+        case kAlsXZ:
+            return fitting({name + " über die " + digit + ": " + unitName(units[0], cells[0]) + " und " +
+                                unitName(units[1], cells.back()) + ".",
+                            name + " über die " + digit + "."});
         default:  // the chains
             return chainText(pattern);
     }

@@ -1,11 +1,14 @@
 #include "logic/logical_hint.h"
 
+#include "logic/solution.h"
+
 namespace logic {
 
 namespace {
 
 // The minimal step; `before` receives the candidates the levels below the minimal one left.
-int minimalStep(const LogicGrid& grid, Placements& placements, LogicGrid& before, LogicGrid& reduced) {
+int minimalStep(const LogicGrid& grid, Placements& placements, LogicGrid& before, LogicGrid& reduced,
+                Uniqueness& uniqueness) {
     reduced = grid;
     before = grid;
     if (isFull(grid)) {
@@ -24,6 +27,12 @@ int minimalStep(const LogicGrid& grid, Placements& placements, LogicGrid& before
     // it removes nothing, nothing changed and nothing more is placeable.
     ReductionMemo memo;
     for (int level = kBoxLineReduction; level <= kLastRemovingLevel; ++level) {
+        if (level == kUniqueRectangle) {
+            if (uniqueness == Uniqueness::unknown)
+                uniqueness = countSolutions(grid) == 1 ? Uniqueness::one : Uniqueness::notOne;
+            memo.oneSolution = uniqueness == Uniqueness::one;
+            if (!memo.oneSolution) continue;
+        }
         before = reduced;
         if (reduceCandidates(reduced, level, level, memo) && findPlacements(reduced, placements) != 0)
             return level;
@@ -34,7 +43,7 @@ int minimalStep(const LogicGrid& grid, Placements& placements, LogicGrid& before
 // Patterns tried for the one that opens the way to the hint's cell; past them the first one stands.
 constexpr std::size_t kPatternsTried = 48;
 
-Finding teachingPattern(const LogicGrid& before, int level, int cell, int digit) {
+Finding teachingPattern(const LogicGrid& before, int level, int cell, int digit, bool oneSolution) {
     std::vector<Finding> patterns;
     findPatterns(before, level, [&](const Finding& finding) {
         patterns.push_back(finding);
@@ -44,7 +53,7 @@ Finding teachingPattern(const LogicGrid& before, int level, int cell, int digit)
         LogicGrid trial = before;
         for (const Removal& removal : pattern.removals)
             trial.candidates[removal.cell] &= static_cast<DigitMask>(~removal.digits);
-        reduceCandidates(trial, level - 1);
+        reduceCandidates(trial, level - 1, kBoxLineReduction, oneSolution);
         Placements placements;
         findPlacements(trial, placements);
         if (placements[cell].digit == digit) return pattern;
@@ -54,18 +63,20 @@ Finding teachingPattern(const LogicGrid& before, int level, int cell, int digit)
 
 }  // namespace
 
-int findMinimalStep(const LogicGrid& grid, Placements& placements, LogicGrid* reduced) {
+int findMinimalStep(const LogicGrid& grid, Placements& placements, LogicGrid* reduced,
+                    Uniqueness* uniqueness) {
     LogicGrid before, after;
-    const int level = minimalStep(grid, placements, before, after);
+    Uniqueness counted = Uniqueness::unknown;
+    const int level = minimalStep(grid, placements, before, after, uniqueness ? *uniqueness : counted);
     if (reduced) *reduced = after;
     return level;
 }
 
-LogicalHint findHint(const LogicGrid& grid) {
+LogicalHint findHint(const LogicGrid& grid, Uniqueness uniqueness) {
     Placements placements;
     LogicGrid before, reduced;
     LogicalHint hint;
-    hint.level = minimalStep(grid, placements, before, reduced);
+    hint.level = minimalStep(grid, placements, before, reduced, uniqueness);
     for (int cell = 0; cell < kCells; ++cell) {
         if (placements[cell].level == 0) continue;
         hint.cell = cell;
@@ -74,7 +85,8 @@ LogicalHint findHint(const LogicGrid& grid) {
         break;
     }
     if (hint.level >= kBoxLineReduction && hint.level <= kLastRemovingLevel)
-        hint.pattern = teachingPattern(before, hint.level, hint.cell, hint.digit);
+        hint.pattern =
+            teachingPattern(before, hint.level, hint.cell, hint.digit, uniqueness == Uniqueness::one);
     if (hint.level == kGuessing) {
         for (int cell = 0; cell < kCells; ++cell) {
             const int count = digitCount(reduced.candidates[cell]);

@@ -14,7 +14,12 @@ namespace logic {
 // the candidates until nothing changes, then all placing techniques look at what is left.
 // `placements` receives every cell placeable at that level; `reduced`, when given, the candidates the
 // reduction left. REQUIRES: plain candidates.
-int findMinimalStep(const LogicGrid& grid, Placements& placements, LogicGrid* reduced = nullptr);
+// kUniqueRectangle takes part only on a grid with exactly one solution: `uniqueness` says whether it
+// has (a task of the program has); where it is unknown, the solutions are counted when the ladder
+// first gets there, and the answer is written back for the next call on the grid's way.
+enum class Uniqueness { unknown, one, notOne };
+int findMinimalStep(const LogicGrid& grid, Placements& placements, LogicGrid* reduced = nullptr,
+                    Uniqueness* uniqueness = nullptr);
 
 struct LogicalHint {
     int level = 0;  // the minimal level; 0 for a full grid, kGuessing when there is no step
@@ -32,6 +37,6 @@ struct LogicalHint {
 };
 
 // REQUIRES: plain candidates, no repeated digit.
-LogicalHint findHint(const LogicGrid& grid);
+LogicalHint findHint(const LogicGrid& grid, Uniqueness uniqueness = Uniqueness::unknown);
 
 }  // namespace logic

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "logic/cell_set.h"
 #include "logic/finding.h"
 
 namespace logic {
@@ -14,6 +15,11 @@ inline bool offer(const Finding& finding, const FindingSink& sink, bool& found) 
     if (finding.removals.empty()) return false;
     found = true;
     return sink(finding);
+}
+
+// Notes the removal of `digit` from each of `cells` that holds it.
+inline void removeFrom(const LogicGrid& grid, Finding& finding, const CellSet& cells, int digit) {
+    cells.forEach([&](int cell) { finding.remove(grid, cell, DigitSet::bit(digit)); });
 }
 
 // The cells of a chain found at layer `last` of a layer-by-layer search, from its start (layer 0) to

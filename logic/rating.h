@@ -2,6 +2,7 @@
 #pragma once
 
 #include "logic/logic_grid.h"
+#include "logic/logical_hint.h"
 #include "logic/techniques.h"
 
 namespace logic {
@@ -16,6 +17,7 @@ void applyPlacements(LogicGrid& grid, const Placements& placements);
 // rating is the highest minimal level met, 0 for a grid full from the start) or nothing applies
 // (kGuessing). A grid without a solution rates kFaulty: its path ends in a repeated digit, or it
 // halts and the search finds no solution. REQUIRES: plain candidates, no repeated digit.
-int rateGrid(LogicGrid grid);
+// `uniqueness` as findMinimalStep takes it: a task of the program has one solution.
+int rateGrid(LogicGrid grid, Uniqueness uniqueness = Uniqueness::unknown);
 
 }  // namespace logic

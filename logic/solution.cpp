@@ -16,8 +16,9 @@ void place(LogicGrid& grid, int cell, int digit) {
 }
 
 // Depth first over the candidates: a forced cell (one candidate, or a unit's only place for a
-// digit) goes first, else the open cell with the fewest candidates. Writes a solution into `grid`.
-bool solveInPlace(LogicGrid& grid) {
+// digit) goes first, else the open cell with the fewest candidates. Writes a solution into `grid`;
+// with `counted`, goes on past each solution until `counted` reaches `limit`.
+bool solveInPlace(LogicGrid& grid, int* counted = nullptr, int limit = 1) {
     int best = -1, bestCount = 10;
     for (int cell = 0; cell < kCells; ++cell) {
         if (grid.digits[cell] != 0) continue;
@@ -25,7 +26,10 @@ bool solveInPlace(LogicGrid& grid) {
         if (count == 0) return false;
         if (count < bestCount) best = cell, bestCount = count;
     }
-    if (best < 0) return true;
+    if (best < 0) {
+        if (counted == nullptr) return true;
+        return ++*counted >= limit;
+    }
     if (bestCount > 1) {
         for (const auto& cells : kUnitCells) {
             DigitMask once = 0, twice = 0, placed = 0;
@@ -41,7 +45,7 @@ bool solveInPlace(LogicGrid& grid) {
             for (const int cell : cells)
                 if (grid.candidates[cell] >> digit & 1u) {
                     place(grid, cell, digit);
-                    return solveInPlace(grid);
+                    return solveInPlace(grid, counted, limit);
                 }
         }
     }
@@ -49,7 +53,7 @@ bool solveInPlace(LogicGrid& grid) {
          digits &= static_cast<DigitMask>(digits - 1)) {
         LogicGrid trial = grid;
         place(trial, best, std::countr_zero(digits));
-        if (solveInPlace(trial)) {
+        if (solveInPlace(trial, counted, limit)) {
             grid = trial;
             return true;
         }
@@ -58,6 +62,15 @@ bool solveInPlace(LogicGrid& grid) {
 }
 
 }  // namespace
+
+int countSolutions(const LogicGrid& grid, int limit) {
+    LogicGrid trial = grid;
+    setPlainCandidates(trial);
+    if (hasRepeatedDigit(trial)) return 0;
+    int counted = 0;
+    solveInPlace(trial, &counted, limit);
+    return counted;
+}
 
 std::optional<LogicGrid> solveGrid(const LogicGrid& grid) {
     LogicGrid solved = grid;

@@ -12,4 +12,7 @@ namespace logic {
 // or nothing when there is none or a digit repeats. An empty grid has one.
 std::optional<LogicGrid> solveGrid(const LogicGrid& grid);
 
+// The number of solutions of the placed digits, counted up to `limit`; 0 when a digit repeats.
+int countSolutions(const LogicGrid& grid, int limit = 2);
+
 }  // namespace logic

@@ -405,6 +405,22 @@ bool findPatternsIn(const LogicGrid& grid, int level, const PassScope& scope, co
             return findXChains(grid, sink, scope.digits);
         case kXYChain:
             return findXYChains(grid, sink);
+        case kEmptyRectangle:
+            return findEmptyRectangles(grid, sink, scope.digits);
+        case kFinnedXWing:
+            return findFinnedFish(grid, 2, sink, scope.digits);
+        case kFinnedSwordfish:
+            return findFinnedFish(grid, 3, sink, scope.digits);
+        case kUniqueRectangle:
+            return findUniqueRectangles(grid, sink);
+        case kGroupedXChain:
+            return findGroupedChains(grid, kGroupedXChain, sink, scope.digits);
+        case kMedusa:
+            return findMedusas(grid, sink);
+        case kAlsXZ:
+            return findAlsXZ(grid, sink);
+        case kGroupedAIC:
+            return findGroupedChains(grid, kGroupedAIC, sink);
         default:
             return false;
     }
@@ -438,8 +454,9 @@ bool applyRemovingTechnique(LogicGrid& grid, int level) {
     return applyIn(grid, level, PassScope{});
 }
 
-bool reduceCandidates(LogicGrid& grid, int level, int from) {
+bool reduceCandidates(LogicGrid& grid, int level, int from, bool oneSolution) {
     ReductionMemo memo;
+    memo.oneSolution = oneSolution;
     return reduceCandidates(grid, level, from, memo);
 }
 
@@ -460,7 +477,8 @@ bool reduceCandidates(LogicGrid& grid, int level, int from, ReductionMemo& memo)
             scope.digits = changedDigits(grid, memo.candidates[technique]);
             scope.unchanged = &memo.candidates[technique];
         }
-        const bool removedNow = scope.digits != 0 && applyIn(grid, technique, scope);
+        const bool allowed = technique != kUniqueRectangle || memo.oneSolution;
+        const bool removedNow = allowed && scope.digits != 0 && applyIn(grid, technique, scope);
         if (!removedNow) {
             memo.searched[technique] = true;
             memo.candidates[technique] = grid.candidates;
@@ -493,13 +511,21 @@ constexpr std::array<Rung, kGuessing + 1> kLadder = {{
     {"X-Wing", nullptr},
     {"Skyscraper", nullptr},
     {"2-String-Kite", nullptr},
+    {"Empty Rectangle", nullptr},
     {"Swordfish", nullptr},
+    {"X-Wing mit Flosse", nullptr},
     {"XY-Wing", nullptr},
     {"W-Wing", nullptr},
     {"XYZ-Wing", nullptr},
+    {"Eindeutiges Rechteck", "Eindeutiges Rechteck (Typ 1 bis 4)"},
+    {"Swordfish mit Flosse", nullptr},
     {"einfache Färbung", nullptr},
     {"X-Kette", nullptr},
     {"XY-Kette", "XY-Kette (Ketten bis 16 Felder)"},
+    {"gruppierte X-Kette", nullptr},
+    {"3D-Medusa", nullptr},
+    {"ALS-XZ", nullptr},
+    {"gruppierte AIC", "gruppierte AIC (bis 12 Glieder)"},
     {"Probieren", nullptr},
 }};
 

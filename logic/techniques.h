@@ -11,6 +11,9 @@
 namespace logic {
 
 // The level of each technique is its rank in difficulty; a grid none of them moves on needs guessing.
+// Past the subsets: the fish and the short patterns on one digit come first, then the wings of
+// two-candidate cells, the rectangle that only one solution allows, the larger finned fish, and last
+// the chains and nets, from one digit to many.
 enum Level : int {
     kLastFreeCell = 1,    // a unit with one open cell
     kHiddenSingleInBox,   // a missing digit with one candidate cell in its box
@@ -24,19 +27,30 @@ enum Level : int {
     kXWing,            // rows and columns
     kSkyscraper,       // two parallel conjugate pairs joined at one end by a line
     kTwoStringKite,    // a row's and a column's conjugate pair joined in a box
+    kEmptyRectangle,   // a box's candidates in one row and column, and a conjugate pair
     kSwordfish,        // three rows and three columns
+    kFinnedXWing,      // an X-Wing with extra candidates in one box of a base line
     kXYWing,           // a pivot {x,y} with wings {x,z} and {y,z}
     kWWing,            // two cells {x,y} joined by a conjugate pair of x
     kXYZWing,          // a pivot {x,y,z} with wings {x,z} and {y,z}
+    kUniqueRectangle,  // types 1 to 4: four cells of two digits would allow two solutions
+    kFinnedSwordfish,  // a Swordfish with extra candidates in one box
     kSimpleColouring,  // one digit's conjugate pairs in two colours
     kXChain,           // one digit, strong and weak links alternating
     kXYChain,          // cells of two candidates, each linked to the next by a shared digit
+    kGroupedXChain,    // an X-Kette whose links may join groups of a box within a line
+    kMedusa,           // every digit's strong links in two colours (3D-Medusa)
+    kAlsXZ,            // two almost locked sets joined by a restricted common digit
+    kGroupedAIC,       // strong and weak links over digits, cells and groups
     kGuessing,
 };
 constexpr int kLastPlacingLevel = kNakedSingle;
-constexpr int kLastRemovingLevel = kXYChain;
+constexpr int kLastRemovingLevel = kGroupedAIC;
 // The longest chain the chain techniques follow, in cells: X-Kette and XY-Kette.
 constexpr int kMaxChainCells = 16;
+// The longest alternating chain of the grouped ones, in nodes (a node: one digit in one cell, or in
+// a group of two or three cells of a box within a line).
+constexpr int kMaxChainNodes = 12;
 
 // What a placing technique found for a cell; level 0 when none found it.
 struct Placement {
@@ -58,9 +72,11 @@ int findPlacements(const LogicGrid& grid, Placements& placements);
 // found on earlier candidates still holds in every solution, since the sink only ever removes
 // candidates no solution has, and its removals name only candidates the grid still holds. Returns
 // true when the sink got a pattern.
+// kUniqueRectangle relies on the grid having exactly one solution: ask for it only then.
 bool findPatterns(const LogicGrid& grid, int level, const FindingSink& sink);
 
-// One pass of the removing technique of `level` over the grid. Returns true when it removed a candidate.
+// One pass of the removing technique of `level` over the grid (kUniqueRectangle as findPatterns).
+// Returns true when it removed a candidate.
 bool applyRemovingTechnique(LogicGrid& grid, int level);
 
 // For each removing technique, the candidates as they stood when a pass of it last removed nothing.
@@ -75,6 +91,8 @@ struct ReductionMemo {
     // the techniques that read them share one reading while the unit's cells stay the same.
     std::array<std::array<std::uint16_t, 10>, kUnits> places{};
     std::array<std::array<DigitMask, 9>, kUnits> placesReadFrom{};
+    // Whether the grid has exactly one solution: only then may the reduction use kUniqueRectangle.
+    bool oneSolution = false;
 };
 
 // Applies the removing techniques of the levels kBoxLineReduction to `level` over and over until
@@ -82,7 +100,8 @@ struct ReductionMemo {
 // nothing (the fixpoint of the level below), the first sweep starts at `from`: the result is the
 // same, without a sweep that finds nothing. Returns true when it removed a candidate. Calls on the
 // same grid, between which it only lost candidates, may share a memo.
-bool reduceCandidates(LogicGrid& grid, int level, int from = kBoxLineReduction);
+// kUniqueRectangle takes part only on a grid with `oneSolution` (as the memo holds it).
+bool reduceCandidates(LogicGrid& grid, int level, int from = kBoxLineReduction, bool oneSolution = false);
 bool reduceCandidates(LogicGrid& grid, int level, int from, ReductionMemo& memo);
 
 // The name players know, as the hints use it: "versteckter Einer", "nacktes Paar", "Probieren".
@@ -90,8 +109,8 @@ const char* techniqueName(int level);
 // The name in the list of all levels, where it says more: "versteckter Einer im Block".
 const char* listedTechniqueName(int level);
 
-// The parts of the technique search in their own files: the wings and short links (levels 11, 12,
-// 14 to 16) and the colouring and chains (17 to 19).
+// The parts of the technique search in their own files: the wings and short links, the finned fish,
+// the Unique Rectangles, the colouring and chains, the almost locked sets and the grouped chains.
 // The techniques on one digit search only the digits of `digits`.
 bool findSkyscrapers(const LogicGrid& grid, const FindingSink& sink, DigitMask digits = kAllDigits);
 bool findTwoStringKites(const LogicGrid& grid, const FindingSink& sink, DigitMask digits = kAllDigits);
@@ -101,5 +120,13 @@ bool findXYZWings(const LogicGrid& grid, const FindingSink& sink);
 bool findSimpleColourings(const LogicGrid& grid, const FindingSink& sink, DigitMask digits = kAllDigits);
 bool findXChains(const LogicGrid& grid, const FindingSink& sink, DigitMask digits = kAllDigits);
 bool findXYChains(const LogicGrid& grid, const FindingSink& sink);
+bool findEmptyRectangles(const LogicGrid& grid, const FindingSink& sink, DigitMask digits = kAllDigits);
+bool findFinnedFish(const LogicGrid& grid, int size, const FindingSink& sink, DigitMask digits = kAllDigits);
+bool findUniqueRectangles(const LogicGrid& grid, const FindingSink& sink);
+bool findMedusas(const LogicGrid& grid, const FindingSink& sink);
+bool findAlsXZ(const LogicGrid& grid, const FindingSink& sink);
+// Grouped alternating chains; on one digit alone (digits of one member) the grouped X-Kette.
+bool findGroupedChains(const LogicGrid& grid, int level, const FindingSink& sink,
+                       DigitMask digits = kAllDigits);
 
 }  // namespace logic

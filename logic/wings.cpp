@@ -213,3 +213,56 @@ bool findXYZWings(const LogicGrid& grid, const FindingSink& sink) {
 }
 
 }  // namespace logic
+
+namespace logic {
+
+// A box whose candidates of a digit lie in one of its rows and one of its columns (the cross), not in
+// one line alone, and a conjugate pair in a column outside the box with one end in the cross's row:
+// if that end holds the digit, the box holds it in the cross's column; if the other end does, its row
+// has it. Either way the cell where the other end's row meets the cross's column does not. The same
+// with rows and columns swapped.
+bool findEmptyRectangles(const LogicGrid& grid, const FindingSink& sink, DigitMask digits) {
+    bool found = false;
+    Finding finding;
+    for (int digit = 1; digit <= 9; ++digit) {
+        if (!(digits >> digit & 1u)) continue;
+        const Partners partners = conjugatePartners(grid, digit);
+        for (int box = 0; box < 9; ++box) {
+            unsigned places = 0;
+            for (int k = 0; k < 9; ++k)
+                places |= (grid.candidates[kUnitCells[box][k]] >> digit & 1u) << k;
+            if (placeCount(static_cast<std::uint16_t>(places)) < 2) continue;
+            for (int crossRow = 0; crossRow < 3; ++crossRow)
+                for (int crossColumn = 0; crossColumn < 3; ++crossColumn) {
+                    const unsigned rowMask = 0x7u << (3 * crossRow), columnMask = 0x49u << crossColumn;
+                    if ((places & ~(rowMask | columnMask)) != 0 || (places & ~rowMask) == 0 ||
+                        (places & ~columnMask) == 0)
+                        continue;
+                    const int corner = kUnitCells[box][3 * crossRow + crossColumn];
+                    const int row = rowOf(corner), column = columnOf(corner);
+                    // kind 2: a pair in a column, one end in the cross's row; kind 1: a pair in a row,
+                    // one end in the cross's column.
+                    for (const int kind : {2, 1})
+                        for (int line = 0; line < 9; ++line) {
+                            const int near = kind == 2 ? row * 9 + line : line * 9 + column;
+                            if (boxOf(near) == box) continue;
+                            const int far = partners[near][kind];
+                            if (far < 0) continue;
+                            const int target = kind == 2 ? rowOf(far) * 9 + column : row * 9 + columnOf(far);
+                            if (boxOf(target) == box || !(grid.candidates[target] >> digit & 1u)) continue;
+                            finding.clear(kEmptyRectangle, digit, DigitSet::bit(digit));
+                            for (int k = 0; k < 9; ++k)
+                                if (places >> k & 1u) finding.cells.push_back(kUnitCells[box][k]);
+                            finding.cells.push_back(near);
+                            finding.cells.push_back(far);
+                            finding.units = {box, kCellUnits[near][kind]};
+                            finding.remove(grid, target, DigitSet::bit(digit));
+                            if (offer(finding, sink, found)) return true;
+                        }
+                }
+        }
+    }
+    return found;
+}
+
+}  // namespace logic

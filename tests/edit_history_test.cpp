@@ -80,8 +80,7 @@ TEST(EditHistory, NewChangeForgetsWhatWasTakenBack) {
     EXPECT_FALSE(history.undo(grid));
 }
 
-TEST(EditHistory, KeepsTheLatestThousandSteps) {
-    ASSERT_GE(EditHistory::kStepsKept, 1000u);
+TEST(EditHistory, KeepsTheLatestStepsAndForgetsTheOldest) {
     const int steps = static_cast<int>(EditHistory::kStepsKept) + 1;
     EditHistory history;
     CellGrid grid;

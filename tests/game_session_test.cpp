@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "grid/grid_line.h"
+#include "logic/hint_stages.h"
 #include "solver/search.h"
 #include "task/lcg.h"
 #include "task/task_generator.h"
@@ -48,8 +50,10 @@ std::vector<std::string> withoutStatus(const std::vector<std::string>& log) {
     return steps;
 }
 
-const std::string kHardGrid =
-    ".8..3...5.6.87...2.3.6..9..14.....3...97.........9.4.........5.....8...74.8..3...";
+// The search takes 2987 steps here: progress reports for either command (three for "Problem lösen",
+// fifteen for "Feld ausfüllen"), and milliseconds however often a test solves it.
+const std::string kSearchedGrid =
+    "9..21.5....7.3.1..8..7........3....6.6.....72.85.6....6....94..2.4.....1...1.....";
 
 CellGrid solved(CellGrid grid) {
     NullSearchHost quiet;
@@ -75,15 +79,15 @@ TEST(GameSession, NewTaskIsTheGeneratorsTaskWithAFreshWorkField) {
     GameSession session([] { return 1u; });
     Lcg rng(1);
     const Task expected = generateTask(rng);
-    EXPECT_EQ(session.newTask(host), expected.riddleLines);
+    EXPECT_EQ(session.newTask(host).riddleLines, expected.riddleLines);
     EXPECT_EQ(session.taskGrid(), expected.givens);
     EXPECT_EQ(session.workField(), freshWorkField());
     EXPECT_EQ(host.log, std::vector<std::string>{"status:"});
     // Each new task continues the same generator; a reseed starts it from the source again.
-    const std::vector<std::string> second = session.newTask(host);
+    const std::vector<std::string> second = session.newTask(host).riddleLines;
     EXPECT_NE(second, expected.riddleLines);
     session.reseed();
-    EXPECT_EQ(session.newTask(host), expected.riddleLines);
+    EXPECT_EQ(session.newTask(host).riddleLines, expected.riddleLines);
 }
 
 TEST(GameSession, CommitRunsTheInputControlBetweenTwoRepaints) {
@@ -134,29 +138,29 @@ TEST(GameSession, UndoAndRedoWalkEveryChangeOfTheWorkField) {
     session.newTask(host);
     session.commitEntry(true, 4, 4, "7", false, host);
     const CellGrid afterEntry = session.workField();
-    const ChangedCells hinted = session.giveCandidates(host);
+    const ChangedCells hinted = session.giveCandidates(host).changed;
     EXPECT_FALSE(hinted.empty());
-    EXPECT_EQ(session.undo(), hinted);
+    EXPECT_EQ(session.undo().changed, hinted);
     EXPECT_EQ(session.workField(), afterEntry);
-    EXPECT_EQ(session.undo(), std::vector<int>{CellGrid::index(4, 4)});
+    EXPECT_EQ(session.undo().changed, std::vector<int>{CellGrid::index(4, 4)});
     EXPECT_EQ(session.workField(), freshWorkField());
-    EXPECT_TRUE(session.undo().empty()) << "the new task is where the history starts";
-    EXPECT_EQ(session.redo(), std::vector<int>{CellGrid::index(4, 4)});
+    EXPECT_TRUE(session.undo().changed.empty()) << "the new task is where the history starts";
+    EXPECT_EQ(session.redo().changed, std::vector<int>{CellGrid::index(4, 4)});
     EXPECT_EQ(session.workField(), afterEntry);
     session.newTask(host);
-    EXPECT_TRUE(session.undo().empty());
+    EXPECT_TRUE(session.undo().changed.empty());
 }
 
 TEST(GameSession, SolveProblemPutsTheSolutionIntoTheWorkField) {
     StepLog host;
-    GameSession session = sessionWith(kHardGrid, host);
+    GameSession session = sessionWith(kSearchedGrid, host);
     const SolverResult result = session.solveProblem(host);
     EXPECT_EQ(result.outcome, SearchOutcome::finished);
-    EXPECT_EQ(session.workField(), solved(*parseGridLine(kHardGrid)));
+    EXPECT_EQ(session.workField(), solved(*parseGridLine(kSearchedGrid)));
     EXPECT_EQ(withoutStatus(host.log),
               (std::vector<std::string>{"refresh", "search", "refresh", "settle", "refresh"}));
-    EXPECT_EQ(result.changed.size(), static_cast<std::size_t>(std::ranges::count(kHardGrid, '.')));
-    EXPECT_EQ(session.undo(), result.changed) << "the solution is one step";
+    EXPECT_EQ(result.changed.size(), static_cast<std::size_t>(std::ranges::count(kSearchedGrid, '.')));
+    EXPECT_EQ(session.undo().changed, result.changed) << "the solution is one step";
 }
 
 TEST(GameSession, SolverCommandsOnAnEmptyBoardShowTheirNoPuzzleMessage) {
@@ -175,7 +179,7 @@ TEST(GameSession, SolverCommandsOnAnEmptyBoardShowTheirNoPuzzleMessage) {
 
 TEST(GameSession, AnAbortedSearchLeavesTheWorkFieldAsItWas) {
     StepLog host;
-    GameSession session = sessionWith(kHardGrid, host);
+    GameSession session = sessionWith(kSearchedGrid, host);
     const CellGrid before = session.workField();
     host.onProgress = [&] { host.abort = true; };
     for (SolverResult result : {session.fillOneCell(host), session.solveProblem(host)}) {
@@ -183,17 +187,17 @@ TEST(GameSession, AnAbortedSearchLeavesTheWorkFieldAsItWas) {
         EXPECT_TRUE(result.changed.empty());
         EXPECT_EQ(session.workField(), before);
     }
-    EXPECT_EQ(session.undo(), std::vector<int>{80}) << "the last step is the last entry typed";
+    EXPECT_EQ(session.undo().changed, std::vector<int>{80}) << "the last step is the last entry typed";
 }
 
 // "Feld ausfüllen" handles events after its search; another "Feld ausfüllen" aborted there must
 // not change what the first one reveals.
 TEST(GameSession, FillRevealsItsOwnSolutionWhatEverRunsWhileItWaits) {
-    const CellGrid solution = solved(*parseGridLine(kHardGrid));
+    const CellGrid solution = solved(*parseGridLine(kSearchedGrid));
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE(seed);
         StepLog host;
-        GameSession session = sessionWith(kHardGrid, host, seed);
+        GameSession session = sessionWith(kSearchedGrid, host, seed);
         SolverResult nested{SearchOutcome::finished, {}};
         host.onSettle = [&] {
             host.onProgress = [&] { host.abort = true; };
@@ -209,18 +213,164 @@ TEST(GameSession, FillRevealsItsOwnSolutionWhatEverRunsWhileItWaits) {
     }
 }
 
+// The commands the busy rule refuses, each reporting whether it was refused.
+std::vector<std::pair<const char*, std::function<bool()>>> refusableCommands(GameSession& session,
+                                                                             StepLog& host) {
+    return {
+        {"new task", [&] { return session.newTask(host).refused; }},
+        {"entry", [&] { return session.commitEntry(true, 0, 0, "5", true, host).refused; }},
+        {"entry off the board", [&] { return session.commitEntry(false, 0, 0, "", true, host).refused; }},
+        {"candidates", [&] { return session.giveCandidates(host).refused; }},
+        {"undo", [&] { return session.undo().refused; }},
+        {"redo", [&] { return session.redo().refused; }},
+        {"hint", [&] { return session.nextHint().refused; }},
+    };
+}
+
+// Where a command waits (a search's progress report, the events after "Feld ausfüllen"'s search),
+// every refused command returns at once: no step of it reaches the host, the grids stay, and the
+// waiting command's result lands on the board it was computed for.
+TEST(GameSession, WhileACommandWaitsTheRefusedCommandsChangeNothing) {
+    const CellGrid solution = solved(*parseGridLine(kSearchedGrid));
+    for (const bool fill : {true, false}) {
+        SCOPED_TRACE(fill ? "fill one cell" : "solve");
+        StepLog host;
+        GameSession session = sessionWith(kSearchedGrid, host);
+        const CellGrid task = session.taskGrid();
+        const CellGrid work = session.workField();
+        int tried = 0;
+        const auto tryAll = [&] {
+            ASSERT_TRUE(session.busy());
+            const std::size_t logged = host.log.size();
+            for (const auto& [name, command] : refusableCommands(session, host)) {
+                SCOPED_TRACE(name);
+                EXPECT_TRUE(command());
+                EXPECT_EQ(session.taskGrid(), task);
+                EXPECT_EQ(session.workField(), work);
+                EXPECT_EQ(host.log.size(), logged);
+                ++tried;
+            }
+        };
+        bool reported = false;
+        host.onProgress = [&] {
+            if (!std::exchange(reported, true)) tryAll();  // at the first report only
+        };
+        if (fill) host.onSettle = tryAll;  // "Problem lösen" has written its solution by then
+        const SolverResult result = fill ? session.fillOneCell(host) : session.solveProblem(host);
+        EXPECT_EQ(result.outcome, SearchOutcome::finished);
+        EXPECT_EQ(tried, static_cast<int>(refusableCommands(session, host).size()) * (fill ? 2 : 1));
+        EXPECT_FALSE(session.busy());
+        for (const int cell : result.changed)
+            EXPECT_EQ(session.workField().at(cell), solution.at(cell));
+        EXPECT_EQ(session.undo().changed, result.changed) << "runs again, and takes back the command";
+    }
+}
+
+// "Feld ausfüllen" stays busy until its reveal, so that nothing handled after its search can put
+// another task beneath it; "Problem lösen" has written the solution before its events are handled.
+TEST(GameSession, FillIsBusyUntilItsRevealSolveUntilItsSolutionIsWritten) {
+    StepLog host;
+    GameSession session = sessionWith(kSearchedGrid, host);
+    std::vector<bool> busyAtSettle;
+    host.onSettle = [&] { busyAtSettle.push_back(session.busy()); };
+    EXPECT_FALSE(session.busy());
+    session.fillOneCell(host);
+    host.onSettle = [&] { busyAtSettle.push_back(session.busy()); };
+    session.solveProblem(host);
+    EXPECT_EQ(busyAtSettle, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(session.busy());
+    EXPECT_FALSE(session.newTask(host).refused);
+}
+
+// A solver command started while another one waits for its search runs a whole search of its own,
+// writes its result, and leaves the one below it waiting, still busy; the outer one then ends as
+// it would have alone. Every digit on the board is the solution's, whichever came first.
+TEST(GameSession, ASolverCommandDuringASearchRunsAWholeNestedSearch) {
+    const CellGrid solution = solved(*parseGridLine(kSearchedGrid));
+    const auto run = [](GameSession& session, StepLog& host, bool fill) {
+        return fill ? session.fillOneCell(host) : session.solveProblem(host);
+    };
+    for (const bool outerFills : {true, false}) {
+        for (const bool innerFills : {true, false}) {
+            SCOPED_TRACE(std::string(outerFills ? "fill" : "solve") + " around " +
+                         (innerFills ? "fill" : "solve"));
+            StepLog host;
+            GameSession session = sessionWith(kSearchedGrid, host);
+            SolverResult inner;
+            bool busyAfterInner = false;
+            bool started = false;
+            host.onProgress = [&] {
+                if (std::exchange(started, true)) return;  // one nested command, at the first report
+                inner = run(session, host, innerFills);
+                busyAfterInner = session.busy();
+            };
+            const SolverResult outer = run(session, host, outerFills);
+            EXPECT_EQ(inner.outcome, SearchOutcome::finished);
+            EXPECT_FALSE(inner.refused);
+            EXPECT_FALSE(inner.changed.empty());
+            EXPECT_TRUE(busyAfterInner);
+            EXPECT_EQ(outer.outcome, SearchOutcome::finished);
+            EXPECT_FALSE(session.busy());
+            for (int cell = 0; cell < 81; ++cell) {
+                if (session.workField().at(cell).size() == 1) {
+                    EXPECT_EQ(session.workField().at(cell), solution.at(cell)) << cell;
+                }
+            }
+            if (!outerFills) {
+                EXPECT_EQ(session.workField(), solution);
+            }
+        }
+    }
+}
+
+void answerTheGivens(GameSession& session, StepLog& host) {
+    session.newTask(host);
+    for (int column = 0; column < 9; ++column)
+        for (int row = 0; row < 9; ++row)
+            if (const std::string& given = session.taskGrid().cell(column, row); !given.empty())
+                session.commitEntry(true, column, row, given, false, host);
+}
+
+// The hint says a little more with each press while the board stays; a change and its undo give the
+// same board back, but the player has moved since, so the hint starts over.
+TEST(GameSession, TheHintStartsOverAfterAnyChangeTakenBackOrNot) {
+    StepLog host;
+    GameSession session([] { return 1u; });
+    int open = -1;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"entry", [&] { session.commitEntry(true, open % 9, open / 9, "5", false, host); }},
+        {"entry taken back",
+         [&] {
+             session.commitEntry(true, open % 9, open / 9, "5", false, host);
+             session.undo();
+         }},
+        {"candidates taken back and done again",
+         [&] {
+             session.giveCandidates(host);
+             session.undo();
+             session.redo();
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        answerTheGivens(session, host);
+        open = 0;
+        while (!session.taskGrid().at(open).empty())
+            ++open;
+        const std::string first = session.nextHint().text;
+        const std::string second = session.nextHint().text;
+        ASSERT_NE(first, second);
+        change();
+        EXPECT_EQ(session.nextHint().text, hintText(session.taskGrid(), session.workField(), 1));
+    }
+}
+
 }  // namespace
 
 TEST(GameSession, TheHintMarkingLastsUntilAnyOtherCommand) {
     StepLog host;
     GameSession session([] { return 1u; });
-    const auto answerGivens = [&] {
-        session.newTask(host);
-        for (int column = 0; column < 9; ++column)
-            for (int row = 0; row < 9; ++row)
-                if (const std::string& given = session.taskGrid().cell(column, row); !given.empty())
-                    session.commitEntry(true, column, row, given, false, host);
-    };
+    const auto answerGivens = [&] { answerTheGivens(session, host); };
     const std::pair<const char*, std::function<void()>> commands[] = {
         {"entry", [&] { session.commitEntry(true, 0, 0, session.workField().cell(0, 0), false, host); }},
         {"entry off the board", [&] { session.commitEntry(false, 0, 0, "", false, host); }},

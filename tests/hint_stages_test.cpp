@@ -4,6 +4,7 @@
 
 #include "grid/grid_line.h"
 #include "logic/solution.h"
+#include "logic/techniques.h"
 #include "solver/search.h"
 #include "task/catalogue.h"
 #include "tests/support/level_grids.h"
@@ -180,14 +181,14 @@ TEST(HintSteps, NameThePatternWhatItRemovesAndTheCell) {
           {" Tipp: Damit fällt die 5 in B6, D6 und D8 weg.",
            {MarkingKind::removal, cells({"B6", "D6", "D8"}), digits({5})}},
           {" Tipp: B4 = 5.", {MarkingKind::target, cells({"B4"}), digits({5})}}}},
-        {14,
+        {logic::kXYWing,
          {{" Tipp: Schau auf Block 4 (Mitte links).",
            {MarkingKind::unit, cells({"D1", "D2", "D3", "E1", "E2", "E3", "F1", "F2", "F3"}), 0}},
           {" Tipp: XY-Wing: Angel E2, Flügel A2 und F3.",
            {MarkingKind::pattern, cells({"E2", "A2", "F3"}), digits({7})}},
           {" Tipp: Damit fällt die 7 in A3 weg.", {MarkingKind::removal, cells({"A3"}), digits({7})}},
           {" Tipp: F3 = 7.", {MarkingKind::target, cells({"F3"}), digits({7})}}}},
-        {19,
+        {logic::kXYChain,
          {{" Tipp: Schau auf Block 1 (oben links).",
            {MarkingKind::unit, cells({"A1", "A2", "A3", "B1", "B2", "B3", "C1", "C2", "C3"}), 0}},
           {" Tipp: XY-Kette auf der 7 von C8 nach D7 (5 Felder).",
@@ -195,9 +196,9 @@ TEST(HintSteps, NameThePatternWhatItRemovesAndTheCell) {
           {" Tipp: Damit fällt die 7 in B7 weg.", {MarkingKind::removal, cells({"B7"}), digits({7})}},
           {" Tipp: A1 = 3.", {MarkingKind::target, cells({"A1"}), digits({3})}}}},
         // Where only trying helps: a cell with the fewest candidates, then the solution's digit there.
-        {20,
-         {{" Tipp: Probiere in A3: 1 oder 4.", {MarkingKind::pattern, cells({"A3"}), digits({1, 4})}},
-          {" Tipp: A3 = 1.", {MarkingKind::target, cells({"A3"}), digits({1})}}}},
+        {logic::kGuessing,
+         {{" Tipp: Probiere in A2: 2 oder 4.", {MarkingKind::pattern, cells({"A2"}), digits({2, 4})}},
+          {" Tipp: A2 = 4.", {MarkingKind::target, cells({"A2"}), digits({4})}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <random>
 
 #include "grid/grid_line.h"
@@ -31,8 +32,14 @@ LogicGrid solutionOf(const CellGrid& puzzle) {
 // Reduces the candidates as the ladder does, pattern by pattern, and fails on any removal of the
 // solution's digit. Counts the candidates each level removed.
 void reduceChecked(LogicGrid& grid, const LogicGrid& solution, std::array<int, kGuessing>& removedByLevel) {
+    // The Unique Rectangles hold only where there is one solution; a partial fill may have several.
+    const bool oneSolution = countSolutions(grid) == 1;
     for (int level = kBoxLineReduction; level <= kLastRemovingLevel;) {
         bool removed = false;
+        if (level == kUniqueRectangle && !oneSolution) {
+            ++level;
+            continue;
+        }
         findPatterns(grid, level, [&](const Finding& finding) {
             for (const Removal& removal : finding.removals) {
                 EXPECT_FALSE(removal.digits >> solution.digits[removal.cell] & 1u)
@@ -97,6 +104,24 @@ TEST(Rating, EveryRemovalAndPlacementFollowsTheSolution) {
     }
     for (int level = kBoxLineReduction; level <= kLastRemovingLevel; ++level)
         EXPECT_GT(removedByLevel[level], 0) << techniqueName(level);
+}
+
+// The hard puzzles of the rating benchmark, which the techniques up to X-Wing cannot finish: the
+// first 200, each along its whole way, with every removal checked.
+TEST(Rating, HardPuzzlesFollowTheSolution) {
+    std::ifstream in(QUADRELO_STUCK_GRIDS_FILE);
+    ASSERT_TRUE(in);
+    std::array<int, kGuessing> removedByLevel{};
+    int read = 0;
+    for (std::string line; read < 200 && std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        SCOPED_TRACE(line);
+        ++read;
+        const LogicGrid grid = gridOf(line);
+        ASSERT_EQ(countSolutions(grid), 1);
+        followChecked(grid, *solveGrid(grid), removedByLevel);
+    }
+    EXPECT_EQ(read, 200);
 }
 
 TEST(Rating, RandomPartialFillsFollowTheSolution) {

@@ -137,6 +137,83 @@ TEST_F(RemovingTest, XWingNeedsTheSameTwoColumns) {
     EXPECT_FALSE(applyRemovingTechnique(grid, kXWing));
 }
 
+// A box whose 5s lie in row A and column 1 (A2, A3, B1, C1), and a conjugate pair of 5 in column 5
+// (A5, F5): F1, where F5's row meets the box's column, loses the 5. Near miss: a 5 in B2 too.
+TEST_F(RemovingTest, EmptyRectangleClearsWhereThePairsRowMeetsTheBoxsColumn) {
+    clearUnitExcept(0, {"A2", "A3", "B1", "C1"}, digits({5}));
+    clearUnitExcept(kFirstColumnUnit + 4, {"A5", "F5"}, digits({5}));
+    LogicGrid nearMiss = grid;
+    nearMiss.candidates[cellAt("B2")] |= digits({5});
+    EXPECT_TRUE(applyRemovingTechnique(grid, kEmptyRectangle));
+    EXPECT_FALSE(holds("F1", 5));
+    for (const char* kept : {"A2", "B1", "A5", "F5", "F2", "G1"})
+        EXPECT_TRUE(holds(kept, 5)) << kept;
+    EXPECT_FALSE(applyRemovingTechnique(nearMiss, kEmptyRectangle));
+}
+
+// Rows B and F hold the 4 in columns 2 and 8, and F9 besides (the fin, in box 6): D8 and E8, in the
+// fin's box and a cover column, lose it. Near miss: the fin in F5, whose box no cover column crosses.
+TEST_F(RemovingTest, FinnedXWingClearsTheFinsBoxInTheCoverColumns) {
+    clearUnitExcept(kFirstRowUnit + 1, {"B2", "B8"}, digits({4}));
+    LogicGrid nearMiss = grid;
+    clearUnitExcept(kFirstRowUnit + 5, {"F2", "F8", "F9"}, digits({4}));
+    EXPECT_FALSE(applyRemovingTechnique(grid, kXWing));
+    EXPECT_TRUE(applyRemovingTechnique(grid, kFinnedXWing));
+    for (const char* cleared : {"D8", "E8"})
+        EXPECT_FALSE(holds(cleared, 4)) << cleared;
+    for (const char* kept : {"A8", "I8", "D2", "D9", "F9"})
+        EXPECT_TRUE(holds(kept, 4)) << kept;
+    for (const int cell : kUnitCells[kFirstRowUnit + 5])
+        if (cell != cellAt("F2") && cell != cellAt("F8") && cell != cellAt("F5"))
+            nearMiss.candidates[cell] &= static_cast<DigitMask>(~digits({4}));
+    EXPECT_FALSE(applyRemovingTechnique(nearMiss, kFinnedXWing));
+}
+
+// Type 1: A1, A4 and B1 hold only 1 and 2; B4 must hold something else. Only on a grid with one
+// solution: the reduction leaves it alone without. Near miss: the same in four boxes (rows A and D).
+TEST_F(RemovingTest, UniqueRectangleTypeOneNeedsTwoBoxesAndOneSolution) {
+    LogicGrid nearMiss = grid;
+    keepOnly({"A1", "A4", "B1"}, digits({1, 2}));
+    keepOnly({"B4"}, digits({1, 2, 7}));
+    LogicGrid withoutUniqueness = grid;
+    EXPECT_FALSE(reduceCandidates(withoutUniqueness, kUniqueRectangle, kUniqueRectangle, false));
+    EXPECT_TRUE(applyRemovingTechnique(grid, kUniqueRectangle));
+    EXPECT_EQ(grid.candidates[cellAt("B4")], digits({7}));
+    nearMiss.candidates[cellAt("A1")] = nearMiss.candidates[cellAt("A4")] = digits({1, 2});
+    nearMiss.candidates[cellAt("D1")] = digits({1, 2});
+    nearMiss.candidates[cellAt("D4")] = digits({1, 2, 7});
+    EXPECT_FALSE(applyRemovingTechnique(nearMiss, kUniqueRectangle));
+}
+
+// Type 4: A1 and A4 hold only 3 and 8; in row C the 3 stands only in C1 and C4, so neither of them
+// holds the 8. Near miss: a third 3 in row C.
+TEST_F(RemovingTest, UniqueRectangleTypeFourClearsTheRoof) {
+    keepOnly({"A1", "A4"}, digits({3, 8}));
+    keepOnly({"C1"}, digits({3, 5, 8}));
+    keepOnly({"C4"}, digits({3, 6, 8}));  // extras that differ: no type 2
+    clearUnitExcept(kFirstRowUnit + 2, {"C1", "C4"}, digits({3}));
+    LogicGrid nearMiss = grid;
+    nearMiss.candidates[cellAt("C9")] |= digits({3});
+    EXPECT_TRUE(applyRemovingTechnique(grid, kUniqueRectangle));
+    EXPECT_EQ(grid.candidates[cellAt("C1")], digits({3, 5}));
+    EXPECT_EQ(grid.candidates[cellAt("C4")], digits({3, 6}));
+    EXPECT_FALSE(applyRemovingTechnique(nearMiss, kUniqueRectangle));
+}
+
+// Two cells {1,2} in column 1 are two almost locked sets of one cell, each digit restricted common:
+// the rest of the column loses both. Near miss: the second cell in column 2, where neither sees the
+// other.
+TEST_F(RemovingTest, AlsXZNeedsARestrictedCommonDigit) {
+    LogicGrid nearMiss = grid;
+    keepOnly({"A1", "E1"}, digits({1, 2}));
+    EXPECT_TRUE(applyRemovingTechnique(grid, kAlsXZ));
+    for (const char* cleared : {"B1", "I1"})
+        EXPECT_EQ(grid.candidates[cellAt(cleared)] & digits({1, 2}), 0) << cleared;
+    EXPECT_TRUE(holds("A2", 1));
+    nearMiss.candidates[cellAt("A1")] = nearMiss.candidates[cellAt("E2")] = digits({1, 2});
+    EXPECT_FALSE(applyRemovingTechnique(nearMiss, kAlsXZ));
+}
+
 // Placed digits (row first), with the candidates they leave.
 LogicGrid gridOf(const std::string& line) {
     return readLogicGrid(*parseGridLine(line));
@@ -228,7 +305,7 @@ TEST(Removing, EachTechniqueRemovesOnItsFixtureAndKeepsTheSolution) {
         NullSearchHost quiet;
         ASSERT_EQ(search(solved, SearchParams::solveProblem(), quiet).outcome, SearchOutcome::finished);
         const LogicGrid solution = readLogicGrid(solved);
-        reduceCandidates(grid, c.level - 1);
+        reduceCandidates(grid, c.level - 1, kBoxLineReduction, true);  // every fixture has one solution
         const LogicGrid before = grid;
         EXPECT_TRUE(applyRemovingTechnique(grid, c.level));
         EXPECT_NE(grid.candidates, before.candidates);

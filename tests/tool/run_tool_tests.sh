@@ -213,7 +213,7 @@ diff -u "$work/expected" "$work/out" >&2 || fail "CRLF and empty lines"
     printf '%s\n' "$only_a1"
 } >"$work/in"
 # "hint" and "rate" read their lines as "solve" does.
-for expected in "solve|finished 1|finished 66" "hint|0 -|20 -" "rate|0|20"; do
+for expected in "solve|finished 1|finished 66" "hint|0 -|28 -" "rate|0|28"; do
     IFS='|' read -r command first second <<<"$expected"
     run "$command"
     check_equal "$command malformed: exit status" 1 "$status"
@@ -242,10 +242,10 @@ done <"$level_grids"
 hint_cases=(
     "$complete" "0 - -" 0
     "${level_hints[@]}"
-    "$blank" "20 - -" 20
+    "$blank" "28 - -" 28
     "${by_level[6]//./0}" "6 C4 9" 6
     "${by_level[6]//./x}" "6 C4 9" 6
-    "$(grid . A=12345678.)" "1 A9 9" 20
+    "$(grid . A=12345678.)" "1 A9 9" 28
     "$(grid . A1=7 A2=7)" "faulty - -" faulty
     "$(grid . A1=7 I1=7)" "faulty - -" faulty
     "${complete:0:80}1" "faulty - -" faulty

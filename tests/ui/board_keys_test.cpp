@@ -54,7 +54,7 @@ NamedKey keyNamed(QString name) {
 
 }  // namespace
 
-class BoardKeysTest : public QObject {
+class BoardKeysTest : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -82,15 +82,10 @@ private slots:
     void boardIsATableOfNamedCells();
 
 private:
-    template <typename T>
-    T* control(const char* name) const {
-        return findControl<T>(*form, name);
-    }
     BoardWidget* board() const { return control<BoardWidget>("pb4"); }
     QLineEdit* edit() const { return control<QLineEdit>("Edit3"); }
     QWidget* popup() const { return control<QWidget>("Panel21"); }
     QWidget* focus() const { return QApplication::focusWidget(); }
-    QString status() const { return control<QLabel>("p1p4")->text(); }
     const std::string& cell(SelectedCell at) const {
         return form->workField().cell(at.column - 1, at.row - 1);
     }
@@ -118,8 +113,6 @@ private:
             key(Qt::Key_Down);
     }
     QImage boardPicture() const { return board()->grab().toImage(); }
-
-    std::unique_ptr<Tfquadrelo> form;
 };
 
 void BoardKeysTest::init() {

@@ -1,12 +1,17 @@
 #include "tests/ui/form_controls.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
 
 #include "layout/board_geometry.h"
+
+QString WindowTest::status() const {
+    return control<QLabel>("p1p4")->text();
+}
 
 const std::vector<ControlPlace>& windowControlPlaces() {
     static const std::vector<ControlPlace> places = {

@@ -9,7 +9,10 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 #include <vector>
+
+#include "app/tfquadrelo.h"
 
 template <typename T>
 T* findControl(const QWidget& form, const char* name) {
@@ -17,6 +20,19 @@ T* findControl(const QWidget& form, const char* name) {
     if (!found) qFatal("no control %s", name);
     return found;
 }
+
+// The base of the window's test classes: the window under test, its controls by object name and
+// its status line.
+class WindowTest : public QObject {
+protected:
+    template <typename T>
+    T* control(const char* name) const {
+        return findControl<T>(*form, name);
+    }
+    QString status() const;
+
+    std::unique_ptr<Tfquadrelo> form;
+};
 
 // A control's rectangle in window pixels.
 inline QRect placeInWindow(const QWidget& form, const char* name) {

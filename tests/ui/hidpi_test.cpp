@@ -61,7 +61,7 @@ Ink measureInk(const QImage& image, QRect area) {
 
 }  // namespace
 
-class HidpiTest : public QObject {
+class HidpiTest : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -77,10 +77,6 @@ private slots:
     void textIsDrawnAtFullResolution();
 
 private:
-    template <typename T>
-    T* control(const char* name) const {
-        return findControl<T>(*form, name);
-    }
     // The same widgets painted into a picture of ratio 1, for comparison.
     QImage ratioOnePicture() const {
         QImage image(form->size(), QImage::Format_RGB32);
@@ -88,8 +84,6 @@ private:
         form->render(&image);
         return image;
     }
-
-    std::unique_ptr<Tfquadrelo> form;
 };
 
 void HidpiTest::init() {

@@ -31,7 +31,7 @@ const QStringList kNakedPairStages = {QStringLiteral(" Tipp: Schau auf Block 2 (
 
 }  // namespace
 
-class HintTest : public QObject {
+class HintTest : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -55,11 +55,6 @@ private slots:
     void hilfeGebenMakesTheKeyKnown();
 
 private:
-    template <typename T>
-    T* control(const char* name) const {
-        return findControl<T>(*form, name);
-    }
-    QString status() const { return control<QLabel>("p1p4")->text(); }
     void click(const char* name) { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
     // Index in reading order, as the cell grid counts.
     void enterIntoCell(int index, const QString& text) {
@@ -78,7 +73,6 @@ private:
     }
     bool statusDrawnWhole() const;
 
-    std::unique_ptr<Tfquadrelo> form;
     QStringList notDrawnWhole;  // hint texts cut off in the status line, checked after each test
 };
 

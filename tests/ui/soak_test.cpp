@@ -172,7 +172,7 @@ QString describe(const CellGrid& grid) {
 
 }  // namespace
 
-class SoakTest : public QObject {
+class SoakTest : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -246,11 +246,6 @@ private:
         Action::printToPdf,     Action::boardKey,
     };
 
-    template <typename T>
-    T* control(const char* name) const {
-        return findControl<T>(*form, name);
-    }
-    QString status() const { return control<QLabel>("p1p4")->text(); }
     bool searching() const { return control<QWidget>("p1d2")->isVisible(); }
     // From the start of a search until its command has finished with the grids: "Neue Aufgabe"
     // is held back all that time, "Abbruch" shows only while steps run.
@@ -284,7 +279,6 @@ private:
     void checkFill();
 
     Dice dice{kDefaultSeed};
-    std::unique_ptr<Tfquadrelo> form;
     QTimer pacer;
     QTemporaryDir pdfDir;
     std::uint32_t activations = 0;

@@ -1,5 +1,6 @@
 // The window on its real widgets: layout, look, shortcuts, cell entry, the commands and a
 // whole game, driven as a player would through the mouse, the keyboard and the message boxes.
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QWindow>
 #include <QtTest>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "app/tfquadrelo.h"
@@ -51,7 +53,7 @@ bool isRedInk(QColor c) {
 
 }  // namespace
 
-class TfquadreloTest : public QObject {
+class TfquadreloTest : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -87,14 +89,12 @@ private slots:
     void closingDuringASearchEndsIt();
     void nestedSearchRunsToTheEndFirst();
     void newTaskWaitsUntilTheRevealIsDone();
+    void noCommandLeavesAStalePopup_data();
+    void noCommandLeavesAStalePopup();
+    void refusedCommandsAreHeldBackWhileASearchRuns();
 
 private:
-    template <typename T>
-    T* control(const char* name) const {
-        return findControl<T>(*form, name);
-    }
     QRect windowRect(const char* name) const { return placeInWindow(*form, name); }
-    QString status() const { return control<QLabel>("p1p4")->text(); }
     void click(const char* name) { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { pressKey(*form, k, modifiers); }
     void pressCell(int column, int row, Qt::MouseButton button = Qt::LeftButton) {
@@ -106,7 +106,6 @@ private:
     const std::string& cell(int column, int row) const { return form->workField().cell(column - 1, row - 1); }
     QImage picture() const { return form->grab().toImage(); }
 
-    std::unique_ptr<Tfquadrelo> form;
     int seedDraws = 0;
 };
 
@@ -631,6 +630,99 @@ void TfquadreloTest::newTaskWaitsUntilTheRevealIsDone() {
         revealed += form->workField().at(i).empty() ? 0 : 1;
     QCOMPARE(revealed, 1);
     QCOMPARE(QString::fromStdString(cell(1, 1)), QStringLiteral("1"));
+}
+
+// A command that writes the cell under the open popup makes the popup's text stale, and Enter would
+// put that text back over what the command wrote. The popup closes; after "Problem lösen", which
+// leaves it open, it shows the cell's new text. Either way Enter changes nothing afterwards.
+void TfquadreloTest::noCommandLeavesAStalePopup_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("popupStays");
+    QTest::newRow("Problem lösen") << QStringLiteral("solve") << true;
+    QTest::newRow("Feld ausfüllen") << QStringLiteral("fill") << false;
+    QTest::newRow("Hilfe geben") << QStringLiteral("candidates") << false;
+    QTest::newRow("Neue Aufgabe") << QStringLiteral("new task") << false;
+    QTest::newRow("undo") << QStringLiteral("undo") << false;
+    QTest::newRow("redo") << QStringLiteral("redo") << false;
+    QTest::newRow("Delete on the board") << QStringLiteral("delete") << false;
+}
+
+void TfquadreloTest::noCommandLeavesAStalePopup() {
+    QFETCH(QString, command);
+    QFETCH(bool, popupStays);
+    enterIntoCell(1, 1, "1");  // only A1 = 1: solved in 66 steps, B1 is 2 in the solution
+    if (command == "undo" || command == "delete") enterIntoCell(1, 2, "2");
+    if (command == "redo") {
+        enterIntoCell(1, 2, "2");
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(cell(1, 2), std::string());
+    }
+    pressCell(1, 2);  // the popup over B1, showing what B1 holds now
+    auto* popup = control<QWidget>("Panel21");
+    auto* edit = control<QLineEdit>("Edit3");
+    QVERIFY(popup->isVisible());
+    const std::map<QString, std::function<void()>> commands = {
+        {"solve", [&] { click("p1d3"); }},
+        {"fill", [&] { click("p1d4"); }},
+        {"candidates", [&] { click("p1d5"); }},
+        {"new task", [&] { click("p1d12"); }},
+        {"undo",
+         [&] {
+             control<QWidget>("p1cb1")->setFocus();  // the popup's field keeps Ctrl+Z for its own text
+             key(Qt::Key_Z, Qt::ControlModifier);
+         }},
+        {"redo",
+         [&] {
+             control<QWidget>("p1cb1")->setFocus();
+             key(Qt::Key_Y, Qt::ControlModifier);
+         }},
+        {"delete",
+         [&] {
+             control<QWidget>("pb4")->setFocus();
+             key(Qt::Key_Delete);
+         }},
+    };
+    const std::string before = cell(1, 2);
+    commands.at(command)();
+    // "Feld ausfüllen" reveals a random cell, but hides the popup before anything else.
+    if (command != "fill") QVERIFY2(cell(1, 2) != before, "the command wrote the popup's cell");
+    QCOMPARE(popup->isVisible(), popupStays);
+    if (popupStays) QCOMPARE(edit->text().toStdString(), cell(1, 2));
+    const CellGrid written = form->workField();
+    key(Qt::Key_Return);
+    QVERIFY2(form->workField() == written, "Enter after the command keeps what it wrote");
+}
+
+// While a search runs, the commands the session's busy rule refuses do nothing, whether reached
+// by their buttons (disabled), by keys or by a press on the board; the search's result lands as
+// it would have alone.
+void TfquadreloTest::refusedCommandsAreHeldBackWhileASearchRuns() {
+    enterIntoCell(1, 1, "1");  // 66 steps: the search's one progress report is step 0's
+    const CellGrid before = form->workField();
+    bool disabled = false;
+    bool unchanged = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        disabled = !control<QWidget>("p1d12")->isEnabled() && !control<QWidget>("p1d5")->isEnabled() &&
+                   !control<QWidget>("D8")->isEnabled() &&
+                   !form->findChild<QAction*>(QStringLiteral("worksheets"))->isEnabled() &&
+                   control<QWidget>("p1d3")->isEnabled() && control<QWidget>("p1d4")->isEnabled();
+        control<QWidget>("p1cb1")->setFocus();
+        key(Qt::Key_Z, Qt::ControlModifier);
+        key(Qt::Key_Y, Qt::ControlModifier);
+        key(Qt::Key_T, Qt::ControlModifier);
+        pressCell(5, 5);
+        control<QWidget>("pb4")->setFocus();
+        key(Qt::Key_Delete);
+        key(Qt::Key_7);
+        unchanged = form->workField() == before && control<QWidget>("Panel21")->isHidden();
+    });
+    click("p1d3");
+    QVERIFY2(disabled, "refused commands disabled, the solver buttons not");
+    QVERIFY2(unchanged, "nothing reached the board while the search ran");
+    QCOMPARE(cell(1, 1), std::string("1"));
+    QCOMPARE(cell(1, 2), std::string("2"));  // column 1 reads 1 to 9 in the solution
+    QVERIFY(control<QWidget>("p1d12")->isEnabled() && control<QWidget>("D8")->isEnabled());
+    QVERIFY(form->findChild<QAction*>(QStringLiteral("worksheets"))->isEnabled());
 }
 
 QTEST_MAIN(TfquadreloTest)

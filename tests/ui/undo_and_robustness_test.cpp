@@ -77,7 +77,7 @@ QPalette darkDesktopPalette() {
 
 }  // namespace
 
-class UndoAndRobustnessTest : public QObject {
+class UndoAndRobustnessTest : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -102,11 +102,6 @@ private slots:
 
 private:
     void openWindow();
-    template <typename T>
-    T* control(const char* name) const {
-        return findControl<T>(*form, name);
-    }
-    QString status() const { return control<QLabel>("p1p4")->text(); }
     const CellGrid& work() const { return form->workField(); }
     void click(const char* name) { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { pressKey(*form, k, modifiers); }
@@ -120,8 +115,6 @@ private:
     bool solverButtonsEnabled() const {
         return control<QWidget>("p1d4")->isEnabled() && control<QWidget>("p1d3")->isEnabled();
     }
-
-    std::unique_ptr<Tfquadrelo> form;
 };
 
 void UndoAndRobustnessTest::init() {
@@ -182,11 +175,12 @@ void UndoAndRobustnessTest::undoAndRedoStepThroughEveryCommand() {
 void UndoAndRobustnessTest::undoKeysActWhereverTheFocusIsButInTextFields_data() {
     QTest::addColumn<QByteArray>("focus");
     QTest::addColumn<bool>("popupShown");
-    QTest::addColumn<QByteArray>("focusAfter");  // an undo closes the popup: its text is stale
+    // The undo takes back E5; a popup over A1 stays open, its text still A1's.
+    QTest::addColumn<QByteArray>("focusAfter");
     QTest::addRow("board") << QByteArray("pb4") << false << QByteArray("pb4");
     QTest::addRow("a button") << QByteArray("p1d5") << false << QByteArray("p1d5");
     QTest::addRow("a check box") << QByteArray("p1cb1") << false << QByteArray("p1cb1");
-    QTest::addRow("the commit button") << QByteArray("D8") << true << QByteArray("pb4");
+    QTest::addRow("the commit button") << QByteArray("D8") << true << QByteArray("D8");
     QTest::addRow("the riddle list") << QByteArray("Memo1") << false << QByteArray("Memo1");
     QTest::addRow("the entry field") << QByteArray("Edit3") << true << QByteArray("Edit3");
 }
