@@ -111,8 +111,14 @@ bool findAlsXZ(const LogicGrid& grid, const FindingSink& sink) {
                         !b.holding[x].without(a.seenByAll[x]).empty())
                         continue;
                     finding.clear(kAlsXZ, x, shared);
-                    a.cells.forEach([&](int cell) { finding.cells.push_back(cell); });
-                    b.cells.forEach([&](int cell) { finding.cells.push_back(cell); });
+                    a.cells.forEach([&](int cell) {
+                        finding.cells.push_back(cell);
+                        finding.part(cell, PartRole::body, 0, 1);
+                    });
+                    b.cells.forEach([&](int cell) {
+                        finding.cells.push_back(cell);
+                        finding.part(cell, PartRole::body, 0, 2);
+                    });
                     finding.units = {a.unit, b.unit};
                     for (DigitMask zs = static_cast<DigitMask>(shared & ~DigitSet::bit(x)); zs != 0;
                          zs &= static_cast<DigitMask>(zs - 1)) {

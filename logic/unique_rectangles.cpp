@@ -83,6 +83,8 @@ bool findUniqueRectangles(const LogicGrid& grid, const FindingSink& sink) {
                             const auto begin = [&] {
                                 finding.clear(kUniqueRectangle, 0, pair);
                                 finding.cells.assign(order.begin(), order.end());
+                                for (const int cell : order)
+                                    finding.part(cell, PartRole::body, 0, 1);
                             };
                             if (floors == 3) {
                                 begin();
