@@ -38,7 +38,7 @@ std::vector<AlmostLockedSet> almostLockedSets(const LogicGrid& grid) {
             const unsigned lowest = chosen & (0u - chosen);
             unions[chosen] = static_cast<DigitMask>(unions[chosen ^ lowest] |
                                                     grid.candidates[open[std::countr_zero(lowest)]]);
-            const int size = std::popcount(chosen);
+            const int size = placeCount(static_cast<std::uint16_t>(chosen));
             if (size > kMaxSetCells || digitCount(unions[chosen]) != size + 1) continue;
             AlmostLockedSet set;
             set.digits = unions[chosen];
