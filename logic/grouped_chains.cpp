@@ -127,21 +127,32 @@ bool findGroupedChains(const LogicGrid& grid, int level, const FindingSink& sink
     const bool manyDigits = level == kGroupedAIC;
     ChainGraph graph = chainGraph(grid, manyDigits, manyDigits ? kAllDigits : digits);
     const int count = static_cast<int>(graph.nodes.size());
-    // parent[parity][node]: the node the search came from; parity 0 reached false, 1 reached true.
-    std::array<std::vector<int>, 2> parent;
+    std::array<CellSet, 10> holding;
+    for (int digit = 1; digit <= 9; ++digit)
+        holding[digit] = cellsWith(grid, digit);
+    // parent[parity][node]: the node the search came from, where reached[parity][node] is the search's
+    // start + 1; parity 0 reached false, 1 reached true.
+    std::array<std::vector<int>, 2> parent, reached;
+    for (int parity = 0; parity < 2; ++parity) {
+        parent[parity].assign(static_cast<std::size_t>(count), -1);
+        reached[parity].assign(static_cast<std::size_t>(count), 0);
+    }
     std::vector<int> frontier, next;
     for (int start = 0; start < count; ++start) {
-        parent[0].assign(static_cast<std::size_t>(count), -2);
-        parent[1].assign(static_cast<std::size_t>(count), -2);
+        const Node& first = graph.nodes[static_cast<std::size_t>(start)];
+        // No cell to clear of its digit, and no other digit of its cell: nothing can follow.
+        if ((first.seenByAll & holding[first.digit]).empty() && (!manyDigits || !first.cells.single()))
+            continue;
+        reached[0][static_cast<std::size_t>(start)] = start + 1;
         parent[0][static_cast<std::size_t>(start)] = -1;
         frontier = {start};
-        const Node& first = graph.nodes[static_cast<std::size_t>(start)];
         for (int layer = 1; layer < kMaxChainNodes && !frontier.empty(); ++layer) {
             const int parity = layer % 2;
             next.clear();
             for (const int node : frontier)
                 for (const int to : (parity == 1 ? graph.strong : graph.weak)[static_cast<std::size_t>(node)])
-                    if (parent[parity][static_cast<std::size_t>(to)] == -2) {
+                    if (reached[parity][static_cast<std::size_t>(to)] != start + 1) {
+                        reached[parity][static_cast<std::size_t>(to)] = start + 1;
                         parent[parity][static_cast<std::size_t>(to)] = node;
                         next.push_back(to);
                     }
@@ -149,11 +160,12 @@ bool findGroupedChains(const LogicGrid& grid, int level, const FindingSink& sink
             if (parity == 0 || layer < 3) continue;
             for (const int end : frontier) {
                 const Node& last = graph.nodes[static_cast<std::size_t>(end)];
+                const CellSet targets = (first.seenByAll & last.seenByAll & holding[first.digit])
+                                            .without(first.cells | last.cells);
+                if (first.digit == last.digit && targets.empty()) continue;
                 finding.clear(level, first.digit, DigitSet::bit(first.digit));
                 if (first.digit == last.digit) {
-                    removeFrom(grid, finding,
-                               (first.seenByAll & last.seenByAll).without(first.cells | last.cells),
-                               first.digit);
+                    removeFrom(grid, finding, targets, first.digit);
                 } else if (first.cells.single() && last.cells.single()) {
                     const int a = first.cells.first(), b = last.cells.first();
                     if (a == b) {
