@@ -71,12 +71,9 @@ void BoardWidget::setCursorCell(SelectedCell cell) {
     if (!hasFocus()) return;
     update();
     announceCursor();
-    // A screen reader's announcement cuts short the cell's name it spoke on focus, so the
-    // announcement of a new block says the cell again.
-    const int column = cursor_.column - 1, row = cursor_.row - 1;
-    if (boxOf(column, row) != blockBefore)
-        speak(QString::fromStdString(blockName(boxOf(column, row)) + ", " +
-                                     spokenCellName(taskGrid_, workField_, column, row)));
+    // The cell's focus says the cell; entering another block adds the block's name after it.
+    const int block = boxOf(cursor_.column - 1, cursor_.row - 1);
+    if (block != blockBefore) speak(QString::fromStdString(blockName(block)));
 }
 
 // A screen reader reads the cursor cell as the focused child of the table.
@@ -173,7 +170,7 @@ bool BoardWidget::readAloud(const QKeyEvent& key) {
             spoken = spokenCellResult(workField_, column, row) + (riddle ? ", mit Rätsel" : ", ohne Rätsel");
             break;
         case Qt::Key_F4:
-            spoken = cellLabel(column, row) + (riddle ? " Rätsel: " + spokenRiddle(*riddle) : " ohne Rätsel");
+            spoken = cellLabel(column, row) + (riddle ? " Rätsel, " + spokenRiddle(*riddle) : " ohne Rätsel");
             break;
         case Qt::Key_F5:
             spoken = spokenUnit(workField_, UnitKind::row, row);

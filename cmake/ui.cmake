@@ -67,6 +67,9 @@ set_tests_properties(soak_test PROPERTIES TIMEOUT 110
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;CUPS_SERVER=${CMAKE_CURRENT_BINARY_DIR}/no-scheduler.sock"
   ENVIRONMENT_MODIFICATION "PRINTER=unset:;LPDEST=unset:")
 
+# What the window announces to a screen reader after each command.
+quadrelo_ui_test(spoken_announcements_test)
+
 # Ctrl+T: the hint's texts and stages in the status line.
 quadrelo_ui_test(hint_test)
 

@@ -38,7 +38,7 @@ std::vector<AlmostLockedSet> almostLockedSets(const LogicGrid& grid) {
             const unsigned lowest = chosen & (0u - chosen);
             unions[chosen] = static_cast<DigitMask>(unions[chosen ^ lowest] |
                                                     grid.candidates[open[std::countr_zero(lowest)]]);
-            const int size = std::popcount(chosen);
+            const int size = placeCount(static_cast<std::uint16_t>(chosen));
             if (size > kMaxSetCells || digitCount(unions[chosen]) != size + 1) continue;
             AlmostLockedSet set;
             set.digits = unions[chosen];
@@ -111,8 +111,14 @@ bool findAlsXZ(const LogicGrid& grid, const FindingSink& sink) {
                         !b.holding[x].without(a.seenByAll[x]).empty())
                         continue;
                     finding.clear(kAlsXZ, x, shared);
-                    a.cells.forEach([&](int cell) { finding.cells.push_back(cell); });
-                    b.cells.forEach([&](int cell) { finding.cells.push_back(cell); });
+                    a.cells.forEach([&](int cell) {
+                        finding.cells.push_back(cell);
+                        finding.part(cell, PartRole::body, 0, 1);
+                    });
+                    b.cells.forEach([&](int cell) {
+                        finding.cells.push_back(cell);
+                        finding.part(cell, PartRole::body, 0, 2);
+                    });
                     finding.units = {a.unit, b.unit};
                     for (DigitMask zs = static_cast<DigitMask>(shared & ~DigitSet::bit(x)); zs != 0;
                          zs &= static_cast<DigitMask>(zs - 1)) {

@@ -284,6 +284,8 @@ bool findMedusas(const LogicGrid& grid, const FindingSink& sink) {
         for (const int node : order) {
             finding.cells.push_back(node / 9);
             finding.digits |= DigitSet::bit(node % 9 + 1);
+            finding.part(node / 9, colour[node] == 1 ? PartRole::colourA : PartRole::colourB, 0, 0,
+                         DigitSet::bit(node % 9 + 1));
         }
         // All open cells, for the complement of a digit's cells.
         const CellSet open = anyCandidate;

@@ -77,8 +77,10 @@ bool findFinnedFish(const LogicGrid& grid, int size, const FindingSink& sink, Di
                         for (const unsigned finCells : {0u, 1u})
                             for (int i = 0; i < size; ++i)
                                 for (int k = 0; k < 9; ++k)
-                                    if ((places[base[i]] >> k & 1u) && (fins >> k & 1u) == finCells)
+                                    if ((places[base[i]] >> k & 1u) && (fins >> k & 1u) == finCells) {
                                         finding.cells.push_back(kUnitCells[firstBase + base[i]][k]);
+                                        if (finCells) finding.part(finding.cells.back(), PartRole::fin);
+                                    }
                         for (int line = 3 * finBand; line < 3 * finBand + 3; ++line) {
                             if (line == base[0] || line == base[1] || line == base[2]) continue;
                             for (int k = 0; k < 9; ++k)

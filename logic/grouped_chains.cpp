@@ -183,9 +183,20 @@ bool findGroupedChains(const LogicGrid& grid, int level, const FindingSink& sink
                 traceChain(path, layer, end, [&](int back, int node) {
                     return parent[back % 2][static_cast<std::size_t>(node)];
                 });
-                for (const int node : path)
-                    graph.nodes[static_cast<std::size_t>(node)].cells.forEach(
-                        [&](int cell) { finding.cells.push_back(cell); });
+                for (std::size_t i = 0; i < path.size(); ++i) {
+                    const Node& node = graph.nodes[static_cast<std::size_t>(path[i])];
+                    node.cells.forEach([&](int cell) {
+                        finding.cells.push_back(cell);
+                        finding.part(cell, PartRole::body, static_cast<std::uint8_t>(i + 1),
+                                     node.cells.single() ? 0 : static_cast<std::uint8_t>(i + 1));
+                    });
+                    // Links alternate from the first, strong: node i to node i + 1.
+                    if (i > 0) {
+                        const Node& previous = graph.nodes[static_cast<std::size_t>(path[i - 1])];
+                        finding.link(previous.cells.first(), node.cells.first(),
+                                     previous.digit == node.digit ? node.digit : previous.digit, i % 2 == 1);
+                    }
+                }
                 if (offer(finding, sink, found)) return true;
             }
         }

@@ -280,9 +280,13 @@ bool findEmptyRectangles(const LogicGrid& grid, const FindingSink& sink, DigitMa
                             if (boxOf(target) == box || !(grid.candidates[target] >> digit & 1u)) continue;
                             finding.clear(kEmptyRectangle, digit, DigitSet::bit(digit));
                             for (int k = 0; k < 9; ++k)
-                                if (places >> k & 1u) finding.cells.push_back(kUnitCells[box][k]);
+                                if (places >> k & 1u) {
+                                    finding.cells.push_back(kUnitCells[box][k]);
+                                    finding.part(finding.cells.back(), PartRole::body, 0, 1);
+                                }
                             finding.cells.push_back(near);
                             finding.cells.push_back(far);
+                            finding.link(near, far, digit, true);
                             finding.units = {box, kCellUnits[near][kind]};
                             finding.remove(grid, target, DigitSet::bit(digit));
                             if (offer(finding, sink, found)) return true;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <random>
 
@@ -378,6 +379,55 @@ TEST(Removing, EachTechniqueRemovesOnItsFixtureAndKeepsTheSolution) {
             if (grid.digits[cell] == 0) {
                 EXPECT_TRUE(grid.candidates[cell] >> solution.digits[cell] & 1u) << cellName(cell);
             }
+    }
+}
+
+// What the board shows of the new levels' patterns: the fins apart from a fish's body, the box of an
+// Empty Rectangle and each almost locked set as a group, both colours of a 3D-Medusa, a chain's nodes
+// in order with links alternating from strong.
+TEST(Removing, NewPatternsCarryTheirStructure) {
+    const auto has = [](const Finding& finding, auto&& test) {
+        return std::any_of(finding.parts.begin(), finding.parts.end(), test);
+    };
+    for (const LevelGrid& c : levelGrids()) {
+        if (c.level < kEmptyRectangle || c.level > kLastRemovingLevel) continue;
+        SCOPED_TRACE(c.name);
+        LogicGrid grid = gridOf(c.grid);
+        reduceCandidates(grid, c.level - 1, kBoxLineReduction, true);
+        Finding first;
+        findPatterns(grid, c.level, [&](const Finding& finding) {
+            first = finding;
+            return true;
+        });
+        switch (c.level) {
+            case kFinnedXWing:
+            case kFinnedSwordfish:
+                EXPECT_TRUE(has(first, [](const PatternPart& part) { return part.role == PartRole::fin; }));
+                break;
+            case kEmptyRectangle:
+            case kUniqueRectangle:
+                EXPECT_TRUE(has(first, [](const PatternPart& part) { return part.group == 1; }));
+                break;
+            case kAlsXZ:
+                EXPECT_TRUE(has(first, [](const PatternPart& part) { return part.group == 1; }));
+                EXPECT_TRUE(has(first, [](const PatternPart& part) { return part.group == 2; }));
+                break;
+            case kMedusa:
+                EXPECT_TRUE(
+                    has(first, [](const PatternPart& part) { return part.role == PartRole::colourA; }));
+                EXPECT_TRUE(
+                    has(first, [](const PatternPart& part) { return part.role == PartRole::colourB; }));
+                break;
+            case kGroupedXChain:
+            case kGroupedAIC:
+                ASSERT_GE(first.links.size(), 3u);
+                for (std::size_t i = 0; i < first.links.size(); ++i)
+                    EXPECT_EQ(first.links[i].strong, i % 2 == 0) << i;
+                EXPECT_TRUE(has(first, [](const PatternPart& part) { return part.node == 1; }));
+                break;
+            default:
+                break;
+        }
     }
 }
 

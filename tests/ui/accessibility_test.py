@@ -296,12 +296,12 @@ def check_what_orca_hears(app, board, memo):
           "arrival reads a short description: %r" % board.description)
 
     hear(["F3"], r"^B1 leer, (mit|ohne) Rätsel$")  # emptied by Delete above
-    hear(["Right", "Right", "Right"], r"^Block 2, B4 ")
+    hear(["Right", "Right", "Right"], r"^Block 2$")
     hear(["End", "Right"], r"^Rand$")
-    hear(["F5"], r"^Zeile B: (nichts gesetzt|gesetzt( [1-9])+; fehlen( [1-9])+)$")
-    hear(["F6"], r"^Spalte 9: (nichts gesetzt|gesetzt( [1-9])+; fehlen( [1-9])+)$")
-    hear(["F7"], r"^Block 3: ")
-    hear(["F4"], r"^B9 (Rätsel: \S.*|ohne Rätsel)$")
+    hear(["F5"], r"^Zeile B, (nichts gesetzt|gesetzt( [1-9])+, fehlen( [1-9])+)$")
+    hear(["F6"], r"^Spalte 9, (nichts gesetzt|gesetzt( [1-9])+, fehlen( [1-9])+)$")
+    hear(["F7"], r"^Block 3, ")
+    hear(["F4"], r"^B9 (Rätsel, \S.*|ohne Rätsel)$")
     check(not any(sign in text for text in announced for sign in "|²³^"),
           "the riddle is spelt for the ear: %r" % announced)
     hear(["F1"], r"^Sudoku mit 9 × 9 Feldern.* F3 liest das Feld")
@@ -322,10 +322,14 @@ def check_what_orca_hears(app, board, memo):
     del heard[:]
     press_keys("5", "Return")
     wait_for(lambda: last_focus_is_cell(r"^B9 5(, Aufgabe)?$"), "Enter to end on the new cell: %r" % focused)
-    # Row A holds the 5 twice since the status line's check, so the commit has a verdict. A screen
-    # reader cuts short what it says at each focus: the verdict comes after the cell's focus, and
-    # names the cell, whose own reading it cuts short.
-    verdict = r"^B9 5\. Fehlerhafte Zahl im Arbeitsfeld! 5 doppelt in Zeile A$"
+    time.sleep(0.3)
+    pump_events()
+    check(not any(kind == "announce" and CONFLICT in text for kind, _, text in heard),
+          "B9 takes no part in row A's clash, which the status line shows already: %r" % heard)
+    # A9 joins row A's clash: the verdict names it and its cells, after the cell's focus.
+    del heard[:]
+    press_keys("Up", "5", "Return")
+    verdict = r"^A9 5\. Fehlerhafte Zahl im Arbeitsfeld! 5 doppelt in Zeile A, A1, A2 und A9$"
     wait_for(lambda: any(kind == "announce" and re.match(verdict, text) for kind, _, text in heard),
              "Enter to announce the cell and its verdict: %r" % heard)
     cell_focus = [i for i, (kind, role, _) in enumerate(heard)
@@ -333,19 +337,20 @@ def check_what_orca_hears(app, board, memo):
     spoken = [i for i, (kind, _, text) in enumerate(heard) if kind == "announce" and re.match(verdict, text)]
     check(cell_focus and spoken and spoken[-1] > cell_focus[-1],
           "the verdict is announced after the cell's focus: %r" % heard)
+    press_keys("Delete", "Down")
 
     # Results that no focus carries.
-    hear(["Delete"], r"^B9 leer\. Fehlerhafte Zahl im Arbeitsfeld! 5 doppelt in Zeile A$")
-    hear(["Ctrl+z"], r"^Rückgängig: B9 5$")
-    hear(["Ctrl+y"], r"^Wiederholen: B9 leer$")
-    hear(["Ctrl+t"], r"^Tipp: ")
+    hear(["Delete"], r"^B9 leer$")
+    hear(["Ctrl+z"], r"^Rückgängig, B9 5$")
+    hear(["Ctrl+y"], r"^Wiederholen, B9 leer$")
+    hear(["Ctrl+t"], r"^Tipp, ")
     del announced[:]
     press(named(app, pyatspi.ROLE_PUSH_BUTTON, "Neue Aufgabe"))
-    wait_for(lambda: any(re.match(r"^Neue Aufgabe: \d+ Rätsel$", text) for text in announced),
+    wait_for(lambda: any(re.match(r"^Neue Aufgabe, \d+ Rätsel$", text) for text in announced),
              "'Neue Aufgabe' to announce its riddles: %r" % announced)
     del announced[:]
     press(named(app, pyatspi.ROLE_PUSH_BUTTON, "Hilfe geben"))
-    wait_for(lambda: any(re.match(r"^Hilfe geben: ", text) for text in announced),
+    wait_for(lambda: any(re.match(r"^Hilfe geben, ", text) for text in announced),
              "'Hilfe geben' to announce what it wrote: %r" % announced)
     pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
