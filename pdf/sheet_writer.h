@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "cli/sheet_options.h"
 
@@ -14,6 +15,10 @@ class DescriptorDevice;
 std::uint64_t sheetPageCount(const SheetOptions& options);
 
 enum class SheetEnd { written, failed, cancelled };
+
+// Whether a title fits its one line above the board, as wide as the board's picture. A Qt GUI
+// application must exist (the title is measured in the pages' font).
+bool titleFitsOneLine(const std::string& title);
 
 // `pageDone` hears the number of finished pages after each page and answers whether to go on.
 // `answerKey` receives the answer key as a file of its own, where options.answerFile asks for
