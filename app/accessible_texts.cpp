@@ -54,7 +54,8 @@ constexpr const char* kBoardHelp =
     "Sudoku mit 9 × 9 Feldern, Zeilen A bis I, Spalten 1 bis 9. Ein Klick auf ein Feld öffnet die "
     "Eingabe für dieses Feld. Die Pfeiltasten bewegen die Markierung. Eine Ziffer, F2 oder die "
     "Leertaste öffnen die Eingabe für das markierte Feld, Entf leert es. F3 liest das Feld, F4 sein "
-    "Rätsel, F5 die Zeile, F6 die Spalte, F7 den Block.";
+    "Rätsel, F5 die Zeile, F6 die Spalte, F7 den Block. Orca+F11 schaltet das Vorlesen ganzer "
+    "Tabellenzeilen aus und ein.";
 
 }  // namespace
 

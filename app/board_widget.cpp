@@ -9,6 +9,7 @@
 #include "app/accessible_texts.h"
 #include "app/announcer.h"
 #include "app/board_accessible.h"
+#include "app/cell_entry_popup.h"
 #include "grid/cell_content.h"
 #include "grid/cell_index.h"
 #include "speech/spoken_results.h"
@@ -45,6 +46,12 @@ BoardView BoardWidget::view() const {
 
 QString BoardWidget::spokenName(int column, int row) const {
     return QString::fromStdString(spokenCellName(taskGrid_, workField_, column, row));
+}
+
+CellEntryPopup* BoardWidget::entryPopupOver(int column, int row) const {
+    const bool over = entryPopup_ && entryPopup_->isVisible() && entryPopup_->board() == this &&
+                      entryPopup_->boardColumn() == column && entryPopup_->boardRow() == row;
+    return over ? entryPopup_ : nullptr;
 }
 
 void BoardWidget::refresh() {

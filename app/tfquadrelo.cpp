@@ -17,6 +17,7 @@
 #include "app/cell_entry_popup.h"
 #include "app/main_window_keys.h"
 #include "app/print_job.h"
+#include "app/quiet_focus.h"
 #include "app/status_panel.h"
 #include "app/undo_keys.h"
 #include "app/window_accessible.h"
@@ -164,16 +165,22 @@ void Tfquadrelo::openEntryPopup() {
     Panel21->show();
     Panel21->raise();
     Panel21->setCellLabel(QString::fromStdString(cellLabel(selected_.column - 1, selected_.row - 1)));
+    Panel21->setBoardCell(pb4, selected_.column - 1, selected_.row - 1);
     Edit3->setFocus();  // before the text, so a screen reader reads the text of the focused field
     Edit3->setText(
         QString::fromStdString(session_.workField().cell(selected_.column - 1, selected_.row - 1)));
     Edit3->selectAll();
 }
 
-// The keyboard goes back to the board, its cursor on the popup's cell.
+// The keyboard goes back to the board, its cursor on the popup's cell. A screen reader hears the
+// cell alone: the board's own focus, which would read the table and the cell's row first, is held
+// back; the cell's focus follows, from the popup inside that cell.
 void Tfquadrelo::closeEntryPopup() {
     if (selected_.onBoard()) pb4->setCursorCell(selected_);
-    pb4->setFocus();
+    {
+        const QuietFocus onlyTheCell(pb4);
+        pb4->setFocus();
+    }
     Panel21->hide();
 }
 

@@ -26,6 +26,7 @@ add_library(quadrelo_ui STATIC
   app/board_widget.cpp
   app/board_accessible.cpp
   app/cell_entry_popup.cpp
+  app/quiet_focus.cpp
   app/print_job.cpp
   app/qt_german.cpp
   app/worksheet_dialog.cpp

@@ -3,8 +3,9 @@ and described in German, a button can be pressed through its action, the riddle 
 text and the status line its caption, also after a command changed it. The board is a table of
 9 x 9 named cells: the keyboard's cursor is its focused cell, and a cell that changes says so.
 What Orca listens to: the main window is a frame, the status line a status bar, the cursor cell
-is focused after the board (on arrival and back from the entry popup), and the announcer's
-notification appears with each text of the reading keys, block changes and edges.
+is focused after the board on arrival, and back from the entry popup (which lies inside the cell)
+the cell alone is focused, without the table; the announcer's notification appears with each text
+of the reading keys, block changes and edges.
 
 Usage: accessibility_test.py QUADRELO_EXECUTABLE (inside a D-Bus session with an X display).
 Exit code 0 on success, 1 on a failed check, 77 where no accessibility bus can be reached.
@@ -276,6 +277,20 @@ def check_what_orca_hears(app, board, memo):
     def last_focus_is_cell(pattern):
         return focused and focused[-1][0] == pyatspi.ROLE_TABLE_CELL and re.match(pattern, focused[-1][1])
 
+    def check_back_on_cell(keys, pattern):
+        """Leaving the popup focuses the cell, and nothing between: no table, whose focus makes a
+        screen reader read the table and the row."""
+        start = len(focused)
+        press_keys(*keys)
+        wait_for(lambda: last_focus_is_cell(pattern), "%s to end on the cell %r: %r" % (keys, pattern, focused))
+        time.sleep(0.3)
+        pump_events()
+        after = focused[start:]
+        check(after and after[-1][0] == pyatspi.ROLE_TABLE_CELL and re.match(pattern, after[-1][1]),
+              "%s leaves the cell as the last focus: %r" % (keys, after))
+        check(all(role != pyatspi.ROLE_TABLE for role, _ in after),
+              "%s focuses no table on the way to the cell: %r" % (keys, after))
+
     def hear(keys, pattern):
         del announced[:]
         press_keys(*keys)
@@ -317,11 +332,15 @@ def check_what_orca_hears(app, board, memo):
     check(text_of(edit) == "5", "the typed digit is the field's text: %r" % text_of(edit))
     if popup is not None:
         print("popup role:", popup.getRoleName())
-    press_keys("Escape")
-    wait_for(lambda: last_focus_is_cell(re.escape(b9) + "$"), "Esc to end on the unchanged cell: %r" % focused)
+    # The popup is a part of the cell it edits, so that leaving it for the cell is no arrival in the
+    # table: a screen reader would read the table and the cell's whole row.
+    cell = pyatspi.findAncestor(edit, lambda n: n is not None and n.getRole() == pyatspi.ROLE_TABLE_CELL)
+    check(cell is not None and cell.name == b9, "the entry field lies inside the cell B9: %r" % cell)
+    check_back_on_cell(["Escape"], re.escape(b9) + "$")
     del heard[:]
-    press_keys("5", "Return")
-    wait_for(lambda: last_focus_is_cell(r"^B9 5(, Aufgabe)?$"), "Enter to end on the new cell: %r" % focused)
+    press_keys("5")
+    wait_for(lambda: focused and focused[-1] == (pyatspi.ROLE_TEXT, "Feldinhalt"), "the popup again: %r" % focused)
+    check_back_on_cell(["Return"], r"^B9 5(, Aufgabe)?$")
     time.sleep(0.3)
     pump_events()
     check(not any(kind == "announce" and CONFLICT in text for kind, _, text in heard),
