@@ -171,7 +171,7 @@ void BoardPainter::paintCell(QPainter& painter, const BoardView& view, const log
         if ((bits >> n & 1u) == 0) continue;
         const int left = x + 5 + (n - 1) % 3 * 10, top = y + 2 + (n - 1) / 3 * 11;
         // The digit the hint speaks of stands out in white on a dark block; one that falls away is struck.
-        const bool stressed = marking && (marking->digits >> n & 1u);
+        const bool stressed = marking && (marking->digitsAt(row * 9 + column) >> n & 1u);
         if (stressed) {
             painter.fillRect(left - 1, top + 1, 9, 11, markingStyle(marking->kind).stressed);
             painter.setPen(kCellInterior);

@@ -32,16 +32,18 @@ std::vector<AlmostLockedSet> almostLockedSets(const LogicGrid& grid) {
         int count = 0;
         for (const int cell : kUnitCells[unit])
             if (grid.candidates[cell] != 0) open[count++] = cell;
+        // The digits of every choice of cells, each from a smaller choice: told apart before a set is built.
+        std::array<DigitMask, 512> unions{};
         for (unsigned chosen = 1; chosen < (1u << count); ++chosen) {
-            const int size = std::popcount(chosen);
-            if (size > kMaxSetCells) continue;
+            const unsigned lowest = chosen & (0u - chosen);
+            unions[chosen] = static_cast<DigitMask>(unions[chosen ^ lowest] |
+                                                    grid.candidates[open[std::countr_zero(lowest)]]);
+            const int size = placeCount(static_cast<std::uint16_t>(chosen));
+            if (size > kMaxSetCells || digitCount(unions[chosen]) != size + 1) continue;
             AlmostLockedSet set;
+            set.digits = unions[chosen];
             for (int i = 0; i < count; ++i)
-                if (chosen >> i & 1u) {
-                    set.cells.add(open[i]);
-                    set.digits |= grid.candidates[open[i]];
-                }
-            if (digitCount(set.digits) != size + 1) continue;
+                if (chosen >> i & 1u) set.cells.add(open[i]);
             // A set within a box and a line is found in both: the box keeps it.
             if (unit >= kFirstRowUnit) {
                 bool oneBox = true;
@@ -75,21 +77,32 @@ bool findAlsXZ(const LogicGrid& grid, const FindingSink& sink) {
     std::array<CellSet, 10> holding;
     for (int digit = 1; digit <= 9; ++digit)
         holding[digit] = cellsWith(grid, digit);
-    // The sets by digit and their first cell holding it: the partners of a set on x lie among the
-    // cells that see all its x, so only those are looked up.
-    std::vector<std::vector<int>> byFirstCell(10 * kCells);
+    // The sets by digit and their first cell holding it, in one array sorted by that key: the
+    // partners of a set on x lie among the cells that see all its x, so only those are looked up.
+    std::vector<int> start(10 * kCells + 1, 0), byFirstCell;
+    const auto keyOf = [&](std::size_t set, int digit) {
+        return static_cast<std::size_t>(digit * kCells + sets[set].holding[digit].first());
+    };
+    for (std::size_t i = 0; i < sets.size(); ++i)
+        for (int digit = 1; digit <= 9; ++digit)
+            if (sets[i].digits >> digit & 1u) ++start[keyOf(i, digit) + 1];
+    for (std::size_t key = 1; key < start.size(); ++key)
+        start[key] += start[key - 1];
+    byFirstCell.resize(static_cast<std::size_t>(start.back()));
+    std::vector<int> filled(start.begin(), start.end() - 1);
     for (std::size_t i = 0; i < sets.size(); ++i)
         for (int digit = 1; digit <= 9; ++digit)
             if (sets[i].digits >> digit & 1u)
-                byFirstCell[static_cast<std::size_t>(digit * kCells + sets[i].holding[digit].first())]
-                    .push_back(static_cast<int>(i));
+                byFirstCell[static_cast<std::size_t>(filled[keyOf(i, digit)]++)] = static_cast<int>(i);
     for (std::size_t i = 0; i < sets.size(); ++i) {
         const AlmostLockedSet& a = sets[i];
         for (DigitMask xs = a.digits; xs != 0; xs &= static_cast<DigitMask>(xs - 1)) {
             const int x = std::countr_zero(xs);
             bool stop = false;
-            a.seenByAll[x].forEach([&](int near) {
-                for (const int j : byFirstCell[static_cast<std::size_t>(x * kCells + near)]) {
+            (a.seenByAll[x] & holding[x]).forEach([&](int near) {
+                const auto key = static_cast<std::size_t>(x * kCells + near);
+                for (int k = start[key]; k < start[key + 1]; ++k) {
+                    const int j = byFirstCell[static_cast<std::size_t>(k)];
                     if (stop || static_cast<std::size_t>(j) <= i) continue;
                     const AlmostLockedSet& b = sets[static_cast<std::size_t>(j)];
                     const auto shared = static_cast<DigitMask>(a.digits & b.digits);
@@ -98,8 +111,14 @@ bool findAlsXZ(const LogicGrid& grid, const FindingSink& sink) {
                         !b.holding[x].without(a.seenByAll[x]).empty())
                         continue;
                     finding.clear(kAlsXZ, x, shared);
-                    a.cells.forEach([&](int cell) { finding.cells.push_back(cell); });
-                    b.cells.forEach([&](int cell) { finding.cells.push_back(cell); });
+                    a.cells.forEach([&](int cell) {
+                        finding.cells.push_back(cell);
+                        finding.part(cell, PartRole::body, 0, 1);
+                    });
+                    b.cells.forEach([&](int cell) {
+                        finding.cells.push_back(cell);
+                        finding.part(cell, PartRole::body, 0, 2);
+                    });
                     finding.units = {a.unit, b.unit};
                     for (DigitMask zs = static_cast<DigitMask>(shared & ~DigitSet::bit(x)); zs != 0;
                          zs &= static_cast<DigitMask>(zs - 1)) {

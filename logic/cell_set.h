@@ -24,6 +24,10 @@ struct CellSet {
     bool contains(int cell) const { return ((cell < 64 ? low : high) >> (cell & 63)) & 1u; }
     bool empty() const { return (low | high) == 0; }
     int count() const { return std::popcount(low) + std::popcount(high); }
+    // Whether it holds exactly one cell, without counting (the portable build has no popcount).
+    bool single() const {
+        return (low != 0) != (high != 0) && (low & (low - 1)) == 0 && (high & (high - 1)) == 0;
+    }
     // The lowest member; REQUIRES: not empty.
     int first() const { return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(high); }
 

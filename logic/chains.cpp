@@ -2,6 +2,7 @@
 // pairs, X-Ketten on one digit and XY-Ketten over cells of two candidates. Each link is a fact about
 // every solution ("if this cell does not hold d, that one does"), so what a search over links found
 // on the grid stays true after the sink removed candidates from it.
+#include <algorithm>
 #include <bit>
 #include <vector>
 
@@ -28,6 +29,7 @@ bool findSimpleColourings(const LogicGrid& grid, const FindingSink& sink, DigitM
             if (coloured.contains(start) || partners[start] == std::array<std::int8_t, 3>{-1, -1, -1})
                 continue;
             std::vector<int> order{start};
+            std::vector<PatternLink> links;
             std::array<std::int8_t, kCells> colour{};
             colour[start] = 1;
             CellSet colours[2];
@@ -39,6 +41,7 @@ bool findSimpleColourings(const LogicGrid& grid, const FindingSink& sink, DigitM
                     if (partner < 0) continue;
                     if (colour[partner] == 0) {
                         colour[partner] = static_cast<std::int8_t>(-colour[cell]);
+                        links.push_back({cell, partner, digit, true});
                         colours[colour[partner] > 0 ? 0 : 1].add(partner);
                         order.push_back(partner);
                     } else if (colour[partner] == colour[cell]) {
@@ -51,6 +54,9 @@ bool findSimpleColourings(const LogicGrid& grid, const FindingSink& sink, DigitM
             if (!consistent || order.size() < 3) continue;
             finding.clear(kSimpleColouring, digit, DigitSet::bit(digit));
             finding.cells = order;
+            for (const int cell : order)
+                finding.part(cell, colour[cell] > 0 ? PartRole::colourA : PartRole::colourB);
+            finding.links = links;
             for (const CellSet& own : colours) {
                 bool clash = false;
                 own.forEach([&](int cell) { clash |= !(kPeers[cell] & own).empty(); });
@@ -113,6 +119,13 @@ bool findXChains(const LogicGrid& grid, const FindingSink& sink, DigitMask digit
                             if (partner >= 0 && layers[back - 1].contains(partner)) previous = partner;
                         return previous;
                     });
+                    // From the start a strong link, then weak and strong in turn.
+                    for (std::size_t node = 0; node < finding.cells.size(); ++node) {
+                        finding.part(finding.cells[node], PartRole::body,
+                                     static_cast<std::uint8_t>(node + 1));
+                        if (node > 0)
+                            finding.link(finding.cells[node - 1], finding.cells[node], digit, node % 2 == 1);
+                    }
                     removeFrom(grid, finding, seen, digit);
                     stop = offer(finding, sink, found);
                 });
@@ -182,6 +195,17 @@ bool findXYChains(const LogicGrid& grid, const FindingSink& sink) {
                             static_cast<DigitMask>(candidates[cell] & ~DigitSet::bit(digit)));
                         return (kPeers[cell] & layers[back - 1][digit]).first();
                     });
+                    // Each cell then holds one digit, which the next does not: a weak link on it.
+                    int held = std::countr_zero(
+                        static_cast<DigitMask>(candidates[start] & ~DigitSet::bit(endDigit)));
+                    for (std::size_t node = 0; node < finding.cells.size(); ++node) {
+                        const int cell = finding.cells[node];
+                        finding.part(cell, PartRole::body, static_cast<std::uint8_t>(node + 1));
+                        if (node == 0) continue;
+                        finding.link(finding.cells[node - 1], cell, held, false);
+                        held =
+                            std::countr_zero(static_cast<DigitMask>(candidates[cell] & ~DigitSet::bit(held)));
+                    }
                     removeFrom(grid, finding, removable, endDigit);
                     stop = offer(finding, sink, found);
                 });
@@ -215,9 +239,11 @@ bool findMedusas(const LogicGrid& grid, const FindingSink& sink) {
     Finding finding;
     std::array<Partners, 10> partners;
     std::array<CellSet, 10> holding;
+    CellSet anyCandidate;
     for (int digit = 1; digit <= 9; ++digit) {
         partners[digit] = conjugatePartners(grid, digit);
         holding[digit] = cellsWith(grid, digit);
+        anyCandidate |= holding[digit];
     }
     std::array<std::int8_t, kCells * 9> colour{};  // 1 or 2 within the current component, 0 none
     std::array<bool, kCells * 9> done{};
@@ -258,22 +284,22 @@ bool findMedusas(const LogicGrid& grid, const FindingSink& sink) {
         for (const int node : order) {
             finding.cells.push_back(node / 9);
             finding.digits |= DigitSet::bit(node % 9 + 1);
+            finding.part(node / 9, colour[node] == 1 ? PartRole::colourA : PartRole::colourB, 0, 0,
+                         DigitSet::bit(node % 9 + 1));
         }
+        // All open cells, for the complement of a digit's cells.
+        const CellSet open = anyCandidate;
         const auto falseColour = [&](int own) {
-            bool clash = false;
-            for (int digit = 1; digit <= 9; ++digit)
-                clash |= !(cellsOf[own][digit] & seeing[own][digit]).empty();
-            for (int cell = 0; cell < kCells && !clash; ++cell) {
-                int digitsOfColour = 0;
-                bool emptied =
-                    grid.candidates[cell] != 0 && !anyOf[1].contains(cell) && !anyOf[2].contains(cell);
-                for (int digit = 1; digit <= 9; ++digit) {
-                    digitsOfColour += cellsOf[own][digit].contains(cell);
-                    if (grid.candidates[cell] >> digit & 1u) emptied &= seeing[own][digit].contains(cell);
-                }
-                clash |= digitsOfColour > 1 || emptied;
+            CellSet seen, twice;
+            // Left without a candidate if `own` were true: every candidate sees that colour.
+            CellSet emptied = open.without(anyOf[1] | anyOf[2]);
+            for (int digit = 1; digit <= 9; ++digit) {
+                if (!(cellsOf[own][digit] & seeing[own][digit]).empty()) return true;
+                twice |= seen & cellsOf[own][digit];
+                seen |= cellsOf[own][digit];
+                emptied = emptied & (seeing[own][digit] | open.without(holding[digit]));
             }
-            return clash;
+            return !twice.empty() || !emptied.empty();
         };
         bool contradiction = false;
         for (const int own : {1, 2})

@@ -2,6 +2,7 @@
 // takes away. The fast reduction applies the removals and forgets the rest.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -14,6 +15,42 @@ struct Removal {
     DigitMask digits = 0;  // taken from the cell: only digits it holds as candidates
 };
 
+// What part a cell plays in its pattern, so the board can tell the parts apart.
+enum class PartRole : std::uint8_t {
+    body,     // an ordinary cell of the pattern: a subset's, a fish's body, a chain's node
+    pivot,    // a wing's pivot ("Angel")
+    wing,     // a wing's wing ("Flügel")
+    colourA,  // colouring: the first of the two colours
+    colourB,  // colouring: the second colour
+    fin,      // a fish's fin: a cell outside the body that the fish must allow for
+};
+
+// One cell's part in a pattern with structure.
+struct PatternPart {
+    int cell = 0;
+    PartRole role = PartRole::body;
+    // The candidates of the cell the part is about, where a cell plays several parts (a colouring of
+    // several digits gives each candidate its colour); 0 for the pattern's digits.
+    DigitMask digits = 0;
+    // A chain's node, from 1 in the chain's order; the cells of a grouped node share it. 0 off a chain.
+    std::uint8_t node = 0;
+    // Cells that act as one (an almost locked set, a group), from 1; 0 for none.
+    std::uint8_t group = 0;
+
+    bool operator==(const PatternPart&) const = default;
+};
+
+// A link between two chain nodes, named by one cell of each: strong (one of the two holds `digit`)
+// or weak (not both hold it).
+struct PatternLink {
+    int from = 0;
+    int to = 0;
+    int digit = 0;
+    bool strong = false;
+
+    bool operator==(const PatternLink&) const = default;
+};
+
 struct Finding {
     int level = 0;
     int digit = 0;           // the digit the pattern is about; 0 for subsets, which hold several
@@ -21,10 +58,14 @@ struct Finding {
     std::vector<int> cells;  // the pattern's cells, in the order its text names them
     std::vector<int> units;  // the rows, columns or boxes it lies in
     std::vector<Removal> removals;
+    // The structure, for the board: each part of `cells` that is more than plain body (empty for a
+    // pattern of plain cells), and a chain's links in its order.
+    std::vector<PatternPart> parts;
+    std::vector<PatternLink> links;
 
     void clear(int newLevel, int newDigit, DigitMask newDigits) {
         level = newLevel, digit = newDigit, digits = newDigits;
-        cells.clear(), units.clear(), removals.clear();
+        cells.clear(), units.clear(), removals.clear(), parts.clear(), links.clear();
     }
     // Notes the removal of `removed` from `cell`, as far as the grid still holds them there.
     void remove(const LogicGrid& grid, int cell, DigitMask removed) {
@@ -36,6 +77,14 @@ struct Finding {
                 return;
             }
         removals.push_back({cell, held});
+    }
+    // Gives `cell` its part.
+    void part(int cell, PartRole role, std::uint8_t node = 0, std::uint8_t group = 0,
+              DigitMask partDigits = 0) {
+        parts.push_back({cell, role, partDigits, node, group});
+    }
+    void link(int from, int to, int linkDigit, bool strong) {
+        links.push_back({from, to, linkDigit, strong});
     }
 };
 

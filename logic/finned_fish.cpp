@@ -62,6 +62,12 @@ bool findFinnedFish(const LogicGrid& grid, int size, const FindingSink& sink, Di
                                 finBand = base[i] / 3;
                             }
                         if (!oneBox) continue;
+                        // Most fins leave nothing to remove: told by the masks before a finding is built.
+                        bool removes = false;
+                        for (int line = 3 * finBand; line < 3 * finBand + 3; ++line)
+                            removes |= line != base[0] && line != base[1] && line != base[2] &&
+                                       (places[line] & chosen) != 0;
+                        if (!removes) continue;
                         finding.clear(level, digit, DigitSet::bit(digit));
                         for (int i = 0; i < size; ++i)
                             finding.units.push_back(firstBase + base[i]);
@@ -71,8 +77,10 @@ bool findFinnedFish(const LogicGrid& grid, int size, const FindingSink& sink, Di
                         for (const unsigned finCells : {0u, 1u})
                             for (int i = 0; i < size; ++i)
                                 for (int k = 0; k < 9; ++k)
-                                    if ((places[base[i]] >> k & 1u) && (fins >> k & 1u) == finCells)
+                                    if ((places[base[i]] >> k & 1u) && (fins >> k & 1u) == finCells) {
                                         finding.cells.push_back(kUnitCells[firstBase + base[i]][k]);
+                                        if (finCells) finding.part(finding.cells.back(), PartRole::fin);
+                                    }
                         for (int line = 3 * finBand; line < 3 * finBand + 3; ++line) {
                             if (line == base[0] || line == base[1] || line == base[2]) continue;
                             for (int k = 0; k < 9; ++k)
@@ -85,8 +93,13 @@ bool findFinnedFish(const LogicGrid& grid, int size, const FindingSink& sink, Di
                 }
                 return false;
             };
+            // Base lines spread over more than size + 3 cover lines make no finned fish: told apart
+            // before the last line is chosen.
             for (int a = 0; a < count; ++a)
                 for (int b = a + 1; b < count; ++b) {
+                    if (placeCount(static_cast<std::uint16_t>(places[lines[a]] | places[lines[b]])) >
+                        size + 3)
+                        continue;
                     if (size == 2 && tryBase({lines[a], lines[b], -1})) return true;
                     for (int c = b + 1; size == 3 && c < count; ++c)
                         if (tryBase({lines[a], lines[b], lines[c]})) return true;

@@ -27,15 +27,19 @@ public:
     std::vector<Node> nodes;
     std::vector<std::vector<int>> strong, weak;
     std::array<int, kCells * 9> single;  // the node of each candidate, -1 for none yet
+    std::vector<int> groups;             // the nodes of two or three cells
 
     ChainGraph() { single.fill(-1); }
 
     int nodeOf(int digit, const CellSet& cells) {
-        const bool one = cells.count() == 1;
+        const bool one = cells.single();
         if (one && single[static_cast<std::size_t>(cells.first() * 9 + digit - 1)] >= 0)
             return single[static_cast<std::size_t>(cells.first() * 9 + digit - 1)];
-        for (std::size_t i = 0; i < nodes.size() && !one; ++i)
-            if (nodes[i].digit == digit && nodes[i].cells == cells) return static_cast<int>(i);
+        for (std::size_t i = 0; i < groups.size() && !one; ++i)
+            if (nodes[static_cast<std::size_t>(groups[i])].digit == digit &&
+                nodes[static_cast<std::size_t>(groups[i])].cells == cells)
+                return groups[i];
+        if (!one) groups.push_back(static_cast<int>(nodes.size()));
         if (one)
             single[static_cast<std::size_t>(cells.first() * 9 + digit - 1)] = static_cast<int>(nodes.size());
         Node node{digit, cells, {~std::uint64_t{0}, (std::uint64_t{1} << (kCells - 64)) - 1}};
@@ -53,13 +57,13 @@ public:
 
 // The strong links of `digit` in `unit`: a conjugate pair, or the places split in two by boxes (in a
 // line) or by rows or columns (in a box).
-void addUnitLinks(ChainGraph& graph, const CellSet& places, int digit, int unit, bool grouped) {
-    if (places.count() == 2) {
+void addUnitLinks(ChainGraph& graph, const CellSet& places, int count, int digit, int unit) {
+    if (count == 2) {
         const int first = places.first();
         graph.link(digit, CellSet::of(first), digit, places.without(CellSet::of(first)));
         return;
     }
-    if (!grouped || places.count() > 6) return;
+    if (count > 6) return;
     for (const int kind : {0, 1, 2}) {
         if ((unit < kFirstRowUnit) == (kind == 0)) continue;  // a box splits by lines, a line by boxes
         const int first = places.first();
@@ -72,7 +76,7 @@ void addUnitLinks(ChainGraph& graph, const CellSet& places, int digit, int unit,
         const int other = rest.first();
         bool oneLine = true;
         rest.forEach([&](int cell) { oneLine &= kCellUnits[cell][kind] == kCellUnits[other][kind]; });
-        if (oneLine && (part.count() > 1 || rest.count() > 1)) graph.link(digit, part, digit, rest);
+        if (oneLine && !(part.single() && rest.single())) graph.link(digit, part, digit, rest);
     }
 }
 
@@ -83,9 +87,10 @@ ChainGraph chainGraph(const LogicGrid& grid, bool manyDigits, DigitMask digits) 
         const CellSet holding = cellsWith(grid, digit);
         for (int unit = 0; unit < kUnits; ++unit) {
             CellSet places;
+            int count = 0;
             for (const int cell : kUnitCells[unit])
-                if (holding.contains(cell)) places.add(cell);
-            if (places.count() >= 2) addUnitLinks(graph, places, digit, unit, true);
+                if (holding.contains(cell)) places.add(cell), ++count;
+            if (count >= 2) addUnitLinks(graph, places, count, digit, unit);
         }
     }
     if (manyDigits)
@@ -96,15 +101,21 @@ ChainGraph chainGraph(const LogicGrid& grid, bool manyDigits, DigitMask digits) 
                            CellSet::of(cell));
         }
     graph.weak.assign(graph.nodes.size(), {});
-    for (std::size_t a = 0; a < graph.nodes.size(); ++a)
-        for (std::size_t b = 0; b < graph.nodes.size(); ++b) {
-            const Node& from = graph.nodes[a];
-            const Node& to = graph.nodes[b];
-            const bool sameDigit = from.digit == to.digit && to.cells.without(from.seenByAll).empty();
-            const bool sameCell =
-                manyDigits && from.digit != to.digit && from.cells.count() == 1 && from.cells == to.cells;
-            if (a != b && (sameDigit || sameCell)) graph.weak[a].push_back(static_cast<int>(b));
+    std::array<std::vector<int>, 10> byDigit;
+    for (std::size_t i = 0; i < graph.nodes.size(); ++i)
+        byDigit[static_cast<std::size_t>(graph.nodes[i].digit)].push_back(static_cast<int>(i));
+    for (std::size_t a = 0; a < graph.nodes.size(); ++a) {
+        const Node& from = graph.nodes[a];
+        for (const int b : byDigit[static_cast<std::size_t>(from.digit)])
+            if (graph.nodes[static_cast<std::size_t>(b)].cells.without(from.seenByAll).empty())
+                graph.weak[a].push_back(b);
+        if (!manyDigits || !from.cells.single()) continue;
+        const int cell = from.cells.first();
+        for (int digit = 1; digit <= 9; ++digit) {
+            const int other = graph.single[static_cast<std::size_t>(cell * 9 + digit - 1)];
+            if (digit != from.digit && other >= 0) graph.weak[a].push_back(other);
         }
+    }
     return graph;
 }
 
@@ -116,21 +127,32 @@ bool findGroupedChains(const LogicGrid& grid, int level, const FindingSink& sink
     const bool manyDigits = level == kGroupedAIC;
     ChainGraph graph = chainGraph(grid, manyDigits, manyDigits ? kAllDigits : digits);
     const int count = static_cast<int>(graph.nodes.size());
-    // parent[parity][node]: the node the search came from; parity 0 reached false, 1 reached true.
-    std::array<std::vector<int>, 2> parent;
+    std::array<CellSet, 10> holding;
+    for (int digit = 1; digit <= 9; ++digit)
+        holding[digit] = cellsWith(grid, digit);
+    // parent[parity][node]: the node the search came from, where reached[parity][node] is the search's
+    // start + 1; parity 0 reached false, 1 reached true.
+    std::array<std::vector<int>, 2> parent, reached;
+    for (int parity = 0; parity < 2; ++parity) {
+        parent[parity].assign(static_cast<std::size_t>(count), -1);
+        reached[parity].assign(static_cast<std::size_t>(count), 0);
+    }
     std::vector<int> frontier, next;
     for (int start = 0; start < count; ++start) {
-        parent[0].assign(static_cast<std::size_t>(count), -2);
-        parent[1].assign(static_cast<std::size_t>(count), -2);
+        const Node& first = graph.nodes[static_cast<std::size_t>(start)];
+        // No cell to clear of its digit, and no other digit of its cell: nothing can follow.
+        if ((first.seenByAll & holding[first.digit]).empty() && (!manyDigits || !first.cells.single()))
+            continue;
+        reached[0][static_cast<std::size_t>(start)] = start + 1;
         parent[0][static_cast<std::size_t>(start)] = -1;
         frontier = {start};
-        const Node& first = graph.nodes[static_cast<std::size_t>(start)];
         for (int layer = 1; layer < kMaxChainNodes && !frontier.empty(); ++layer) {
             const int parity = layer % 2;
             next.clear();
             for (const int node : frontier)
                 for (const int to : (parity == 1 ? graph.strong : graph.weak)[static_cast<std::size_t>(node)])
-                    if (parent[parity][static_cast<std::size_t>(to)] == -2) {
+                    if (reached[parity][static_cast<std::size_t>(to)] != start + 1) {
+                        reached[parity][static_cast<std::size_t>(to)] = start + 1;
                         parent[parity][static_cast<std::size_t>(to)] = node;
                         next.push_back(to);
                     }
@@ -138,12 +160,13 @@ bool findGroupedChains(const LogicGrid& grid, int level, const FindingSink& sink
             if (parity == 0 || layer < 3) continue;
             for (const int end : frontier) {
                 const Node& last = graph.nodes[static_cast<std::size_t>(end)];
+                const CellSet targets = (first.seenByAll & last.seenByAll & holding[first.digit])
+                                            .without(first.cells | last.cells);
+                if (first.digit == last.digit && targets.empty()) continue;
                 finding.clear(level, first.digit, DigitSet::bit(first.digit));
                 if (first.digit == last.digit) {
-                    removeFrom(grid, finding,
-                               (first.seenByAll & last.seenByAll).without(first.cells | last.cells),
-                               first.digit);
-                } else if (first.cells.count() == 1 && last.cells.count() == 1) {
+                    removeFrom(grid, finding, targets, first.digit);
+                } else if (first.cells.single() && last.cells.single()) {
                     const int a = first.cells.first(), b = last.cells.first();
                     if (a == b) {
                         finding.remove(grid, a,
@@ -160,9 +183,20 @@ bool findGroupedChains(const LogicGrid& grid, int level, const FindingSink& sink
                 traceChain(path, layer, end, [&](int back, int node) {
                     return parent[back % 2][static_cast<std::size_t>(node)];
                 });
-                for (const int node : path)
-                    graph.nodes[static_cast<std::size_t>(node)].cells.forEach(
-                        [&](int cell) { finding.cells.push_back(cell); });
+                for (std::size_t i = 0; i < path.size(); ++i) {
+                    const Node& node = graph.nodes[static_cast<std::size_t>(path[i])];
+                    node.cells.forEach([&](int cell) {
+                        finding.cells.push_back(cell);
+                        finding.part(cell, PartRole::body, static_cast<std::uint8_t>(i + 1),
+                                     node.cells.single() ? 0 : static_cast<std::uint8_t>(i + 1));
+                    });
+                    // Links alternate from the first, strong: node i to node i + 1.
+                    if (i > 0) {
+                        const Node& previous = graph.nodes[static_cast<std::size_t>(path[i - 1])];
+                        finding.link(previous.cells.first(), node.cells.first(),
+                                     previous.digit == node.digit ? node.digit : previous.digit, i % 2 == 1);
+                    }
+                }
                 if (offer(finding, sink, found)) return true;
             }
         }

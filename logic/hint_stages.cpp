@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "grid/cell_content.h"
 #include "logic/logical_hint.h"
 #include "logic/solution.h"
 
@@ -109,132 +110,234 @@ std::vector<int> unitCells(int unit, int cell) {
     return {kUnitCells[unit].begin(), kUnitCells[unit].end()};
 }
 
+std::vector<std::string> patternVariants(const Finding& pattern);
+
 std::string onDigit(const Finding& pattern) {
     return std::string(techniqueName(pattern.level)) + " auf der " + std::to_string(pattern.digit) + ": ";
 }
 
-std::string chainText(const Finding& pattern) {
+std::vector<std::string> chainVariants(const Finding& pattern) {
     const std::string head = onDigit(pattern).substr(0, onDigit(pattern).size() - 2);
     const std::string from = cellName(pattern.cells.front()), to = cellName(pattern.cells.back());
-    return fitting(
-        {head + " von " + from + " nach " + to + " (" + std::to_string(pattern.cells.size()) + " Felder).",
-         head + " von " + from + " nach " + to + ".",
-         std::string(techniqueName(pattern.level)) + ": " + from + " bis " + to + "."});
+    return {head + " von " + from + " nach " + to + " (" + std::to_string(pattern.cells.size()) + " Felder).",
+            head + " von " + from + " nach " + to + ".",
+            std::string(techniqueName(pattern.level)) + ": " + from + " bis " + to + "."};
 }
 
-// Stage 2 of a removing step: the technique, its digit and where it lies.
-std::string patternText(const Finding& pattern) {
+// A removing step's first stage: the technique, its digit and where it lies, after `lead` ("Erst: ").
+std::string patternText(const Finding& pattern, const std::string& lead) {
+    std::vector<std::string> variants = patternVariants(pattern);
+    // The board shows where it lies when no fuller form fits.
+    variants.push_back(std::string(techniqueName(pattern.level)) +
+                       (pattern.digit != 0 ? " auf der " + std::to_string(pattern.digit) : "") +
+                       ", wie markiert.");
+    for (std::string& variant : variants)
+        variant.insert(0, lead);
+    return fitting(variants);
+}
+
+// The ways to say it, from the fullest.
+std::vector<std::string> patternVariants(const Finding& pattern) {
     const std::vector<int>& cells = pattern.cells;
     const std::vector<int>& units = pattern.units;
     const std::string name = techniqueName(pattern.level);
     const std::string digit = std::to_string(pattern.digit);
     switch (pattern.level) {
         case kBoxLineReduction:
-            return fitting({name + " der " + digit + ": " + placedUnitName(units[0], cells[0]) + ", " +
-                                placedUnitName(units[1], cells[0]) + ".",
-                            name + " der " + digit + ": " + unitName(units[0], cells[0]) + ", " +
-                                unitName(units[1], cells[0]) + "."});
+            return {name + " der " + digit + ": " + placedUnitName(units[0], cells[0]) + ", " +
+                        placedUnitName(units[1], cells[0]) + ".",
+                    name + " der " + digit + ": " + unitName(units[0], cells[0]) + ", " +
+                        unitName(units[1], cells[0]) + ".",
+                    name + " " + digit + ": " + unitName(units[0], cells[0]) + ", " +
+                        unitName(units[1], cells[0]) + "."};
         case kNakedPair:
         case kHiddenPair:
         case kNakedTriple:
         case kHiddenTriple: {
             const std::string head = name + " " + slashed(pattern.digits) + " in ";
-            return fitting({head + placedUnitName(units[0], cells[0]) + ": " + cellList(cells) + ".",
-                            head + unitName(units[0], cells[0]) + ": " + cellList(cells) + "."});
+            std::string commas;
+            for (const int cell : cells)
+                commas += (commas.empty() ? "" : ", ") + cellName(cell);
+            return {head + placedUnitName(units[0], cells[0]) + ": " + cellList(cells) + ".",
+                    head + unitName(units[0], cells[0]) + ": " + cellList(cells) + ".",
+                    head + unitName(units[0], cells[0]) + ": " + commas + ".",
+                    name + " " + slashed(pattern.digits) + ": " + commas + "."};
         }
         case kXWing:
         case kSwordfish: {
             const auto half = static_cast<std::ptrdiff_t>(units.size() / 2);
             const std::vector<int> lines(units.begin(), units.begin() + half),
                 crosses(units.begin() + half, units.end());
-            return fitting(
-                {onDigit(pattern) + linesName(lines) + ", " + linesName(crosses) + ".",
-                 onDigit(pattern) + linesName(lines, true) + ", " + linesName(crosses, true) + "."});
+            return {onDigit(pattern) + linesName(lines) + ", " + linesName(crosses) + ".",
+                    onDigit(pattern) + linesName(lines, true) + ", " + linesName(crosses, true) + ".",
+                    name + " der " + digit + ": " + linesName(lines, true) + ", " + linesName(crosses, true) +
+                        "."};
         }
-        case kSkyscraper: {
-            const std::string tops = "Spitzen " + cellName(cells[0]) + " und " + cellName(cells[1]) + ".";
-            return fitting(
-                {onDigit(pattern) + linesName({units[0], units[1]}) + ", " + tops, onDigit(pattern) + tops});
-        }
+        case kSkyscraper:
         case kTwoStringKite: {
-            const std::string ends = "Enden " + cellName(cells[0]) + " und " + cellName(cells[1]) + ".";
-            return fitting({onDigit(pattern) + unitName(units[0], cells[0]) + ", " +
-                                unitName(units[1], cells[0]) + ", " + ends,
-                            onDigit(pattern) + ends});
+            // The two lines that hold the digit twice, and the ends that do not share the third line.
+            const std::string lines = pattern.level == kSkyscraper ? linesName({units[0], units[1]})
+                                                                   : unitName(units[0], cells[0]) + ", " +
+                                                                         unitName(units[1], cells[0]);
+            const std::string briefLines =
+                pattern.level == kSkyscraper
+                    ? linesName({units[0], units[1]}, true)
+                    : unitName(units[0], cells[0]) + "/" + unitName(units[1], cells[0]);
+            const std::string ends = cellName(cells[0]) + " und " + cellName(cells[1]);
+            const std::string endsBrief = cellName(cells[0]) + "/" + cellName(cells[1]);
+            const std::string endsName = pattern.level == kSkyscraper ? "Spitzen " : "Enden ";
+            return {onDigit(pattern) + lines + ", " + endsName + ends + ".",
+                    onDigit(pattern) + lines + ", " + endsName + endsBrief + ".",
+                    onDigit(pattern) + briefLines + ", " + endsName + endsBrief + ".",
+                    name + " der " + digit + ": " + briefLines + ", " + endsName + endsBrief + ".",
+                    onDigit(pattern) + briefLines + "."};
         }
         case kXYWing:
         case kXYZWing:
-            return name + ": Angel " + cellName(cells[0]) + ", Flügel " + cellName(cells[1]) + " und " +
-                   cellName(cells[2]) + ".";
-        case kWWing:
-            return name + ": " + cellName(cells[0]) + " und " + cellName(cells[1]) + " (" +
-                   slashed(pattern.digits) + "), Brücke " +
-                   slashed(static_cast<DigitMask>(pattern.digits & ~DigitSet::bit(pattern.digit))) + " in " +
-                   cellName(cells[2]) + " und " + cellName(cells[3]) + ".";
+            return {name + ": Angel " + cellName(cells[0]) + ", Flügel " + cellName(cells[1]) + " und " +
+                        cellName(cells[2]) + ".",
+                    name + ": Angel " + cellName(cells[0]) + ", Flügel " + cellName(cells[1]) + "/" +
+                        cellName(cells[2]) + "."};
+        case kWWing: {
+            const std::string bridge =
+                slashed(static_cast<DigitMask>(pattern.digits & ~DigitSet::bit(pattern.digit)));
+            return {name + ": " + cellName(cells[0]) + " und " + cellName(cells[1]) + " (" +
+                        slashed(pattern.digits) + "), Brücke " + bridge + " in " + cellName(cells[2]) +
+                        " und " + cellName(cells[3]) + ".",
+                    name + ": " + cellName(cells[0]) + "/" + cellName(cells[1]) + " (" +
+                        slashed(pattern.digits) + "), Brücke " + bridge + " in " + cellName(cells[2]) + "/" +
+                        cellName(cells[3]) + "."};
+        }
         case kSimpleColouring:
-            return fitting({onDigit(pattern) + cellList(cells) + ".",
-                            onDigit(pattern) + cellList(cells, 2) + ".",
-                            onDigit(pattern) + cellList(cells, 1) + "."});
+            return {onDigit(pattern) + cellList(cells) + ".", onDigit(pattern) + cellList(cells, 2) + ".",
+                    onDigit(pattern) + cellList(cells, 1) + ".",
+                    name + " der " + digit + ": " + cellList(cells, 1) + "."};
         case kFinnedXWing:
         case kFinnedSwordfish: {
             const auto half = static_cast<std::ptrdiff_t>(units.size() / 2);
             const std::vector<int> lines(units.begin(), units.begin() + half),
                 crosses(units.begin() + half, units.end());
-            return fitting({onDigit(pattern) + linesName(lines) + ", " + linesName(crosses) + ".",
-                            onDigit(pattern) + linesName(lines, true) + ", " + linesName(crosses, true) + ".",
-                            onDigit(pattern) + linesName(lines, true) + "."});
+            return {onDigit(pattern) + linesName(lines) + ", " + linesName(crosses) + ".",
+                    onDigit(pattern) + linesName(lines, true) + ", " + linesName(crosses, true) + ".",
+                    onDigit(pattern) + linesName(lines, true) + "."};
         }
         case kEmptyRectangle: {
             const std::string pair =
                 "Paar " + cellName(cells[cells.size() - 2]) + " und " + cellName(cells.back()) + ".";
-            return fitting({onDigit(pattern) + placedUnitName(units[0], cells[0]) + ", " + pair,
-                            onDigit(pattern) + unitName(units[0], cells[0]) + ", " + pair});
+            return {onDigit(pattern) + placedUnitName(units[0], cells[0]) + ", " + pair,
+                    onDigit(pattern) + unitName(units[0], cells[0]) + ", " + pair};
         }
         case kUniqueRectangle: {
             const std::vector<int> corners(cells.begin(), cells.begin() + 4);
             const DigitMask pair = pattern.digits;
-            return fitting({name + " " + slashed(pair) + ": " + cellList(corners) + ".",
-                            name + ": " + cellList(corners) + ".", name + ": " + cellList(corners, 2) + "."});
+            return {name + " " + slashed(pair) + ": " + cellList(corners) + ".",
+                    name + ": " + cellList(corners) + ".", name + ": " + cellList(corners, 2) + "."};
         }
         case kMedusa: {
             std::vector<int> distinct;
             for (const int cell : cells)
                 if (std::find(distinct.begin(), distinct.end(), cell) == distinct.end())
                     distinct.push_back(cell);
-            return fitting({name + ": " + cellList(distinct) + ".", name + ": " + cellList(distinct, 2) + ".",
-                            name + ": " + cellList(distinct, 1) + "."});
+            return {name + ": " + cellList(distinct) + ".", name + ": " + cellList(distinct, 2) + ".",
+                    name + ": " + cellList(distinct, 1) + "."};
         }
         case kAlsXZ:
-            return fitting({name + " über die " + digit + ": " + unitName(units[0], cells[0]) + " und " +
-                                unitName(units[1], cells.back()) + ".",
-                            name + " über die " + digit + "."});
+            return {name + " über die " + digit + ": " + unitName(units[0], cells[0]) + " und " +
+                        unitName(units[1], cells.back()) + ".",
+                    name + " über die " + digit + "."};
         default:  // the chains
-            return chainText(pattern);
+            return chainVariants(pattern);
     }
 }
 
-// The stage after the pattern: what it takes away.
-std::string removalText(const Finding& pattern, std::vector<int>& cells, DigitMask& digits) {
-    for (const Removal& removal : pattern.removals) {
-        cells.push_back(removal.cell);
-        digits |= removal.digits;
+// The stage after the pattern: what it takes away, as far as the argument names it. The marking gets
+// each cell's own digits where they differ.
+std::string removalText(const Finding& pattern, std::vector<Removal> named, HintMarking& marking) {
+    std::sort(named.begin(), named.end(), [](const Removal& a, const Removal& b) { return a.cell < b.cell; });
+    bool same = true;
+    for (const Removal& removal : named) {
+        marking.cells.push_back(removal.cell);
+        marking.cellDigits.push_back(removal.digits);
+        marking.digits |= removal.digits;
+        same &= removal.digits == named.front().digits;
     }
-    std::sort(cells.begin(), cells.end());
+    const std::vector<int>& cells = marking.cells;
+    const DigitMask digits = marking.digits;
     std::vector<std::string> variants;
-    for (const std::size_t named : {3, 2, 1}) {
-        const std::string where = cellList(cells, named);
-        if (pattern.level == kHiddenPair || pattern.level == kHiddenTriple)
+    const bool hidden = pattern.level == kHiddenPair || pattern.level == kHiddenTriple;
+    if (hidden || same) marking.cellDigits.clear();
+    for (const std::size_t count : {3, 2, 1}) {
+        const std::string where = cellList(cells, count);
+        if (hidden)
             variants.push_back("Damit bleiben in " + where + " nur " + slashed(pattern.digits) + ".");
         else if (std::has_single_bit(digits))
             variants.push_back("Damit fällt die " + std::to_string(std::countr_zero(digits)) + " in " +
                                where + " weg.");
-        else
+        else if (same)
             variants.push_back("Damit fallen " + slashed(digits) + " in " + where + " weg.");
+    }
+    if (!hidden && !same) {
+        // Digit by digit: "die 7 in A1 und die 9 in A2".
+        for (const std::size_t count : {2, 1}) {
+            std::vector<std::string> parts;
+            for (int digit = 1; digit <= 9; ++digit) {
+                std::vector<int> losing;
+                for (const Removal& removal : named)
+                    if (removal.digits >> digit & 1u) losing.push_back(removal.cell);
+                if (!losing.empty())
+                    parts.push_back("die " + std::to_string(digit) + " in " + cellList(losing, count));
+            }
+            variants.push_back("Damit fallen " + listed(parts) + " weg.");
+        }
+        variants.push_back("Damit fallen " + slashed(digits) + " weg, wie markiert.");
     }
     return fitting(variants);
 }
 
-std::vector<HintStep> stepsOf(const LogicalHint& hint, const std::optional<LogicGrid>& solution) {
+// The unit that holds the most of the pattern's cells, the first in unit order among equals.
+int mainUnit(const Finding& pattern) {
+    int best = 0, bestCount = -1;
+    for (int unit = 0; unit < kUnits; ++unit) {
+        int count = 0;
+        for (const int cell : pattern.cells)
+            count +=
+                std::find(kUnitCells[unit].begin(), kUnitCells[unit].end(), cell) != kUnitCells[unit].end();
+        if (count > bestCount) best = unit, bestCount = count;
+    }
+    return best;
+}
+
+// Stage 1 of a removing hint: where the first pattern lies, with its digit where it has one.
+HintStep lookStep(const Finding& pattern) {
+    const int unit = mainUnit(pattern);
+    const std::string what = pattern.digit != 0 && pattern.level != kXYChain && pattern.level != kXYWing &&
+                                     pattern.level != kXYZWing && pattern.level != kWWing
+                                 ? "die " + std::to_string(pattern.digit) + " in "
+                                 : "";
+    return {kPrefix + fitting({"Schau auf " + what + placedUnitName(unit, pattern.cells[0]) + ".",
+                               "Schau auf " + what + unitName(unit, pattern.cells[0]) + "."}),
+            {MarkingKind::unit, unitCells(unit, pattern.cells[0]), 0}};
+}
+
+// The last stage of a removing hint: the cell, its digit and why it is a single now.
+std::string singleText(const LogicalHint& hint) {
+    const std::string cell = cellName(hint.cell), digit = std::to_string(hint.digit);
+    if (hint.unit == kCellUnit)
+        return cell + " = " + digit + ": in " + cell + " bleibt nur die " + digit + ".";
+    return fitting({cell + " = " + digit + ": in " + placedUnitName(hint.unit, hint.cell) +
+                        " bleibt für die " + digit + " nur " + cell + ".",
+                    cell + " = " + digit + ": in " + unitName(hint.unit, hint.cell) + " bleibt für die " +
+                        digit + " nur " + cell + "."});
+}
+
+HintMarking patternMarking(const Finding& pattern) {
+    HintMarking marking{MarkingKind::pattern, pattern.cells, pattern.digits};
+    marking.parts = pattern.parts;
+    marking.links = pattern.links;
+    return marking;
+}
+
+std::vector<HintStep> stepsOf(const LogicalHint& hint, const LogicGrid& board, const LogicGrid& solution) {
     if (hint.level == kGuessing) {
         const int cell = hint.guessCell;
         std::vector<std::string> digits = digitNames(hint.guessDigits);
@@ -242,37 +345,59 @@ std::vector<HintStep> stepsOf(const LogicalHint& hint, const std::optional<Logic
         digits.pop_back();
         for (std::size_t i = 0; i < digits.size(); ++i)
             choice.insert(0, digits[digits.size() - 1 - i] + (i == 0 ? " oder " : ", "));
-        const int digit = solution->digits[cell];
+        const int digit = solution.digits[cell];
         return {{kPrefix + "Probiere in " + cellName(cell) + ": " + choice + ".",
                  {MarkingKind::pattern, {cell}, hint.guessDigits}},
                 {kPrefix + cellName(cell) + " = " + std::to_string(digit) + ".",
                  {MarkingKind::target, {cell}, DigitSet::bit(digit)}}};
     }
-    const bool placing = hint.level <= kLastPlacingLevel;
-    const std::vector<int> unit = unitCells(hint.unit, hint.cell);
-    const std::string unitText =
-        placing ? unitName(hint.unit, hint.cell) : placedUnitName(hint.unit, hint.cell);
-    std::vector<HintStep> steps{{kPrefix + "Schau auf " + unitText + ".", {MarkingKind::unit, unit, 0}}};
-    const Finding& pattern = hint.pattern;
-    if (placing) {
-        steps.push_back(
-            {kPrefix + techniqueName(hint.level) + " in " + unitText + ".", {MarkingKind::pattern, unit, 0}});
-    } else if (!pattern.removals.empty()) {
-        steps.push_back(
-            {kPrefix + patternText(pattern), {MarkingKind::pattern, pattern.cells, pattern.digits}});
+    const HintStep target{kPrefix + cellName(hint.cell) + " = " + std::to_string(hint.digit) + ".",
+                          {MarkingKind::target, {hint.cell}, DigitSet::bit(hint.digit)}};
+    if (hint.level <= kLastPlacingLevel) {
+        const std::vector<int> unit = unitCells(hint.unit, hint.cell);
+        const std::string unitText = unitName(hint.unit, hint.cell);
+        return {
+            {kPrefix + "Schau auf " + unitText + ".", {MarkingKind::unit, unit, 0}},
+            {kPrefix + techniqueName(hint.level) + " in " + unitText + ".", {MarkingKind::pattern, unit, 0}},
+            target};
+    }
+    (void)board;
+    std::vector<HintStep> steps{lookStep(hint.steps.front().pattern)};
+    for (std::size_t i = 0; i < hint.steps.size(); ++i) {
+        const ArgumentStep& step = hint.steps[i];
+        const std::string lead = i < hint.mainStep ? "Erst: " : i > hint.mainStep ? "Dann: " : "";
+        steps.push_back({kPrefix + patternText(step.pattern, lead), patternMarking(step.pattern)});
         HintMarking removal{MarkingKind::removal, {}, 0};
-        const std::string text = removalText(pattern, removal.cells, removal.digits);
+        const std::string text = removalText(step.pattern, step.named, removal);
         steps.push_back({kPrefix + text, removal});
     }
-    steps.push_back({kPrefix + cellName(hint.cell) + " = " + std::to_string(hint.digit) + ".",
-                     {MarkingKind::target, {hint.cell}, DigitSet::bit(hint.digit)}});
+    steps.push_back({kPrefix + singleText(hint), target.marking});
     return steps;
+}
+
+// The candidates of the board as the player sees them: those of the work field where a cell shows
+// candidate digits, as far as the placed digits allow them; the plain ones elsewhere.
+LogicGrid playersBoard(const CellGrid& work) {
+    LogicGrid board = readLogicGrid(work);
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (board.digits[cell] != 0) continue;
+        const auto shown = static_cast<DigitMask>(candidateDigitBits(work.cell(columnOf(cell), rowOf(cell))));
+        if (shown != 0) board.candidates[cell] &= shown;
+    }
+    return board;
+}
+
+// The first open cell whose candidates miss the solution's digit.
+std::optional<int> missingCandidate(const LogicGrid& board, const LogicGrid& solution) {
+    for (int cell = 0; cell < kCells; ++cell)
+        if (board.digits[cell] == 0 && !(board.candidates[cell] >> solution.digits[cell] & 1u)) return cell;
+    return {};
 }
 
 }  // namespace
 
 std::vector<HintStep> hintSteps(const CellGrid& task, const CellGrid& work) {
-    const LogicGrid board = readLogicGrid(work);
+    const LogicGrid board = playersBoard(work);
     std::optional<LogicGrid> solution;
     if (hasGivens(task)) {
         solution = solveGrid(readLogicGrid(task));  // a task's givens have one solution
@@ -284,9 +409,19 @@ std::vector<HintStep> hintSteps(const CellGrid& task, const CellGrid& work) {
     if (hasRepeatedDigit(board)) return {{kPrefix + "Das Arbeitsfeld enthält Fehler.", {}}};
     if (!solution) solution = solveGrid(board);
     if (!solution) return {{kPrefix + "Das Arbeitsfeld hat keine Lösung – eine Zahl ist falsch.", {}}};
+    // The techniques are sound on candidates that hold a solution: where the player struck too many,
+    // a cell that misses its digit comes first. A typed grid may have other solutions that the
+    // candidates still hold; the hint goes by one of those.
+    const std::optional<LogicGrid> kept = solveCandidates(board);
+    if (!kept) {
+        const int cell = *missingCandidate(board, *solution);
+        return {{kPrefix + "In " + cellName(cell) + " fehlt ein nötiger Kandidat.",
+                 {MarkingKind::pattern, {cell}, 0}}};
+    }
+    solution = kept;
     const LogicalHint hint = findHint(board);
     if (hint.level == 0) return {{kPrefix + "Alles gelöst.", {}}};
-    return stepsOf(hint, solution);
+    return stepsOf(hint, board, *solution);
 }
 
 std::string hintText(const CellGrid& task, const CellGrid& work, int stage) {

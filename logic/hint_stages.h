@@ -12,6 +12,8 @@
 struct HintStep {
     std::string text;  // " Tipp: ...": with a leading blank (the rule check's verdicts have none)
     logic::HintMarking marking;
+
+    bool operator==(const HintStep&) const = default;
 };
 
 // Every stage the hint has for the board as it stands, in the order of the presses. Before any

@@ -2,7 +2,10 @@
 // that opens the way there, and the hint a player gets from them.
 #pragma once
 
+#include <vector>
+
 #include "logic/finding.h"
+#include "logic/hint_argument.h"
 #include "logic/logic_grid.h"
 #include "logic/techniques.h"
 
@@ -23,20 +26,25 @@ int findMinimalStep(const LogicGrid& grid, Placements& placements, LogicGrid* re
 
 struct LogicalHint {
     int level = 0;  // the minimal level; 0 for a full grid, kGuessing when there is no step
-    int cell = -1;  // the first placeable cell in reading order
+    // Up to kNakedSingle the first placeable cell in reading order; from kBoxLineReduction on the
+    // cell the argument's patterns leave a single.
+    int cell = -1;
     int digit = 0;
-    int unit = 0;  // where the cell was found (see Placement)
-    // From kBoxLineReduction on: a pattern of the minimal level's technique, on the candidates the
-    // easier ones left, after which the easier techniques place the cell; the first pattern found
-    // when no single one does.
+    int unit = 0;  // where the cell is a single (see Placement)
+    // From kBoxLineReduction on: the patterns that, applied in order to the grid's candidates, leave
+    // the cell a single (see Argument), and the one of the minimal level among them.
+    std::vector<ArgumentStep> steps;
+    std::size_t mainStep = 0;
     Finding pattern;
-    // At kGuessing: a cell with the fewest candidates, first in reading order, and its candidates
-    // after every reduction.
+    // At kGuessing: a cell with the fewest candidates of the grid, first in reading order, and its
+    // candidates.
     int guessCell = -1;
     DigitMask guessDigits = 0;
 };
 
-// REQUIRES: plain candidates, no repeated digit.
+// The hint for the grid as a player sees it: its candidates may be fewer than the plain ones where
+// the player struck some. Unique rectangles take part as in findMinimalStep.
+// REQUIRES: candidates within the plain ones, a solution, no repeated digit.
 LogicalHint findHint(const LogicGrid& grid, Uniqueness uniqueness = Uniqueness::unknown);
 
 }  // namespace logic

@@ -79,4 +79,10 @@ std::optional<LogicGrid> solveGrid(const LogicGrid& grid) {
     return solved;
 }
 
+std::optional<LogicGrid> solveCandidates(const LogicGrid& grid) {
+    LogicGrid solved = grid;
+    if (hasRepeatedDigit(solved) || !solveInPlace(solved)) return {};
+    return solved;
+}
+
 }  // namespace logic

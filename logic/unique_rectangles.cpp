@@ -29,7 +29,7 @@ bool findVirtualSubsets(const LogicGrid& grid, const FindingSink& sink, Finding&
         if (held >= 1 && held <= 4 && cell != rectangle[2] && cell != rectangle[3]) others[count++] = cell;
     }
     for (unsigned chosen = 1; chosen < (1u << count); ++chosen) {
-        const int size = std::popcount(chosen);
+        const int size = placeCount(static_cast<std::uint16_t>(chosen));
         if (size > 3) continue;
         DigitMask subset = extras;
         for (int i = 0; i < count; ++i)
@@ -83,6 +83,8 @@ bool findUniqueRectangles(const LogicGrid& grid, const FindingSink& sink) {
                             const auto begin = [&] {
                                 finding.clear(kUniqueRectangle, 0, pair);
                                 finding.cells.assign(order.begin(), order.end());
+                                for (const int cell : order)
+                                    finding.part(cell, PartRole::body, 0, 1);
                             };
                             if (floors == 3) {
                                 begin();

@@ -37,6 +37,21 @@ void removeSeenByBoth(const LogicGrid& grid, Finding& finding, int a, int b, int
     });
 }
 
+// A chain of four cells on one digit: strong, weak, strong.
+void chainOfFour(Finding& finding, const std::array<int, 4>& order, int digit) {
+    for (int node = 0; node < 4; ++node)
+        finding.part(order[node], PartRole::body, static_cast<std::uint8_t>(node + 1));
+    for (int node = 0; node < 3; ++node)
+        finding.link(order[node], order[node + 1], digit, node != 1);
+}
+
+// cells[0] is the pivot, the other two the wings.
+void wingParts(Finding& finding) {
+    finding.part(finding.cells[0], PartRole::pivot);
+    finding.part(finding.cells[1], PartRole::wing);
+    finding.part(finding.cells[2], PartRole::wing);
+}
+
 int lineOf(int cell, int kind) {
     return kind == 1 ? kFirstRowUnit + rowOf(cell) : kFirstColumnUnit + columnOf(cell);
 }
@@ -68,6 +83,7 @@ bool findSkyscrapers(const LogicGrid& grid, const FindingSink& sink, DigitMask d
                         finding.clear(kSkyscraper, digit, DigitSet::bit(digit));
                         finding.cells = {top1, top2, base1, base2};
                         finding.units = {links[i].unit, links[j].unit, lineOf(base1, crossKind)};
+                        chainOfFour(finding, {top1, base1, base2, top2}, digit);
                         removeSeenByBoth(grid, finding, top1, top2, digit);
                         if (offer(finding, sink, found)) return true;
                     }
@@ -99,6 +115,7 @@ bool findTwoStringKites(const LogicGrid& grid, const FindingSink& sink, DigitMas
                     finding.clear(kTwoStringKite, digit, DigitSet::bit(digit));
                     finding.cells = {rowEnd, columnEnd, inRow, inColumn};
                     finding.units = {rows[i].unit, columns[j].unit, boxOf(inRow)};
+                    chainOfFour(finding, {rowEnd, inRow, inColumn, columnEnd}, digit);
                     removeSeenByBoth(grid, finding, rowEnd, columnEnd, digit);
                     if (offer(finding, sink, found)) return true;
                 }
@@ -129,6 +146,7 @@ bool findXYWings(const LogicGrid& grid, const FindingSink& sink) {
                 const int z = std::countr_zero(shared);
                 finding.clear(kXYWing, z, shared);
                 finding.cells = {pivot, first, second};
+                wingParts(finding);
                 removeSeenByBoth(grid, finding, first, second, z);
                 stop = offer(finding, sink, found);
             });
@@ -168,6 +186,15 @@ bool findWWings(const LogicGrid& grid, const FindingSink& sink) {
                         finding.cells = {first, second, nearFirst, nearSecond};
                         finding.units = {unit};
                         finding.digits |= DigitSet::bit(linkDigit);
+                        // The wings' ends of the bridge: first, its near end, the far end, second.
+                        const int order[4] = {first, nearFirst, nearSecond, second};
+                        for (int node = 0; node < 4; ++node)
+                            finding.part(order[node],
+                                         node == 0 || node == 3 ? PartRole::wing : PartRole::body,
+                                         static_cast<std::uint8_t>(node + 1));
+                        finding.link(first, nearFirst, linkDigit, false);
+                        finding.link(nearFirst, nearSecond, linkDigit, true);
+                        finding.link(nearSecond, second, linkDigit, false);
                         removeSeenByBoth(grid, finding, first, second, removed);
                         if (offer(finding, sink, found)) return true;
                         break;
@@ -201,6 +228,7 @@ bool findXYZWings(const LogicGrid& grid, const FindingSink& sink) {
                 const int z = std::countr_zero(static_cast<DigitMask>(a & b));
                 finding.clear(kXYZWing, z, DigitSet::bit(z));
                 finding.cells = {pivot, first, second};
+                wingParts(finding);
                 (kPeers[pivot] & kPeers[first] & kPeers[second] & cellsWith(grid, z)).forEach([&](int cell) {
                     finding.remove(grid, cell, DigitSet::bit(z));
                 });
@@ -252,9 +280,13 @@ bool findEmptyRectangles(const LogicGrid& grid, const FindingSink& sink, DigitMa
                             if (boxOf(target) == box || !(grid.candidates[target] >> digit & 1u)) continue;
                             finding.clear(kEmptyRectangle, digit, DigitSet::bit(digit));
                             for (int k = 0; k < 9; ++k)
-                                if (places >> k & 1u) finding.cells.push_back(kUnitCells[box][k]);
+                                if (places >> k & 1u) {
+                                    finding.cells.push_back(kUnitCells[box][k]);
+                                    finding.part(finding.cells.back(), PartRole::body, 0, 1);
+                                }
                             finding.cells.push_back(near);
                             finding.cells.push_back(far);
+                            finding.link(near, far, digit, true);
                             finding.units = {box, kCellUnits[near][kind]};
                             finding.remove(grid, target, DigitSet::bit(digit));
                             if (offer(finding, sink, found)) return true;

@@ -55,13 +55,52 @@ TEST(HintText, StagesNameTheUnitThenTheTechniqueThenTheCellUpToLevelFour) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // The player's candidate strings in open cells change nothing.
-        CellGrid work = gridOf(c.work);
-        for (int i = 0; i < CellGrid::kCells; ++i)
-            if (work.at(i).empty()) work.setAt(i, "19");
         for (int stage = 1; stage <= 3; ++stage)
-            EXPECT_EQ(hintText(kNoTask, work, stage), c.stages[stage - 1]);
+            EXPECT_EQ(hintText(kNoTask, gridOf(c.work), stage), c.stages[stage - 1]);
     }
+}
+
+// The open cells with the candidates "Hilfe geben" writes.
+CellGrid withCandidates(const CellGrid& work) {
+    CellGrid shown = work;
+    const logic::LogicGrid grid = logic::readLogicGrid(work);
+    for (int cell = 0; cell < logic::kCells; ++cell) {
+        if (grid.digits[cell] != 0) continue;
+        std::string text;
+        for (int digit = 1; digit <= 9; ++digit)
+            if (grid.candidates[cell] >> digit & 1u) text += std::to_string(digit);
+        shown.setCell(logic::columnOf(cell), logic::rowOf(cell), text);
+    }
+    return shown;
+}
+
+void strike(CellGrid& work, const char* cell, char digit) {
+    std::string text = work.cell(cell[1] - '1', cell[0] - 'A');
+    text.erase(std::remove(text.begin(), text.end(), digit), text.end());
+    work.setCell(cell[1] - '1', cell[0] - 'A', text);
+}
+
+// The hint reasons from the candidates the board shows: where the player has struck what an easier
+// pattern takes away, it does not name that pattern again; where the player struck the solution's
+// digit, it names that cell first.
+TEST(HintSteps, ReasonFromThePlayersCandidates) {
+    const CellGrid plain = gridOf(levelGrid(logic::kSwordfish).grid);
+    CellGrid work = withCandidates(plain);
+    EXPECT_EQ(hintSteps(kNoTask, work), hintSteps(kNoTask, plain));
+    EXPECT_EQ(hintText(kNoTask, work, 2), " Tipp: Erst: nacktes Paar 1/5 in Spalte 4: A4 und G4.");
+    strike(work, "C4", '1');
+    strike(work, "H4", '1');
+    EXPECT_EQ(hintText(kNoTask, work, 1), " Tipp: Schau auf die 1 in Zeile C.");
+    EXPECT_EQ(hintText(kNoTask, work, 2), " Tipp: Swordfish auf der 1: Zeilen C/E/H, Spalten 1/3/6.");
+    EXPECT_EQ(hintText(kNoTask, work, 4), " Tipp: F3 = 9: in F3 bleibt nur die 9.");
+    // A1 shows several candidates; without its solution's digit the candidates hold no solution.
+    ASSERT_GE(work.cell(0, 0).size(), 3u);
+    const logic::LogicGrid solution = *logic::solveGrid(logic::readLogicGrid(plain));
+    strike(work, "A1", static_cast<char>('0' + solution.digits[0]));
+    const std::vector<HintStep> steps = hintSteps(kNoTask, work);
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].text, " Tipp: In A1 fehlt ein nötiger Kandidat.");
+    EXPECT_EQ(steps[0].marking.cells, std::vector<int>{0});
 }
 
 class TaskHintTest : public ::testing::Test {
@@ -116,15 +155,15 @@ TEST_F(TaskHintTest, GivesStagesOnceTheGivensAreAnswered) {
 TEST(HintStages, OnePressOneStageUntilTheBoardChanges) {
     HintStages stages;
     CellGrid work = gridOf(kNakedPairFirst);
-    const std::string first = " Tipp: Schau auf Block 2 (oben Mitte).";
+    const std::string first = " Tipp: Schau auf Zeile I.";
     const std::string second = " Tipp: nacktes Paar 2/9 in Zeile I: I5 und I7.";
     EXPECT_EQ(stages.press(kNoTask, work).text, first);
     EXPECT_EQ(stages.press(kNoTask, work).text, second);
     EXPECT_EQ(stages.press(kNoTask, work).text, " Tipp: Damit fällt die 9 in I3 und I6 weg.");
-    EXPECT_EQ(stages.press(kNoTask, work).text, " Tipp: C4 = 9.");
-    EXPECT_EQ(stages.press(kNoTask, work).text, " Tipp: C4 = 9.");
-    // A candidate string is a change too.
-    work.setCell(5, 2, "17");
+    EXPECT_EQ(stages.press(kNoTask, work).text, " Tipp: G3 = 9: in Block 7 bleibt für die 9 nur G3.");
+    EXPECT_EQ(stages.press(kNoTask, work).text, " Tipp: G3 = 9: in Block 7 bleibt für die 9 nur G3.");
+    // A candidate string is a change too, even one that leaves the hint as it was.
+    work.setCell(5, 2, "123456789");
     EXPECT_EQ(stages.press(kNoTask, work).text, first);
     EXPECT_EQ(stages.press(kNoTask, work).text, second);
     // So is a new task, with the same work field: here one whose givens are the board's digits.
@@ -133,13 +172,15 @@ TEST(HintStages, OnePressOneStageUntilTheBoardChanges) {
     EXPECT_EQ(stages.press(task, work).text, first);
 }
 
-// One level of each kind: its texts stage by stage, and what each stage marks on the board.
-TEST(HintSteps, NameThePatternWhatItRemovesAndTheCell) {
+// One level of each kind: its texts stage by stage, and what each stage marks on the board. A removing
+// hint names the easier patterns that must come first ("Erst:") and those after its own ("Dann:"), each
+// with what it takes away, and says at the end why the cell is a single.
+TEST(HintSteps, NameEachPatternWhatItRemovesAndWhyTheCellFollows) {
     using logic::MarkingKind;
-    const auto cells = [](std::initializer_list<const char*> names) {
+    const auto cells = [](const std::string& names) {
         std::vector<int> numbers;
-        for (const char* name : names)
-            numbers.push_back((name[0] - 'A') * 9 + name[1] - '1');
+        for (std::size_t i = 0; i + 1 < names.size(); i += 3)
+            numbers.push_back((names[i] - 'A') * 9 + names[i + 1] - '1');
         return numbers;
     };
     const auto digits = [](std::initializer_list<int> list) {
@@ -148,65 +189,80 @@ TEST(HintSteps, NameThePatternWhatItRemovesAndTheCell) {
             mask |= static_cast<logic::DigitMask>(1u << digit);
         return mask;
     };
-    const std::vector<int> block2 = cells({"A4", "A5", "A6", "B4", "B5", "B6", "C4", "C5", "C6"});
+    struct Stage {
+        const char* text;
+        MarkingKind kind;
+        std::string cells;
+        logic::DigitMask digits;
+    };
+    const MarkingKind unit = MarkingKind::unit, pattern = MarkingKind::pattern,
+                      removal = MarkingKind::removal, target = MarkingKind::target;
     struct Case {
         int level;
-        std::vector<HintStep> steps;
+        std::vector<Stage> stages;
     } cases[] = {
         {3,
-         {{" Tipp: Schau auf Spalte 2.",
-           {MarkingKind::unit, cells({"A2", "B2", "C2", "D2", "E2", "F2", "G2", "H2", "I2"}), 0}},
-          {" Tipp: versteckter Einer in Spalte 2.",
-           {MarkingKind::pattern, cells({"A2", "B2", "C2", "D2", "E2", "F2", "G2", "H2", "I2"}), 0}},
-          {" Tipp: F2 = 2.", {MarkingKind::target, cells({"F2"}), digits({2})}}}},
+         {{" Tipp: Schau auf Spalte 2.", unit, "A2 B2 C2 D2 E2 F2 G2 H2 I2", 0},
+          {" Tipp: versteckter Einer in Spalte 2.", pattern, "A2 B2 C2 D2 E2 F2 G2 H2 I2", 0},
+          {" Tipp: F2 = 2.", target, "F2", digits({2})}}},
         {6,
-         {{" Tipp: Schau auf Block 2 (oben Mitte).", {MarkingKind::unit, block2, 0}},
-          {" Tipp: nacktes Paar 2/9 in Zeile I: I5 und I7.",
-           {MarkingKind::pattern, cells({"I5", "I7"}), digits({2, 9})}},
-          {" Tipp: Damit fällt die 9 in I3 und I6 weg.",
-           {MarkingKind::removal, cells({"I3", "I6"}), digits({9})}},
-          {" Tipp: C4 = 9.", {MarkingKind::target, cells({"C4"}), digits({9})}}}},
+         {{" Tipp: Schau auf Zeile I.", unit, "I1 I2 I3 I4 I5 I6 I7 I8 I9", 0},
+          {" Tipp: nacktes Paar 2/9 in Zeile I: I5 und I7.", pattern, "I5 I7", digits({2, 9})},
+          {" Tipp: Damit fällt die 9 in I3 und I6 weg.", removal, "I3 I6", digits({9})},
+          {" Tipp: G3 = 9: in Block 7 bleibt für die 9 nur G3.", target, "G3", digits({9})}}},
         {7,
-         {{" Tipp: Schau auf Block 3 (oben rechts).",
-           {MarkingKind::unit, cells({"A7", "A8", "A9", "B7", "B8", "B9", "C7", "C8", "C9"}), 0}},
-          {" Tipp: verstecktes Paar 1/4 in Zeile A: A3 und A4.",
-           {MarkingKind::pattern, cells({"A3", "A4"}), digits({1, 4})}},
-          {" Tipp: Damit bleiben in A3 und A4 nur 1/4.",
-           {MarkingKind::removal, cells({"A3", "A4"}), digits({6, 8})}},
-          {" Tipp: A7 = 6.", {MarkingKind::target, cells({"A7"}), digits({6})}}}},
+         {{" Tipp: Schau auf Zeile A.", unit, "A1 A2 A3 A4 A5 A6 A7 A8 A9", 0},
+          {" Tipp: verstecktes Paar 1/4 in Zeile A: A3 und A4.", pattern, "A3 A4", digits({1, 4})},
+          {" Tipp: Damit bleiben in A3 und A4 nur 1/4.", removal, "A3 A4", digits({6, 8})},
+          {" Tipp: A7 = 6: in Zeile A bleibt für die 6 nur A7.", target, "A7", digits({6})}}},
+        // The X-Wing takes the 5 from H4 itself, which leaves it one candidate.
         {10,
-         {{" Tipp: Schau auf Block 2 (oben Mitte).", {MarkingKind::unit, block2, 0}},
-          {" Tipp: X-Wing auf der 5: Zeilen F und I, Spalten 6 und 8.",
-           {MarkingKind::pattern, cells({"F6", "F8", "I6", "I8"}), digits({5})}},
-          {" Tipp: Damit fällt die 5 in B6, D6 und D8 weg.",
-           {MarkingKind::removal, cells({"B6", "D6", "D8"}), digits({5})}},
-          {" Tipp: B4 = 5.", {MarkingKind::target, cells({"B4"}), digits({5})}}}},
+         {{" Tipp: Schau auf die 5 in Zeile D.", unit, "D1 D2 D3 D4 D5 D6 D7 D8 D9", 0},
+          {" Tipp: X-Wing auf der 5: Spalten 5 und 7, Zeilen D und H.", pattern, "D5 H5 D7 H7", digits({5})},
+          {" Tipp: Damit fällt die 5 in D6, D8 und H4 weg.", removal, "D6 D8 H4", digits({5})},
+          {" Tipp: H4 = 8: in H4 bleibt nur die 8.", target, "H4", digits({8})}}},
+        // The Swordfish stands on the board only once the naked pair took the 1 from C4 and H4.
+        {logic::kSwordfish,
+         {{" Tipp: Schau auf Spalte 4.", unit, "A4 B4 C4 D4 E4 F4 G4 H4 I4", 0},
+          {" Tipp: Erst: nacktes Paar 1/5 in Spalte 4: A4 und G4.", pattern, "A4 G4", digits({1, 5})},
+          {" Tipp: Damit fällt die 1 in C4 und H4 weg.", removal, "C4 H4", digits({1})},
+          {" Tipp: Swordfish auf der 1: Zeilen C/E/H, Spalten 1/3/6.", pattern, "C1 C3 C6 E1 E3 E6 H1 H3 H6",
+           digits({1})},
+          {" Tipp: Damit fällt die 1 in A1, F3, F6 und 3 weiteren weg.", removal, "A1 F3 F6 G6 I3 I6",
+           digits({1})},
+          {" Tipp: F3 = 9: in F3 bleibt nur die 9.", target, "F3", digits({9})}}},
         {logic::kXYWing,
-         {{" Tipp: Schau auf Block 4 (Mitte links).",
-           {MarkingKind::unit, cells({"D1", "D2", "D3", "E1", "E2", "E3", "F1", "F2", "F3"}), 0}},
-          {" Tipp: XY-Wing: Angel E2, Flügel A2 und F3.",
-           {MarkingKind::pattern, cells({"E2", "A2", "F3"}), digits({7})}},
-          {" Tipp: Damit fällt die 7 in A3 weg.", {MarkingKind::removal, cells({"A3"}), digits({7})}},
-          {" Tipp: F3 = 7.", {MarkingKind::target, cells({"F3"}), digits({7})}}}},
+         {{" Tipp: Schau auf Block 7 (unten links).", unit, "G1 G2 G3 H1 H2 H3 I1 I2 I3", 0},
+          {" Tipp: XY-Wing: Angel H3, Flügel F3 und G1.", pattern, "H3 F3 G1", digits({7})},
+          {" Tipp: Damit fällt die 7 in F1 weg.", removal, "F1", digits({7})},
+          {" Tipp: F3 = 7: in Block 4 bleibt für die 7 nur F3.", target, "F3", digits({7})}}},
+        // Two easier patterns first, the chain, and a hidden pair after it.
         {logic::kXYChain,
-         {{" Tipp: Schau auf Block 1 (oben links).",
-           {MarkingKind::unit, cells({"A1", "A2", "A3", "B1", "B2", "B3", "C1", "C2", "C3"}), 0}},
-          {" Tipp: XY-Kette auf der 7 von C8 nach D7 (5 Felder).",
-           {MarkingKind::pattern, cells({"C8", "C4", "C3", "D3", "D7"}), digits({7})}},
-          {" Tipp: Damit fällt die 7 in B7 weg.", {MarkingKind::removal, cells({"B7"}), digits({7})}},
-          {" Tipp: A1 = 3.", {MarkingKind::target, cells({"A1"}), digits({3})}}}},
+         {{" Tipp: Schau auf die 7 in Block 7 (unten links).", unit, "G1 G2 G3 H1 H2 H3 I1 I2 I3", 0},
+          {" Tipp: Erst: Block-Reihen-Reduktion 7: Block 7, Spalte 3.", pattern, "G3 H3", digits({7})},
+          {" Tipp: Damit fällt die 7 in C3 und D3 weg.", removal, "C3 D3", digits({7})},
+          {" Tipp: Erst: 2-String-Kite auf der 7: Zeile D/Spalte 1.", pattern, "D7 A1 D2 E1", digits({7})},
+          {" Tipp: Damit fällt die 7 in A7 weg.", removal, "A7", digits({7})},
+          {" Tipp: XY-Kette auf der 7 von C8 nach D7 (5 Felder).", pattern, "C8 C4 C3 D3 D7", digits({7})},
+          {" Tipp: Damit fällt die 7 in B7 weg.", removal, "B7", digits({7})},
+          {" Tipp: Dann: verstecktes Paar 3/7 in Spalte 7: D7 und H7.", pattern, "D7 H7", digits({3, 7})},
+          {" Tipp: Damit bleiben in H7 nur 3/7.", removal, "H7", digits({2})},
+          {" Tipp: H9 = 2: in Zeile H bleibt für die 2 nur H9.", target, "H9", digits({2})}}},
         // Where only trying helps: a cell with the fewest candidates, then the solution's digit there.
         {logic::kGuessing,
-         {{" Tipp: Probiere in A2: 2 oder 4.", {MarkingKind::pattern, cells({"A2"}), digits({2, 4})}},
-          {" Tipp: A2 = 4.", {MarkingKind::target, cells({"A2"}), digits({4})}}}},
+         {{" Tipp: Probiere in A2: 2 oder 4.", pattern, "A2", digits({2, 4})},
+          {" Tipp: A2 = 4.", target, "A2", digits({4})}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         const std::vector<HintStep> steps = hintSteps(kNoTask, gridOf(levelGrid(c.level).grid));
-        ASSERT_EQ(steps.size(), c.steps.size());
+        ASSERT_EQ(steps.size(), c.stages.size());
         for (std::size_t i = 0; i < steps.size(); ++i) {
-            EXPECT_EQ(steps[i].text, c.steps[i].text);
-            EXPECT_TRUE(steps[i].marking == c.steps[i].marking) << "stage " << i + 1;
+            SCOPED_TRACE(i + 1);
+            EXPECT_EQ(steps[i].text, c.stages[i].text);
+            EXPECT_EQ(steps[i].marking.kind, c.stages[i].kind);
+            EXPECT_EQ(steps[i].marking.cells, cells(c.stages[i].cells));
+            EXPECT_EQ(steps[i].marking.digits, c.stages[i].digits);
         }
     }
 }

@@ -52,7 +52,9 @@ TEST(LogicalHint, EachTechniqueWhereItIsTheFirstThatWorks) {
     }
 }
 
-TEST(LogicalHint, TheHintIsTheFirstPlaceableCellInReadingOrder) {
+// A placing hint names the first placeable cell in reading order; a removing hint a cell that the
+// reduction to the minimal level makes placeable too.
+TEST(LogicalHint, TheHintIsAPlaceableCellOfTheMinimalLevel) {
     for (const LevelGrid& c : levelGrids()) {
         if (c.level == kGuessing) continue;
         SCOPED_TRACE(c.name);
@@ -60,7 +62,8 @@ TEST(LogicalHint, TheHintIsTheFirstPlaceableCellInReadingOrder) {
         Placements placements;
         EXPECT_EQ(findMinimalStep(grid, placements), c.level);
         const LogicalHint hint = findHint(grid);
-        for (int cell = 0; cell < hint.cell; ++cell)
+        EXPECT_EQ(placements[hint.cell].digit, hint.digit);
+        for (int cell = 0; cell < hint.cell && c.level <= kLastPlacingLevel; ++cell)
             EXPECT_EQ(placements[cell].level, 0) << cellName(cell);
         // Every placeable cell is forced, not just the first.
         for (int cell = 0; cell < kCells; ++cell)
@@ -79,19 +82,17 @@ TEST(LogicalHint, FullGridAndGridWithoutALogicalStep) {
     const LogicalHint stuck = findHint(stuckGrid);
     EXPECT_EQ(stuck.level, kGuessing);
     EXPECT_EQ(stuck.cell, -1);
-    // The pointer: an open cell of the fewest candidates, first in reading order, holding the solution's
-    // digit.
+    // The pointer: an open cell of the fewest candidates the board shows, first in reading order, with
+    // those candidates, the solution's digit among them.
     ASSERT_GE(stuck.guessCell, 0);
     EXPECT_EQ(stuckGrid.digits[stuck.guessCell], 0);
-    EXPECT_GE(digitCount(stuck.guessDigits), 2);
-    Placements placements;
-    LogicGrid reduced;
-    findMinimalStep(stuckGrid, placements, &reduced);
+    EXPECT_EQ(stuck.guessDigits, stuckGrid.candidates[stuck.guessCell]);
     for (int cell = 0; cell < kCells; ++cell)
-        if (reduced.digits[cell] == 0) {
-            EXPECT_GE(digitCount(reduced.candidates[cell]), digitCount(stuck.guessDigits)) << cellName(cell);
+        if (stuckGrid.digits[cell] == 0) {
+            EXPECT_GE(digitCount(stuckGrid.candidates[cell]), digitCount(stuck.guessDigits))
+                << cellName(cell);
             if (cell < stuck.guessCell) {
-                EXPECT_GT(digitCount(reduced.candidates[cell]), digitCount(stuck.guessDigits))
+                EXPECT_GT(digitCount(stuckGrid.candidates[cell]), digitCount(stuck.guessDigits))
                     << cellName(cell);
             }
         }

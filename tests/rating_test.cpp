@@ -150,7 +150,13 @@ TEST(Rating, IsTheHighestLevelOnTheHintPath) {
         const int rating = rateGrid(grid);
         EXPECT_EQ(rating, c.rating);
         EXPECT_GE(rating, c.level);
-        EXPECT_EQ(hintPathLevel(grid, *solveGrid(grid)), rating);
+        // A unique rectangle vanishes once one of its corners is placed, and what its removals opened
+        // with it: the hint path, which places its own cell alone, may then meet a harder step than the
+        // rating's way, which places every cell of the step at once.
+        if (c.level == kUniqueRectangle)
+            EXPECT_GE(hintPathLevel(grid, *solveGrid(grid)), rating);
+        else
+            EXPECT_EQ(hintPathLevel(grid, *solveGrid(grid)), rating);
     }
     const int puzzles = std::stoi(puzzleCatalogue().front());
     for (int number = 1; number <= puzzles; ++number) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <random>
 
@@ -214,6 +215,71 @@ TEST_F(RemovingTest, AlsXZNeedsARestrictedCommonDigit) {
     EXPECT_FALSE(applyRemovingTechnique(nearMiss, kAlsXZ));
 }
 
+// Rows B, E and H hold the 7 in columns 2, 5 and 8, and H9 besides (the fin, in box 9): G8 and I8 lose
+// it. Near miss: a second fin in H1, in another box.
+TEST_F(RemovingTest, FinnedSwordfishNeedsItsFinsInOneBox) {
+    clearUnitExcept(kFirstRowUnit + 1, {"B2", "B5", "B8"}, digits({7}));
+    clearUnitExcept(kFirstRowUnit + 4, {"E2", "E5", "E8"}, digits({7}));
+    const LogicGrid shared = grid;
+    clearUnitExcept(kFirstRowUnit + 7, {"H1", "H2", "H5", "H8", "H9"}, digits({7}));
+    const LogicGrid nearMiss = grid;
+    grid = shared;
+    clearUnitExcept(kFirstRowUnit + 7, {"H2", "H5", "H8", "H9"}, digits({7}));
+    EXPECT_FALSE(applyRemovingTechnique(grid, kFinnedXWing));
+    EXPECT_TRUE(applyRemovingTechnique(grid, kFinnedSwordfish));
+    for (const char* cleared : {"G8", "I8"})
+        EXPECT_FALSE(holds(cleared, 7)) << cleared;
+    for (const char* kept : {"A8", "G5", "G9", "H9"})
+        EXPECT_TRUE(holds(kept, 7)) << kept;
+    LogicGrid twoFinBoxes = nearMiss;
+    EXPECT_FALSE(applyRemovingTechnique(twoFinBoxes, kFinnedSwordfish));
+}
+
+// Row A holds the 1 in A1, A2 (a group in box 1) and A8; row F in F2 and F8. The group or A8 holds it;
+// if A8 does, F8 does not, so F2 does: the group or F2 holds it, and B2 and C2, which see both, do not.
+// Near miss: a 1 in A5 too, and row A links nothing.
+TEST_F(RemovingTest, GroupedXChainLinksAGroupOfABox) {
+    clearUnitExcept(kRowA, {"A1", "A2", "A8"}, digits({1}));
+    clearUnitExcept(kFirstRowUnit + 5, {"F2", "F8"}, digits({1}));
+    LogicGrid nearMiss = grid;
+    nearMiss.candidates[cellAt("A5")] |= digits({1});
+    EXPECT_TRUE(applyRemovingTechnique(grid, kGroupedXChain));
+    for (const char* cleared : {"B2", "C2"})
+        EXPECT_FALSE(holds(cleared, 1)) << cleared;
+    for (const char* kept : {"A1", "A2", "B1", "D2", "F2"})
+        EXPECT_TRUE(holds(kept, 1)) << kept;
+    EXPECT_FALSE(applyRemovingTechnique(nearMiss, kGroupedXChain));
+}
+
+// A1 {1,2}, with the 2 of column 1 only in A1 and E1, and E1 {1,2}: the two 1s take opposite colours,
+// so the rest of column 1 loses the 1. Near miss: E1 holds a 5 too, and its 1 stays without a colour.
+TEST_F(RemovingTest, MedusaColoursAcrossDigits) {
+    keepOnly({"A1"}, digits({1, 2}));
+    clearUnitExcept(kFirstColumnUnit, {"A1", "E1"}, digits({2}));
+    LogicGrid nearMiss = grid;
+    keepOnly({"E1"}, digits({1, 2}));
+    nearMiss.candidates[cellAt("E1")] = digits({1, 2, 5});
+    EXPECT_TRUE(applyRemovingTechnique(grid, kMedusa));
+    for (const char* cleared : {"B1", "I1"})
+        EXPECT_FALSE(holds(cleared, 1)) << cleared;
+    EXPECT_TRUE(holds("B2", 1));
+    EXPECT_FALSE(applyRemovingTechnique(nearMiss, kMedusa));
+}
+
+// A1 {1,2}, A5 {2,3}, E5 {3,1}: if A1 is not 1 it is 2, A5 is 3 and E5 is 1. E1 sees both 1s and
+// loses its 1. Near miss: E5 holds a 4 as well.
+TEST_F(RemovingTest, AlternatingChainOverCells) {
+    keepOnly({"A1"}, digits({1, 2}));
+    keepOnly({"A5"}, digits({2, 3}));
+    LogicGrid nearMiss = grid;
+    keepOnly({"E5"}, digits({1, 3}));
+    nearMiss.candidates[cellAt("E5")] = digits({1, 3, 4});
+    EXPECT_TRUE(applyRemovingTechnique(grid, kGroupedAIC));
+    EXPECT_FALSE(holds("E1", 1));
+    EXPECT_TRUE(holds("E2", 1));
+    EXPECT_FALSE(applyRemovingTechnique(nearMiss, kGroupedAIC));
+}
+
 // Placed digits (row first), with the candidates they leave.
 LogicGrid gridOf(const std::string& line) {
     return readLogicGrid(*parseGridLine(line));
@@ -313,6 +379,55 @@ TEST(Removing, EachTechniqueRemovesOnItsFixtureAndKeepsTheSolution) {
             if (grid.digits[cell] == 0) {
                 EXPECT_TRUE(grid.candidates[cell] >> solution.digits[cell] & 1u) << cellName(cell);
             }
+    }
+}
+
+// What the board shows of the new levels' patterns: the fins apart from a fish's body, the box of an
+// Empty Rectangle and each almost locked set as a group, both colours of a 3D-Medusa, a chain's nodes
+// in order with links alternating from strong.
+TEST(Removing, NewPatternsCarryTheirStructure) {
+    const auto has = [](const Finding& finding, auto&& test) {
+        return std::any_of(finding.parts.begin(), finding.parts.end(), test);
+    };
+    for (const LevelGrid& c : levelGrids()) {
+        if (c.level < kEmptyRectangle || c.level > kLastRemovingLevel) continue;
+        SCOPED_TRACE(c.name);
+        LogicGrid grid = gridOf(c.grid);
+        reduceCandidates(grid, c.level - 1, kBoxLineReduction, true);
+        Finding first;
+        findPatterns(grid, c.level, [&](const Finding& finding) {
+            first = finding;
+            return true;
+        });
+        switch (c.level) {
+            case kFinnedXWing:
+            case kFinnedSwordfish:
+                EXPECT_TRUE(has(first, [](const PatternPart& part) { return part.role == PartRole::fin; }));
+                break;
+            case kEmptyRectangle:
+            case kUniqueRectangle:
+                EXPECT_TRUE(has(first, [](const PatternPart& part) { return part.group == 1; }));
+                break;
+            case kAlsXZ:
+                EXPECT_TRUE(has(first, [](const PatternPart& part) { return part.group == 1; }));
+                EXPECT_TRUE(has(first, [](const PatternPart& part) { return part.group == 2; }));
+                break;
+            case kMedusa:
+                EXPECT_TRUE(
+                    has(first, [](const PatternPart& part) { return part.role == PartRole::colourA; }));
+                EXPECT_TRUE(
+                    has(first, [](const PatternPart& part) { return part.role == PartRole::colourB; }));
+                break;
+            case kGroupedXChain:
+            case kGroupedAIC:
+                ASSERT_GE(first.links.size(), 3u);
+                for (std::size_t i = 0; i < first.links.size(); ++i)
+                    EXPECT_EQ(first.links[i].strong, i % 2 == 0) << i;
+                EXPECT_TRUE(has(first, [](const PatternPart& part) { return part.node == 1; }));
+                break;
+            default:
+                break;
+        }
     }
 }
 

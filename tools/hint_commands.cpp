@@ -6,6 +6,7 @@
 #include <string>
 
 #include "grid/grid_line.h"
+#include "logic/hint_stages.h"
 #include "logic/logical_hint.h"
 #include "logic/rating.h"
 #include "logic/solution.h"
@@ -49,15 +50,19 @@ int forEachGrid(std::istream& in, std::ostream& err, Answer&& answer) {
 
 }  // namespace
 
-CLI::App* addHintCommand(CLI::App& app) {
+CLI::App* addHintCommand(CLI::App& app, HintOptions& options) {
     CLI::App* hint = app.add_subcommand(
         "hint", "Nennt je Zeile der Standardeingabe den nächsten logischen Schritt, wie Strg+T");
+    hint->add_flag("--stufen", options.stages,
+                   "schreibt nach der Zeile des Schritts jede Stufe des Tipps und eine Leerzeile");
     hint->footer(
         std::string(kLineFormat) +
         "Ausgabe je Zeile: Stufe, Feld und Ziffer (\"5 C4 7\"); \"0 - -\" für ein volles Raster,\n\"" +
         std::to_string(kGuessing) +
         " - -\", wenn nur Probieren hilft, \"faulty - -\", wenn sich eine Ziffer in einer Zeile,\n"
-        "Spalte oder einem Block wiederholt oder das Raster keine Lösung hat.\n" +
+        "Spalte oder einem Block wiederholt oder das Raster keine Lösung hat.\n"
+        "Mit --stufen folgen darauf die Texte der Stufen, wie Strg+T sie nacheinander zeigt, je einer\n"
+        "in einer Zeile mit seiner Nummer davor (\"1 Schau auf Spalte 2.\"), und eine Leerzeile.\n" +
         levelList());
     return hint;
 }
@@ -73,18 +78,25 @@ CLI::App* addRateCommand(CLI::App& app) {
     return rate;
 }
 
-int runHint(std::istream& in, std::ostream& out, std::ostream& err) {
-    return forEachGrid(in, err, [&out](const std::optional<LogicGrid>& grid) {
+int runHint(const HintOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
+    return forEachGridLine(in, err, [&](const CellGrid& line) {
+        const LogicGrid grid = readLogicGrid(line);
         // The techniques are sound only where there is a solution.
-        if (!grid || !solveGrid(*grid)) {
-            out << "faulty - -\n";
+        if (hasRepeatedDigit(grid) || !solveGrid(grid)) {
+            out << "faulty - -\n" << (options.stages ? "\n" : "");
             return;
         }
-        const LogicalHint hint = findHint(*grid);
+        const LogicalHint hint = findHint(grid);
         if (hint.cell < 0)
             out << hint.level << " - -\n";
         else
             out << hint.level << ' ' << cellName(hint.cell) << ' ' << hint.digit << '\n';
+        if (!options.stages) return;
+        // The status line's texts without their lead " Tipp: ".
+        const std::vector<HintStep> steps = hintSteps(CellGrid{}, line);
+        for (std::size_t i = 0; i < steps.size(); ++i)
+            out << i + 1 << ' ' << steps[i].text.substr(steps[i].text.find(": ") + 2) << '\n';
+        out << '\n';
     });
 }
 

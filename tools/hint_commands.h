@@ -5,9 +5,13 @@
 #include <CLI/CLI.hpp>
 #include <iosfwd>
 
-CLI::App* addHintCommand(CLI::App& app);
+struct HintOptions {
+    bool stages = false;  // --stufen: every stage's text after the step
+};
+
+CLI::App* addHintCommand(CLI::App& app, HintOptions& options);
 CLI::App* addRateCommand(CLI::App& app);
 
 // Both return the exit status: 1 when a line was malformed, 0 otherwise.
-int runHint(std::istream& in, std::ostream& out, std::ostream& err);
+int runHint(const HintOptions& options, std::istream& in, std::ostream& out, std::ostream& err);
 int runRate(std::istream& in, std::ostream& out, std::ostream& err);

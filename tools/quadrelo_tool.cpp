@@ -170,7 +170,8 @@ int main(int argc, char** argv) {
     SolveOptions solveOptions;
     addTaskCommand(app, taskOptions);
     addSolveCommand(app, solveOptions);
-    const CLI::App* hint = addHintCommand(app);
+    HintOptions hintOptions;
+    const CLI::App* hint = addHintCommand(app, hintOptions);
     const CLI::App* rate = addRateCommand(app);
     try {
         app.parse(argc, argv);
@@ -180,7 +181,7 @@ int main(int argc, char** argv) {
 
     if (app.got_subcommand("task")) return runTask(taskOptions, std::cout);
     if (app.got_subcommand("solve")) return runSolve(solveOptions, std::cin, std::cout, std::cerr);
-    if (hint->parsed()) return runHint(std::cin, std::cout, std::cerr);
+    if (hint->parsed()) return runHint(hintOptions, std::cin, std::cout, std::cerr);
     if (rate->parsed()) return runRate(std::cin, std::cout, std::cerr);
     return reportMissingCommand(app, kUsageError);
 }

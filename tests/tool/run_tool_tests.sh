@@ -243,8 +243,8 @@ hint_cases=(
     "$complete" "0 - -" 0
     "${level_hints[@]}"
     "$blank" "28 - -" 28
-    "${by_level[6]//./0}" "6 C4 9" 6
-    "${by_level[6]//./x}" "6 C4 9" 6
+    "${by_level[6]//./0}" "6 G3 9" 6
+    "${by_level[6]//./x}" "6 G3 9" 6
     "$(grid . A=12345678.)" "1 A9 9" 28
     "$(grid . A1=7 A2=7)" "faulty - -" faulty
     "$(grid . A1=7 I1=7)" "faulty - -" faulty
@@ -266,6 +266,24 @@ diff -u "$work/hints" "$work/out" >&2 || fail "hint table"
 run rate
 check_clean_run "rate table"
 diff -u "$work/ratings" "$work/out" >&2 || fail "rate table"
+
+# --stufen: after each step's line every stage's text as Ctrl+T shows it, numbered, then an empty line.
+input "${by_level[6]}" "$(grid . A1=7 A2=7)" "$complete"
+run hint --stufen
+check_clean_run "hint --stufen"
+diff -u - "$work/out" >&2 <<'EOF' || fail "hint --stufen"
+6 G3 9
+1 Schau auf Zeile I.
+2 nacktes Paar 2/9 in Zeile I: I5 und I7.
+3 Damit fällt die 9 in I3 und I6 weg.
+4 G3 = 9: in Block 7 bleibt für die 9 nur G3.
+
+faulty - -
+
+0 - -
+1 Alles gelöst.
+
+EOF
 
 # --- usage ------------------------------------------------------------------------------------------
 

@@ -19,15 +19,15 @@
 
 namespace {
 
-// Its first logical step is a naked pair in box 2, which leaves C4 = 9.
+// Its first logical step is a naked pair in row I, which leaves G3 = 9.
 const char kNakedPairFirst[] =
     "845132796397586142216.4.853924815367683274519751...42843...1..5172.5...456.4....1";
 
 const QString kAskForATask = QStringLiteral(" Tipp: Zuerst „Neue Aufgabe“ – oder ein Rätsel eintippen.");
-const QStringList kNakedPairStages = {QStringLiteral(" Tipp: Schau auf Block 2 (oben Mitte)."),
+const QStringList kNakedPairStages = {QStringLiteral(" Tipp: Schau auf Zeile I."),
                                       QStringLiteral(" Tipp: nacktes Paar 2/9 in Zeile I: I5 und I7."),
                                       QStringLiteral(" Tipp: Damit fällt die 9 in I3 und I6 weg."),
-                                      QStringLiteral(" Tipp: C4 = 9.")};
+                                      QStringLiteral(" Tipp: G3 = 9: in Block 7 bleibt für die 9 nur G3.")};
 
 }  // namespace
 
@@ -129,14 +129,14 @@ void HintTest::stagesAdvanceUntilTheBoardChanges() {
         QCOMPARE(hint(), stage);
     QCOMPARE(hint(), kNakedPairStages[3]);  // the last stage stays
 
-    enterIntoCell(CellGrid::index(5, 2),
-                  QStringLiteral("17"));  // candidates of the player in C6 are a change too
+    // Candidates of the player in C6 are a change too, even all nine, which leave the hint as it was.
+    enterIntoCell(CellGrid::index(5, 2), QStringLiteral("123456789"));
     QCOMPARE(hint(), kNakedPairStages[0]);
     QCOMPARE(hint(), kNakedPairStages[1]);
     click("p1d5");
     QCOMPARE(hint(), kNakedPairStages[0]);
 
-    enterIntoCell(CellGrid::index(3, 2), QStringLiteral("9"));  // the player follows the hint: C4 = 9
+    enterIntoCell(CellGrid::index(2, 6), QStringLiteral("9"));  // the player follows the hint: G3 = 9
     QVERIFY(hint().startsWith(QStringLiteral(" Tipp: Schau auf ")));
     hint();
     QVERIFY(hint().contains(QLatin1Char('=')));
@@ -154,7 +154,7 @@ void HintTest::boardMarksEachStageUntilAPressElsewhere() {
     const QImage unmarked = picture(board->grab().toImage());
     const BoardGeometry geometry(board->width(), board->height());
     const QList<QStringList> stageCells = {
-        {"A4", "A5", "A6", "B4", "B5", "B6", "C4", "C5", "C6"}, {"I5", "I7"}, {"I3", "I6"}, {"C4"}};
+        {"I1", "I2", "I3", "I4", "I5", "I6", "I7", "I8", "I9"}, {"I5", "I7"}, {"I3", "I6"}, {"G3"}};
     for (int stage = 0; stage < stageCells.size(); ++stage) {
         QCOMPARE(hint(), kNakedPairStages[stage]);
         const QImage marked = picture(board->grab().toImage());
@@ -247,26 +247,32 @@ void HintTest::ignoredWhileASearchRuns() {
 void HintTest::longestTextsFitTheStatusLine_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("fits");
-    for (const char* text : {" Tipp: Zuerst „Neue Aufgabe“ – oder ein Rätsel eintippen.",
-                             " Tipp: Noch 81 Rätsel offen.", " Tipp: Das Arbeitsfeld enthält Fehler.",
-                             " Tipp: Das Arbeitsfeld hat keine Lösung – eine Zahl ist falsch.",
-                             // The longest form of each stage text past level 4.
-                             " Tipp: Block-Reihen-Reduktion der 9: Block 9, Spalte 8.",
-                             " Tipp: verstecktes Tripel 2/3/5 in Spalte 9: G9, H9 und I9.",
-                             " Tipp: nacktes Tripel 2/3/5 in Block 9: G7, H8 und I9.",
-                             " Tipp: Damit bleiben in G7, H8 und I9 nur 2/3/5.",
-                             " Tipp: Damit fallen 1/2/9 in E2, E7 und 4 weiteren weg.",
-                             " Tipp: Damit fällt die 1 in A1, F3, F6 und 3 weiteren weg.",
-                             " Tipp: einfache Färbung auf der 5: B2, C1 und 18 weiteren.",
-                             " Tipp: X-Wing auf der 5: Zeilen F und I, Spalten 6 und 8.",
-                             " Tipp: Swordfish auf der 1: Zeilen C/E/H, Spalten 1/3/6.",
-                             " Tipp: Skyscraper auf der 3: Spitzen B6 und F4.",
-                             " Tipp: 2-String-Kite auf der 7: Enden C5 und D7.",
-                             " Tipp: W-Wing: C2 und I6 (3/8), Brücke 3 in E2 und E6.",
-                             " Tipp: XYZ-Wing: Angel B2, Flügel B1 und D2.",
-                             " Tipp: XY-Kette auf der 7 von C8 nach D7 (16 Felder).",
-                             " Tipp: Probiere in A3: 1, 2, 3, 4, 5, 6, 7, 8 oder 9.",
-                             " Tipp: Schau auf Block 6 (Mitte rechts)."})
+    for (const char* text :
+         {" Tipp: Zuerst „Neue Aufgabe“ – oder ein Rätsel eintippen.", " Tipp: Noch 81 Rätsel offen.",
+          " Tipp: Das Arbeitsfeld enthält Fehler.",
+          " Tipp: Das Arbeitsfeld hat keine Lösung – eine Zahl ist falsch.",
+          // The longest form of each stage text past level 4.
+          " Tipp: Block-Reihen-Reduktion der 9: Block 9, Spalte 8.",
+          " Tipp: Erst: Block-Reihen-Reduktion 9: Spalte 8, Block 9.",
+          " Tipp: verstecktes Tripel 2/3/5 in Spalte 9: G9, H9 und I9.",
+          " Tipp: Erst: nacktes Tripel 2/3/5 in Block 9: G7, H8 und I9.",
+          " Tipp: Dann: verstecktes Paar 3/7 in Spalte 7: D7 und H7.",
+          " Tipp: Erst: verstecktes Tripel 2/3/5: G9, H9, I9.",
+          " Tipp: Damit bleiben in G7, H8 und I9 nur 2/3/5.",
+          " Tipp: Damit fallen 1/2/9 in E2, E7 und 4 weiteren weg.",
+          " Tipp: Damit fällt die 1 in A1, F3, F6 und 3 weiteren weg.",
+          " Tipp: einfache Färbung auf der 5: B2, C1 und 18 weiteren.",
+          " Tipp: X-Wing auf der 5: Zeilen F und I, Spalten 6 und 8.",
+          " Tipp: Swordfish auf der 1: Zeilen C/E/H, Spalten 1/3/6.",
+          " Tipp: Skyscraper auf der 3: Zeilen B/F, Spitzen B6/F4.",
+          " Tipp: 2-String-Kite der 7: Zeile E/Spalte 7, Enden E4/B7.",
+          " Tipp: W-Wing: C2 und I6 (3/8), Brücke 3 in E2 und E6.",
+          " Tipp: Erst: W-Wing: C2/I6 (3/8), Brücke 3 in E2/E6.",
+          " Tipp: XYZ-Wing: Angel B2, Flügel B1 und D2.",
+          " Tipp: XY-Kette auf der 7 von C8 nach D7 (16 Felder).", " Tipp: Erst: X-Kette der 8: A8 bis E9.",
+          " Tipp: I9 = 9: in Spalte 9 bleibt für die 9 nur I9.", " Tipp: In I9 fehlt ein nötiger Kandidat.",
+          " Tipp: Schau auf die 9 in Block 6 (Mitte rechts).",
+          " Tipp: Probiere in A3: 1, 2, 3, 4, 5, 6, 7, 8 oder 9."})
         QTest::addRow("%s", text) << QString::fromUtf8(text) << true;
     // The check itself: a text too long for the line is found out.
     QTest::addRow("too long") << QStringLiteral(
