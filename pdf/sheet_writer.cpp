@@ -145,6 +145,15 @@ void paintHeaderBand(QPainter& painter, const PixelRect& board, int frameTop, co
                      title);
 }
 
+}  // namespace
+
+int centringShift(int pictureLeft, int pictureWidth, int paperWidth) {
+    const int shift = (paperWidth - pictureWidth) / 2 - pictureLeft;
+    return shift / kCentringStep * kCentringStep;
+}
+
+namespace {
+
 int pictureWidth() {
     return PageLayout({kDotsPerInch, kDotsPerInch, 0, 0}, kStartBoardSize.width, kStartBoardSize.height)
         .picture()
@@ -194,6 +203,9 @@ private:
             const PageLayout layout(area.printer, taskPage.board.width, taskPage.board.height);
             const PixelRect picture = layout.picture();
             painter.save();
+            const int across =
+                centringShift(picture.x + area.printer.offsetX, picture.width, pages.paperWidth());
+            painter.translate(across, 0);
             if (options_.headerBand) {
                 painter.translate(0, headerShift(picture.y, !options_.title.empty()));
                 paintHeaderBand(painter, picture, picture.y, fromUtf8(options_.title));
@@ -201,8 +213,8 @@ private:
             taskPainter.paint(painter, area, taskPage);
             painter.restore();
             // Lifted off the safe margin: the footer, the only link to the key, is never cut.
-            paintFooter(painter, picture.x, picture.width, area.height - toPixels(kFooterLiftMillimetres),
-                        footer);
+            paintFooter(painter, picture.x + across, picture.width,
+                        area.height - toPixels(kFooterLiftMillimetres), footer);
             if (!pageFinished()) return SheetEnd::cancelled;
         }
         return SheetEnd::written;

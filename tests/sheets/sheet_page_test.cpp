@@ -1,7 +1,7 @@
 // A worksheet's task page is the page "Aufgabe drucken" prints from a window fresh after
-// "Neue Aufgabe" with the same task, but for the riddle cells' marks: the same pixels everywhere
-// above the footer band outside the marks, every riddle cell marked in black (so a grey copy keeps
-// it), and the footer in that band alone.
+// "Neue Aufgabe" with the same task, moved across so the board is centred on the paper, but for the
+// riddle cells' marks: the same pixels everywhere above the footer band outside the marks, every
+// riddle cell marked in black (so a grey copy keeps it), and the footer in that band alone.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -41,11 +41,16 @@ QImage raster(const QString& pdf, const QString& prefix) {
     return QImage(prefix + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
 }
 
-int differingPixels(const QImage& a, const QImage& b, int fromRow, int toRow) {
+// Pixels of `a` that differ from those of `b` moved `shift` columns to the right; the columns
+// that move in or out count as white.
+int differingPixels(const QImage& a, const QImage& b, int fromRow, int toRow, int shift) {
     int count = 0;
     for (int y = fromRow; y < toRow; ++y)
-        for (int x = 0; x < a.width(); ++x)
-            count += a.constScanLine(y)[x] != b.constScanLine(y)[x] ? 1 : 0;
+        for (int x = 0; x < a.width(); ++x) {
+            const int moved = x + shift;
+            const int other = moved >= 0 && moved < b.width() ? b.constScanLine(y)[moved] : 255;
+            count += a.constScanLine(y)[x] != other ? 1 : 0;
+        }
     return count;
 }
 
@@ -65,14 +70,29 @@ int inkIn(const QImage& image, const QRect& area) {
     return count;
 }
 
-// Where a riddle cell's mark lies on the raster: the cell's top-left corner inside its lines, in
-// the paint box's pixels (3 to 14 from the cell's outline), taken through the page's picture
-// transform, as the worksheet writer places the picture at 1200 dpi with 10-point margins.
+QRect printableArea() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(kSafeMargin, kSafeMargin, kSafeMargin, kSafeMargin), QPageLayout::Point)
+        .paintRectPixels(1200);
+}
+
+// The worksheet's move across, in raster pixels: the board's picture centred on the paper.
+int centringColumns() {
+    const QRect printable = printableArea();
+    const PageLayout layout({1200, 1200, printable.left(), printable.top()}, kStartBoardSize.width,
+                            kStartBoardSize.height);
+    const int paperWidth = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF())
+                               .fullRectPixels(1200)
+                               .width();
+    return centringShift(layout.picture().x + printable.left(), layout.picture().width, paperWidth) *
+           kRasterDpi / 1200;
+}
+
+// Where a riddle cell's mark lies on the window's page raster: the cell's top-left corner inside its
+// lines, in the paint box's pixels (3 to 14 from the cell's outline), taken through the page's
+// picture transform at 1200 dpi with the worksheet's margins.
 QRect markArea(int cell) {
-    const QRect printable =
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                    QMarginsF(kSafeMargin, kSafeMargin, kSafeMargin, kSafeMargin), QPageLayout::Point)
-            .paintRectPixels(1200);
+    const QRect printable = printableArea();
     const PageLayout layout({1200, 1200, printable.left(), printable.top()}, kStartBoardSize.width,
                             kStartBoardSize.height);
     const PictureTransform map = layout.pictureTransform();
@@ -138,6 +158,9 @@ void SheetPageTest::taskPageIsTheWindowsPrintedPage() {
     QVERIFY2(inkPixels(window, 0, footerTop) > 10000, "the window's page shows the board and the list");
     // Every riddle cell (all givens, without --raetsel) is marked on the sheet and not on the
     // window's page; outside the marks the pages are the same.
+    // The worksheet centres the board: the window's page moved across by whole pixels.
+    const int shift = centringColumns();
+    QVERIFY(shift > 0);
     QImage unmarked = worksheet.copy();
     const CellGrid& givens = windowPage.board.taskGrid;
     int riddleCells = 0;
@@ -145,15 +168,15 @@ void SheetPageTest::taskPageIsTheWindowsPrintedPage() {
         if (givens.at(cell).empty()) continue;
         ++riddleCells;
         const QRect mark = markArea(cell);
-        QVERIFY2(inkIn(worksheet, mark) >= 8,
+        QVERIFY2(inkIn(worksheet, mark.translated(shift, 0)) >= 8,
                  qPrintable(QStringLiteral("riddle cell %1 unmarked").arg(cell)));
         QCOMPARE(inkIn(window, mark), 0);
         for (int y = mark.top(); y <= mark.bottom(); ++y)
             for (int x = mark.left(); x <= mark.right(); ++x)
-                unmarked.scanLine(y)[x] = window.constScanLine(y)[x];
+                unmarked.scanLine(y)[x + shift] = window.constScanLine(y)[x];
     }
     QVERIFY(riddleCells >= 17);
-    QCOMPARE(differingPixels(window, unmarked, 0, footerTop), 0);
+    QCOMPARE(differingPixels(window, unmarked, 0, footerTop, shift), 0);
     QCOMPARE(inkPixels(window, footerTop, window.height()), 0);
     QVERIFY2(inkPixels(worksheet, footerTop, worksheet.height()) > 50, "the footer");
 }
