@@ -20,7 +20,9 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
 }
 
 void Announcer::announce(const QString& text) {
-    if (text.isEmpty() || !QAccessible::isActive()) return;
+    if (text.isEmpty()) return;
+    emit announced(text);
+    if (!QAccessible::isActive()) return;
     QMetaObject::invokeMethod(
         this, [this, text] { present(text); }, Qt::QueuedConnection);
 }

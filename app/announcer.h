@@ -14,6 +14,10 @@ public:
     // The announcer of the window that holds `widget`, or nothing in a window without one.
     static Announcer* of(const QWidget& widget);
 
+signals:
+    // Each text as given to `announce`, whether or not a screen reader listens.
+    void announced(const QString& text);
+
 private:
     void present(const QString& text);
 };

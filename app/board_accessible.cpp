@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/board_widget.h"
+#include "app/cell_entry_popup.h"
 
 namespace {
 
@@ -21,10 +22,17 @@ public:
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return board_ ? board_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(board_); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
+    // The entry popup, while it is open over this cell, is the cell's one child.
+    QAccessibleInterface* child(int index) const override {
+        CellEntryPopup* popup = index == 0 ? entryPopup() : nullptr;
+        return popup ? QAccessible::queryAccessibleInterface(popup) : nullptr;
+    }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    int childCount() const override { return entryPopup() ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        CellEntryPopup* popup = entryPopup();
+        return popup && child && child->object() == popup ? 0 : -1;
+    }
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name && board_ ? board_->spokenName(column_, row_) : QString();
     }
@@ -63,6 +71,8 @@ public:
     const BoardWidget* board() const { return board_; }
 
 private:
+    CellEntryPopup* entryPopup() const { return board_ ? board_->entryPopupOver(column_, row_) : nullptr; }
+
     QPointer<BoardWidget> board_;
     int column_;
     int row_;
@@ -143,9 +153,27 @@ private:
     mutable std::array<QAccessible::Id, CellGrid::kCells> cellIds_{};
 };
 
+// The entry popup, a part of the board cell it was last opened over; before that, of its panel.
+class EntryPopupAccessible : public QAccessibleWidget {
+public:
+    explicit EntryPopupAccessible(CellEntryPopup* popup) : QAccessibleWidget(popup, QAccessible::Grouping) {}
+
+    QAccessibleInterface* parent() const override {
+        const auto* popup = static_cast<const CellEntryPopup*>(widget());
+        QAccessibleInterface* board =
+            popup->board() ? QAccessible::queryAccessibleInterface(popup->board()) : nullptr;
+        QAccessibleInterface* cell =
+            board && popup->boardColumn() >= 0
+                ? board->child(boardChildIndex(popup->boardColumn(), popup->boardRow()))
+                : nullptr;
+        return cell ? cell : QAccessibleWidget::parent();
+    }
+};
+
 }  // namespace
 
 QAccessibleInterface* boardAccessibleFactory(const QString& className, QObject* object) {
+    if (auto* popup = dynamic_cast<CellEntryPopup*>(object)) return new EntryPopupAccessible(popup);
     auto* board = qobject_cast<BoardWidget*>(object);
     return className == QLatin1String("BoardWidget") && board ? new BoardAccessible(board) : nullptr;
 }

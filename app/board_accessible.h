@@ -11,7 +11,8 @@ constexpr int boardChildIndex(int column, int row) {
     return row * 9 + column;
 }
 
-// The accessibility factory for the board widget; nothing for any other object.
+// The accessibility factory for the board widget and the entry popup inside its cells; nothing for
+// any other object.
 QAccessibleInterface* boardAccessibleFactory(const QString& className, QObject* object);
 
 // Installs the factory for the whole program, once, whichever board is made first: the factory

@@ -9,6 +9,7 @@
 #include "app/accessible_texts.h"
 #include "app/announcer.h"
 #include "app/board_accessible.h"
+#include "app/cell_entry_popup.h"
 #include "grid/cell_content.h"
 #include "grid/cell_index.h"
 #include "speech/spoken_results.h"
@@ -47,6 +48,12 @@ QString BoardWidget::spokenName(int column, int row) const {
     return QString::fromStdString(spokenCellName(taskGrid_, workField_, column, row));
 }
 
+CellEntryPopup* BoardWidget::entryPopupOver(int column, int row) const {
+    const bool over = entryPopup_ && entryPopup_->isVisible() && entryPopup_->board() == this &&
+                      entryPopup_->boardColumn() == column && entryPopup_->boardRow() == row;
+    return over ? entryPopup_ : nullptr;
+}
+
 void BoardWidget::refresh() {
     repaint();
     for (int row = 0; row < 9; ++row) {
@@ -71,12 +78,9 @@ void BoardWidget::setCursorCell(SelectedCell cell) {
     if (!hasFocus()) return;
     update();
     announceCursor();
-    // A screen reader's announcement cuts short the cell's name it spoke on focus, so the
-    // announcement of a new block says the cell again.
-    const int column = cursor_.column - 1, row = cursor_.row - 1;
-    if (boxOf(column, row) != blockBefore)
-        speak(QString::fromStdString(blockName(boxOf(column, row)) + ", " +
-                                     spokenCellName(taskGrid_, workField_, column, row)));
+    // The cell's focus says the cell; entering another block adds the block's name after it.
+    const int block = boxOf(cursor_.column - 1, cursor_.row - 1);
+    if (block != blockBefore) speak(QString::fromStdString(blockName(block)));
 }
 
 // A screen reader reads the cursor cell as the focused child of the table.
@@ -173,7 +177,7 @@ bool BoardWidget::readAloud(const QKeyEvent& key) {
             spoken = spokenCellResult(workField_, column, row) + (riddle ? ", mit Rätsel" : ", ohne Rätsel");
             break;
         case Qt::Key_F4:
-            spoken = cellLabel(column, row) + (riddle ? " Rätsel: " + spokenRiddle(*riddle) : " ohne Rätsel");
+            spoken = cellLabel(column, row) + (riddle ? " Rätsel, " + spokenRiddle(*riddle) : " ohne Rätsel");
             break;
         case Qt::Key_F5:
             spoken = spokenUnit(workField_, UnitKind::row, row);

@@ -10,6 +10,8 @@
 #include "draw/board_painter.h"
 #include "layout/board_geometry.h"
 
+class CellEntryPopup;
+
 class BoardWidget : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +33,11 @@ public:
 
     // What a screen reader says for a cell, column and row 0 to 8.
     QString spokenName(int column, int row) const;
+
+    // The entry popup, which a screen reader finds inside the cell it is open over.
+    void setEntryPopup(CellEntryPopup* popup) { entryPopup_ = popup; }
+    // The popup while it is shown over the cell (column and row 0 to 8), or nothing.
+    CellEntryPopup* entryPopupOver(int column, int row) const;
 
     // The task's riddle lines ("B2 : riddle"), which the reading keys speak.
     void setRiddleLines(std::vector<std::string> lines) { riddleLines_ = std::move(lines); }
@@ -65,5 +72,6 @@ private:
     SelectedCell cursor_{1, 1};
     std::array<QString, CellGrid::kCells> spokenNames_;  // as last told, row first
     std::vector<std::string> riddleLines_;
+    CellEntryPopup* entryPopup_ = nullptr;
     BoardPainter painter_;
 };

@@ -36,6 +36,12 @@ void CellEntryPopup::setCellLabel(const QString& label) {
     setAccessibleName(QStringLiteral("Eingabe für ") + label);
 }
 
+void CellEntryPopup::setBoardCell(QWidget* board, int column, int row) {
+    board_ = board;
+    column_ = column;
+    row_ = row;
+}
+
 void CellEntryPopup::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(drawBevel(painter, rect(), BevelKind::raised), kAqua);

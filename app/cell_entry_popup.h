@@ -4,6 +4,8 @@
 
 #include <QFrame>
 
+#include <QPointer>
+
 class QLineEdit;
 class QPushButton;
 
@@ -20,10 +22,21 @@ public:
     // Names the popup for a screen reader after the cell it edits: "Eingabe für B2".
     void setCellLabel(const QString& label);
 
+    // The board cell the popup edits (column and row 0 to 8): a screen reader finds the popup
+    // inside that cell of the board's table, so that leaving it for the cell is no move into the
+    // table from outside, which would read the table and the cell's whole row.
+    void setBoardCell(QWidget* board, int column, int row);
+    QWidget* board() const { return board_; }
+    int boardColumn() const { return column_; }
+    int boardRow() const { return row_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QLineEdit* edit_;
     QPushButton* commit_;
+    QPointer<QWidget> board_;
+    int column_ = -1;
+    int row_ = -1;
 };

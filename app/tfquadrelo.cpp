@@ -17,6 +17,7 @@
 #include "app/cell_entry_popup.h"
 #include "app/main_window_keys.h"
 #include "app/print_job.h"
+#include "app/quiet_focus.h"
 #include "app/status_panel.h"
 #include "app/undo_keys.h"
 #include "app/window_accessible.h"
@@ -26,6 +27,8 @@
 #include "draw/fresh_task_page.h"
 #include "draw/verdana_font.h"
 #include "layout/window_layout.h"
+#include "rules/rule_check.h"
+#include "speech/ear_text.h"
 #include "speech/spoken_results.h"
 
 std::uint32_t Tfquadrelo::clockSeed() {
@@ -109,7 +112,7 @@ void Tfquadrelo::showHint() {
     if (hint.refused) return refuse();
     showStatus(hint.text);
     pb4->update();
-    announce(hint.text);
+    announce(forTheEar(hint.text));
 }
 
 // A press anywhere in the window: the hint is no longer the last thing that happened.
@@ -162,16 +165,22 @@ void Tfquadrelo::openEntryPopup() {
     Panel21->show();
     Panel21->raise();
     Panel21->setCellLabel(QString::fromStdString(cellLabel(selected_.column - 1, selected_.row - 1)));
+    Panel21->setBoardCell(pb4, selected_.column - 1, selected_.row - 1);
     Edit3->setFocus();  // before the text, so a screen reader reads the text of the focused field
     Edit3->setText(
         QString::fromStdString(session_.workField().cell(selected_.column - 1, selected_.row - 1)));
     Edit3->selectAll();
 }
 
-// The keyboard goes back to the board, its cursor on the popup's cell.
+// The keyboard goes back to the board, its cursor on the popup's cell. A screen reader hears the
+// cell alone: the board's own focus, which would read the table and the cell's row first, is held
+// back; the cell's focus follows, from the popup inside that cell.
 void Tfquadrelo::closeEntryPopup() {
     if (selected_.onBoard()) pb4->setCursorCell(selected_);
-    pb4->setFocus();
+    {
+        const QuietFocus onlyTheCell(pb4);
+        pb4->setFocus();
+    }
     Panel21->hide();
 }
 
@@ -181,14 +190,29 @@ void Tfquadrelo::D8Click() {
 
 // The board's focus speaks the committed cell on the way back from the popup; a cell emptied on
 // the board itself keeps the focus, so its new text is announced. The input control's verdict is
-// announced either way.
+// announced with the commit that brought it: where the committed cell clashes, the verdict names
+// that clash; a verdict that the status line showed before, and still shows, is not said again.
 void Tfquadrelo::commitEntry(bool announceCell) {
     if (!session_.mayRun(GameCommand::entry)) return refuse();
     closeEntryPopup();
+    const RuleCheck before = checkRules(session_.workField());
+    const bool shownBefore = p1p4->text().toStdString() == before.statusText;
     const EntryResult result =
         session_.commitEntry(selected_.onBoard(), selected_.column - 1, selected_.row - 1,
                              Edit3->text().toStdString(), p1cb1->isChecked(), *this);
-    const std::string verdict = result.checked ? spokenRuleCheck(result.check) : std::string();
+    std::string verdict;
+    if (result.checked) {
+        RuleCheck heard = result.check;
+        bool clashes = false;
+        if (selected_.onBoard()) {
+            nameClashOfCell(session_.workField(), selected_.column - 1, selected_.row - 1, heard);
+            const int cell = CellGrid::index(selected_.column - 1, selected_.row - 1);
+            clashes = std::find(heard.cells.begin(), heard.cells.end(), cell) != heard.cells.end();
+        }
+        verdict = spokenRuleCheck(heard);
+        if (!clashes && shownBefore && spokenRuleCheck(before) == spokenRuleCheck(result.check))
+            verdict.clear();
+    }
     // A verdict cuts short the cell that the board's focus speaks, so it names the cell itself.
     std::string said = (announceCell || !verdict.empty()) && selected_.onBoard()
                            ? spokenCellResult(session_.workField(), selected_.column - 1, selected_.row - 1)
@@ -239,7 +263,7 @@ void Tfquadrelo::announceSolverResult(SearchOutcome outcome, const std::string& 
     if (outcome == SearchOutcome::finished)
         announce(written);
     else if (outcome == SearchOutcome::aborted)
-        announce(p1p4->text().toStdString());
+        announce(forTheEar(p1p4->text().toStdString()));
 }
 
 void Tfquadrelo::p1d2Click() {

@@ -71,6 +71,7 @@ void Tfquadrelo::createControls() {
     Memo1->setTabChangesFocus(true);
     createButtons(Panel14);
     Panel21 = new CellEntryPopup(Panel13);
+    pb4->setEntryPopup(Panel21);
     Edit3 = Panel21->edit();
     D8 = Panel21->commitButton();
     connect(D8, &QPushButton::clicked, this, [this] { D8Click(); });

@@ -63,7 +63,7 @@ SheetCommand parseSheetCommand(int argc, const char* const* argv) {
         ->type_name("DATEI")
         ->required()
         ->check(notEmpty("Der Dateiname"));
-    app.add_flag("--answers", options.answers, "hängt die Lösungen an, sechs Aufgaben je Seite");
+    app.add_flag("--answers", options.answers, "hängt die Lösungen an, vier Aufgaben je Seite");
     CLI::Option* stufe = addLevelOption(app, levels);
     CLI::Option* raetsel =
         app.add_option(

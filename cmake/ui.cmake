@@ -26,6 +26,7 @@ add_library(quadrelo_ui STATIC
   app/board_widget.cpp
   app/board_accessible.cpp
   app/cell_entry_popup.cpp
+  app/quiet_focus.cpp
   app/print_job.cpp
   app/qt_german.cpp
   app/worksheet_dialog.cpp)
@@ -66,6 +67,9 @@ quadrelo_ui_test(soak_test)
 set_tests_properties(soak_test PROPERTIES TIMEOUT 110
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;CUPS_SERVER=${CMAKE_CURRENT_BINARY_DIR}/no-scheduler.sock"
   ENVIRONMENT_MODIFICATION "PRINTER=unset:;LPDEST=unset:")
+
+# What the window announces to a screen reader after each command.
+quadrelo_ui_test(spoken_announcements_test)
 
 # Ctrl+T: the hint's texts and stages in the status line.
 quadrelo_ui_test(hint_test)

@@ -2,7 +2,9 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPen>
 #include <QString>
+#include <algorithm>
 
 #include "draw/verdana_font.h"
 #include "grid/cell_content.h"
@@ -24,6 +26,7 @@ const QColor kCursor(0x00, 0x78, 0xD7);
 constexpr int kEntryPixels = 32;
 constexpr int kCandidatePixels = 11;
 constexpr int kLabelPixels = 24;
+constexpr int kNodePixels = 9;  // a chain node's number in its cell's corner
 
 constexpr int kPitch = BoardGeometry::kCellPitch;
 constexpr int kSide = BoardGeometry::kBoardSide;
@@ -62,13 +65,47 @@ MarkingStyle markingStyle(logic::MarkingKind kind) {
 // Marking frames lie inside the cell clear of its outline, of box lines and of candidate ink.
 constexpr int kMarkingInset = 1;
 
-// The tint and its pattern over the cell's interior, under the cell's text.
-void paintMarking(QPainter& painter, logic::MarkingKind kind, int x, int y) {
+void frame(QPainter& painter, int left, int top, int extent, int width, const QColor& ink) {
+    painter.fillRect(left, top, extent, width, ink);
+    painter.fillRect(left, top + extent - width, extent, width, ink);
+    painter.fillRect(left, top, width, extent, ink);
+    painter.fillRect(left + extent - width, top, width, extent, ink);
+}
+
+// A frame of dashes: 4 pixels drawn, 3 left out.
+void dashedFrame(QPainter& painter, int left, int top, int extent, int width, const QColor& ink) {
+    for (int step = 0; step < extent; step += 7) {
+        const int length = std::min(4, extent - step);
+        painter.fillRect(left + step, top, length, width, ink);
+        painter.fillRect(left + step, top + extent - width, length, width, ink);
+        painter.fillRect(left, top + step, width, length, ink);
+        painter.fillRect(left + extent - width, top + step, width, length, ink);
+    }
+}
+
+// The second colour of a colouring: a tint of its own beside the first's, and told by its dashes too.
+const QColor kSecondColourTint(0xFF, 0xE6, 0xC8);
+const QColor kSecondColourInk(0xA8, 0x4B, 0x00);
+
+// The tint and its pattern over the cell's interior, under the cell's text. A pattern's cell shows
+// the part it plays by the frame's shape: plain body and wings a solid frame, a pivot a double frame,
+// the second colour of a colouring dashes, a fin corner brackets, the cells of a group one outline
+// round the group; a chain's node its number in the corner.
+void paintMarking(QPainter& painter, const logic::HintMarking& marking, int cell, int x, int y,
+                  const QFont& numberFont) {
+    const logic::MarkingKind kind = marking.kind;
     const MarkingStyle style = markingStyle(kind);
     constexpr int interior = BoardGeometry::kCellOutline - 2;
-    painter.fillRect(x + 1, y + 1, interior, interior, style.tint);
     const int left = x + kMarkingInset, top = y + kMarkingInset;
     const int extent = BoardGeometry::kCellOutline - 2 * kMarkingInset;
+    const std::vector<logic::PatternPart> parts =
+        kind == logic::MarkingKind::pattern ? marking.partsOf(cell) : std::vector<logic::PatternPart>{};
+    const auto plays = [&](logic::PartRole role) {
+        return std::any_of(parts.begin(), parts.end(),
+                           [&](const logic::PatternPart& part) { return part.role == role; });
+    };
+    const bool second = plays(logic::PartRole::colourB) && !plays(logic::PartRole::colourA);
+    painter.fillRect(x + 1, y + 1, interior, interior, second ? kSecondColourTint : style.tint);
     switch (kind) {
         case logic::MarkingKind::unit:
             for (int step = 0; step < extent; step += 3) {
@@ -77,17 +114,54 @@ void paintMarking(QPainter& painter, logic::MarkingKind kind, int x, int y) {
                 painter.fillRect(left, top + step, 1, 1, style.ink);
                 painter.fillRect(left + extent - 1, top + step, 1, 1, style.ink);
             }
-            break;
+            return;
         case logic::MarkingKind::removal:
             painter.fillRect(x + 1, y + 1, interior, interior, QBrush(style.ink, Qt::BDiagPattern));
+            return;
+        case logic::MarkingKind::target:
+            frame(painter, left, top, extent, 3, style.ink);
+            return;
+        default:
             break;
-        default: {
-            const int width = kind == logic::MarkingKind::target ? 3 : 2;
-            painter.fillRect(left, top, extent, width, style.ink);
-            painter.fillRect(left, top + extent - width, extent, width, style.ink);
-            painter.fillRect(left, top, width, extent, style.ink);
-            painter.fillRect(left + extent - width, top, width, extent, style.ink);
+    }
+    int group = 0;
+    for (const logic::PatternPart& part : parts)
+        group = part.group != 0 ? part.group : group;
+    if (group != 0) {
+        // One outline round the group: a side only where the neighbour is not of the same group.
+        const auto sameGroup = [&](int column, int row) {
+            if (column < 0 || column > 8 || row < 0 || row > 8) return false;
+            for (const logic::PatternPart& part : marking.partsOf(row * 9 + column))
+                if (part.group == group) return true;
+            return false;
+        };
+        const int column = cell % 9, row = cell / 9;
+        if (!sameGroup(column, row - 1)) painter.fillRect(left, top, extent, 3, style.ink);
+        if (!sameGroup(column, row + 1)) painter.fillRect(left, top + extent - 3, extent, 3, style.ink);
+        if (!sameGroup(column - 1, row)) painter.fillRect(left, top, 3, extent, style.ink);
+        if (!sameGroup(column + 1, row)) painter.fillRect(left + extent - 3, top, 3, extent, style.ink);
+    } else if (second) {
+        dashedFrame(painter, left, top, extent, 2, kSecondColourInk);
+    } else if (plays(logic::PartRole::pivot)) {
+        frame(painter, left, top, extent, 2, style.ink);
+        frame(painter, left + 4, top + 4, extent - 8, 1, style.ink);
+    } else if (plays(logic::PartRole::fin)) {
+        for (const auto& [cornerX, cornerY] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+            const int atX = left + cornerX * (extent - 10), atY = top + cornerY * (extent - 10);
+            painter.fillRect(atX, cornerY ? atY + 8 : atY, 10, 2, style.ink);
+            painter.fillRect(cornerX ? atX + 8 : atX, atY, 2, 10, style.ink);
         }
+    } else {
+        frame(painter, left, top, extent, 2, style.ink);
+    }
+    int node = 0;
+    for (const logic::PatternPart& part : parts)
+        node = part.node != 0 ? part.node : node;
+    if (node != 0) {
+        painter.setFont(numberFont);
+        painter.setPen(second ? kSecondColourInk : style.ink);
+        painter.drawText(QRect(x + 34, y + 35, 12, 12), Qt::AlignRight | Qt::AlignBottom,
+                         QString::number(node));
     }
 }
 
@@ -103,6 +177,7 @@ BoardPainter::BoardPainter()
     : entryFont_(verdanaFont(kEntryPixels)),
       candidateFont_(verdanaFont(kCandidatePixels)),
       labelFont_(verdanaFont(kLabelPixels)),
+      nodeFont_(verdanaFont(kNodePixels)),
       entryHeight_(QFontMetrics(entryFont_).height()),
       labelHeight_(QFontMetrics(labelFont_).height()) {
     const QFontMetrics entry(entryFont_), label(labelFont_);
@@ -134,6 +209,7 @@ void BoardPainter::paint(QPainter& painter, const BoardView& view, const logic::
         }
     }
     paintLinesAndFrame(painter, x0, y0);
+    if (marking && marking->kind == logic::MarkingKind::pattern) paintLinks(painter, geometry, *marking);
     paintMarginLabels(painter, x0, y0);
     painter.restore();
 }
@@ -144,7 +220,7 @@ void BoardPainter::paintCell(QPainter& painter, const BoardView& view, const log
     constexpr int outline = BoardGeometry::kCellOutline;
     painter.fillRect(x, y, outline, outline, kCellOutline);
     painter.fillRect(x + 1, y + 1, outline - 2, outline - 2, kCellInterior);
-    if (marking) paintMarking(painter, marking->kind, x, y);
+    if (marking) paintMarking(painter, *marking, row * 9 + column, x, y, nodeFont_);
     painter.setPen(view.taskGrid.cell(column, row).empty() ? kOtherCell : kGiven);
 
     const std::string& text = view.workField.cell(column, row);
@@ -182,6 +258,26 @@ void BoardPainter::paintCell(QPainter& painter, const BoardView& view, const log
             painter.drawLine(left - 1, top + 11, left + 7, top + 1);
         painter.setPen(view.taskGrid.cell(column, row).empty() ? kOtherCell : kGiven);
     }
+}
+
+// A chain's links from one candidate to the next: strong ones a solid line, weak ones dashed, so the
+// chain reads in order from node to node without colour.
+void BoardPainter::paintLinks(QPainter& painter, const BoardGeometry& geometry,
+                              const logic::HintMarking& marking) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const auto at = [&](int cell, int digit) {
+        const PixelRect outline = geometry.cellOutline(cell % 9, cell / 9);
+        if (digit < 1) return QPointF(outline.x + kPitch / 2.0, outline.y + kPitch / 2.0);
+        return QPointF(outline.x + 9 + (digit - 1) % 3 * 10, outline.y + 8 + (digit - 1) / 3 * 11);
+    };
+    for (const logic::PatternLink& link : marking.links) {
+        QPen pen(markingStyle(logic::MarkingKind::pattern).ink, link.strong ? 2.5 : 1.5);
+        if (!link.strong) pen.setDashPattern({3, 3});
+        painter.setPen(pen);
+        painter.drawLine(at(link.from, link.digit), at(link.to, link.digit));
+    }
+    painter.restore();
 }
 
 void BoardPainter::paintCursor(QPainter& painter, const BoardView& view, SelectedCell cell) const {

@@ -43,11 +43,14 @@ private:
     void paintCell(QPainter& painter, const BoardView& view, const logic::HintMarking* marking, int column,
                    int row, int x, int y) const;
     void paintLinesAndFrame(QPainter& painter, int x0, int y0) const;
+    void paintLinks(QPainter& painter, const BoardGeometry& geometry,
+                    const logic::HintMarking& marking) const;
     void paintMarginLabels(QPainter& painter, int x0, int y0) const;
 
     QFont entryFont_;
     QFont candidateFont_;
     QFont labelFont_;
+    QFont nodeFont_;
     int entryHeight_;
     int labelHeight_;
     std::array<Label, 10> entryDigits_;  // "0" to "9", the usual entries, laid out once

@@ -14,8 +14,13 @@ FreshTaskPage::FreshTaskPage(const Task& task)
     : givens_(task.givens), workField_(freshWorkField()), riddleLines_(riddleListLines(task.riddleLines)) {}
 
 FreshTaskPage::FreshTaskPage(const WorksheetTask& sheet)
-    : givens_(sheet.givens), workField_(sheet.workField), riddleLines_(riddleListLines(sheet.riddleLines)) {}
+    : givens_(sheet.givens),
+      workField_(sheet.workField),
+      riddleLines_(riddleListLines(sheet.riddleLines)),
+      riddleCells_(sheet.riddleCells) {}
 
 TaskPage FreshTaskPage::page() const {
-    return {{givens_, workField_, false, kStartBoardSize.width, kStartBoardSize.height}, riddleLines_};
+    return {{givens_, workField_, false, kStartBoardSize.width, kStartBoardSize.height},
+            riddleLines_,
+            riddleCells_};
 }

@@ -27,4 +27,5 @@ private:
     CellGrid givens_;
     CellGrid workField_;
     QStringList riddleLines_;
+    std::vector<int> riddleCells_;
 };

@@ -5,11 +5,15 @@
 #include <QTransform>
 
 #include "draw/verdana_font.h"
+#include "grid/cell_index.h"
 
 namespace {
 
 constexpr int kRiddlePoints = 9;
 constexpr int kFooterPoints = 8;
+// A riddle cell's mark: a solid corner, in the board's pixels; black, so a grey copy keeps it.
+constexpr double kRiddleMarkInset = 3;
+constexpr double kRiddleMarkSide = 11;
 
 QRect toQRect(const PixelRect& rect) {
     return {rect.x, rect.y, rect.width, rect.height};
@@ -17,12 +21,14 @@ QRect toQRect(const PixelRect& rect) {
 
 // Drawn as the stretched bitmap of the paint box would be, but as vectors: crisp at any resolution.
 void paintPicture(QPainter& painter, const PageLayout& layout, const BoardPainter& boardPainter,
-                  const BoardView& board) {
+                  const TaskPage& page) {
     const PictureTransform map = layout.pictureTransform();
     painter.save();
     painter.setClipRect(toQRect(layout.picture()));
-    painter.setTransform(QTransform(map.scaleX, 0, 0, map.scaleY, map.shiftX, map.shiftY));
-    boardPainter.paint(painter, board);
+    // On top of whatever the caller moved the page by.
+    painter.setTransform(QTransform(map.scaleX, 0, 0, map.scaleY, map.shiftX, map.shiftY), true);
+    boardPainter.paint(painter, page.board);
+    paintRiddleMarks(painter, page.board, page.riddleCells);
     painter.restore();
 }
 
@@ -40,6 +46,22 @@ void paintRiddleLines(QPainter& painter, const PageLayout& layout, const QString
 }
 
 }  // namespace
+
+void paintRiddleMarks(QPainter& painter, const BoardView& board, const std::vector<int>& cells) {
+    const BoardGeometry geometry(board.width, board.height);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    for (const int cell : cells) {
+        const PixelRect outline = geometry.cellOutline(columnOf(cell), rowOf(cell));
+        // Inside the cell's lines, where the digit a pupil writes does not reach.
+        const double x = outline.x + kRiddleMarkInset, y = outline.y + kRiddleMarkInset;
+        const QPointF corner[] = {{x, y}, {x + kRiddleMarkSide, y}, {x, y + kRiddleMarkSide}};
+        painter.drawPolygon(corner, 3);
+    }
+    painter.restore();
+}
 
 void paintFooter(QPainter& painter, int left, int width, int pageHeight, const QString& footer) {
     painter.setFont(printFont(kFooterPoints));
@@ -59,7 +81,7 @@ QFont printFont(int points, bool bold) {
 void TaskPagePainter::paint(QPainter& painter, const PrintableArea& area, const TaskPage& page,
                             const QString& footer) const {
     const PageLayout layout(area.printer, page.board.width, page.board.height);
-    paintPicture(painter, layout, board_, page.board);
+    paintPicture(painter, layout, board_, page);
     paintRiddleLines(painter, layout, page.riddleLines, area.height);
     // Centred under the picture.
     const PixelRect picture = layout.picture();

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "draw/board_painter.h"
 #include "layout/page_layout.h"
@@ -12,6 +13,9 @@
 struct TaskPage {
     BoardView board;          // drawn from the grids, never read back from the screen
     QStringList riddleLines;  // one printed line each, as far as the page allows
+    // Cells marked on the board as riddle cells (reading-order numbers): a worksheet's, so a pupil
+    // tells them from the other empty cells. The window's printed page marks none.
+    std::vector<int> riddleCells = {};
 };
 
 // Where the painter's origin lies on the paper and how much of it may carry ink.
@@ -28,6 +32,10 @@ QFont printFont(int points, bool bold = false);
 // One small line centred across `width` pixels from `left`, its letters resting on the bottom edge
 // of a printable area `pageHeight` high.
 void paintFooter(QPainter& painter, int left, int width, int pageHeight, const QString& footer);
+
+// Marks riddle cells on a board painted in the paint box's own pixels: a small solid triangle in
+// each cell's top-left corner.
+void paintRiddleMarks(QPainter& painter, const BoardView& board, const std::vector<int>& cells);
 
 class TaskPagePainter {
 public:

@@ -1,15 +1,19 @@
 #include "pdf/sheet_writer.h"
 
+#include <QFontMetrics>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "draw/answer_key_painter.h"
 #include "draw/fresh_task_page.h"
 #include "draw/task_page_painter.h"
+#include "layout/window_layout.h"
 #include "pdf/descriptor_device.h"
 #include "solver/search.h"
 #include "task/lcg.h"
@@ -21,18 +25,18 @@ namespace {
 
 // The resolution of a cups-pdf queue, on which "Aufgabe drucken" prints the same page.
 constexpr int kDotsPerInch = 1200;
-// Qt's PDF printer keeps these margins on every side; the plain worksheet keeps them too.
-constexpr double kMarginPoints = 10;
-// A worksheet with a header band keeps everything this far inside the paper's edges, beyond
-// where printers cut.
+// A worksheet keeps everything this far inside the paper's edges, beyond where printers cut.
 constexpr double kSafeMarginMillimetres = 10;
 constexpr double kPointsPerMillimetre = 72 / 25.4;
 // The header band fills the white above the board's frame (0.8 inch from the paper's top), so the
 // board and the riddle list keep their places, and a full riddle list its every line.
 constexpr int kTitlePoints = 12;
 constexpr int kNameLinePoints = 10;
-// Between the name line and the frame, and the footer's lift off the bottom margin.
-constexpr double kGapMillimetres = 0.8;
+// Between the name line and the frame, so a pupil's name never touches the board; between the title
+// and the name line; and the footer's lift off the bottom margin.
+constexpr double kNameGapMillimetres = 3.5;
+constexpr double kTitleGapMillimetres = 1;
+constexpr double kFooterLiftMillimetres = 0.8;
 
 QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
@@ -54,9 +58,11 @@ LevelRange levelsOf(const SheetOptions& options) {
     return {options.lowestLevel, options.highestLevel};
 }
 
-// The task's solution as the search finds it; an unsolved cell stays empty.
-Answer solve(std::uint32_t number, const Task& task) {
-    Answer answer{number, task.givens, task.givens};
+// The task's solution as the search finds it, with the cells its sheet asks as riddles; an
+// unsolved cell stays empty.
+Answer solve(std::uint32_t number, const Task& task, const SheetOptions& options) {
+    Answer answer{number, worksheetTask(task, options.seed, number, options.riddlesPerTask).riddleCells,
+                  task.givens};
     NullSearchHost quiet;
     const SearchResult result = search(answer.solution, SearchParams::solveProblem(), quiet);
     if (result.outcome != SearchOutcome::finished) answer.solution = task.givens;
@@ -93,6 +99,7 @@ public:
                 printable.height()};
     }
     int paperWidth() const { return writer_.pageLayout().fullRectPixels(kDotsPerInch).width(); }
+    int paperHeight() const { return writer_.pageLayout().fullRectPixels(kDotsPerInch).height(); }
 
 private:
     DescriptorDevice& file_;
@@ -101,21 +108,56 @@ private:
     bool started_ = false;
 };
 
+// Fonts measured as the PDF draws them, without a page to draw on.
+QFontMetrics printMetrics(const QFont& font) {
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        const int dotsPerMetre = static_cast<int>(kDotsPerInch / 0.0254 + 0.5);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        return image;
+    }();
+    return QFontMetrics(font, &device);
+}
+
+// How far the task page moves down so that the header band fits above the board's frame at
+// `frameTop`, below the printable area's top.
+int headerShift(int frameTop, bool withTitle) {
+    int height = toPixels(kNameGapMillimetres) + printMetrics(printFont(kNameLinePoints)).height();
+    if (withTitle)
+        height += toPixels(kTitleGapMillimetres) + printMetrics(printFont(kTitlePoints, true)).height();
+    return std::max(0, height - frameTop);
+}
+
 // The title, centred on the board, and "Name: … Klasse: … Datum: …" under it, at the board's left,
-// between the printable area's top and the board's frame at `frameTop`.
+// above the board's frame at `frameTop`.
 void paintHeaderBand(QPainter& painter, const PixelRect& board, int frameTop, const QString& title) {
     painter.setPen(Qt::black);
     painter.setFont(printFont(kNameLinePoints));
-    const int nameBaseline = frameTop - toPixels(kGapMillimetres) - painter.fontMetrics().descent();
+    const int nameBaseline = frameTop - toPixels(kNameGapMillimetres) - painter.fontMetrics().descent();
     painter.drawText(QPoint(board.x, nameBaseline), fromUtf8(kHeaderBandLine));
     const int nameTop = nameBaseline - painter.fontMetrics().ascent();
     if (title.isEmpty()) return;
     painter.setFont(printFont(kTitlePoints, true));
     const QFontMetrics metrics = painter.fontMetrics();
-    const QString shown = metrics.elidedText(title, Qt::ElideRight, board.width);
-    painter.drawText(
-        QPoint(board.x + (board.width - metrics.horizontalAdvance(shown)) / 2, nameTop - metrics.descent()),
-        shown);
+    painter.drawText(QPoint(board.x + (board.width - metrics.horizontalAdvance(title)) / 2,
+                            nameTop - toPixels(kTitleGapMillimetres) - metrics.descent()),
+                     title);
+}
+
+}  // namespace
+
+int centringShift(int pictureLeft, int pictureWidth, int paperWidth) {
+    const int shift = (paperWidth - pictureWidth) / 2 - pictureLeft;
+    return shift / kCentringStep * kCentringStep;
+}
+
+namespace {
+
+int pictureWidth() {
+    return PageLayout({kDotsPerInch, kDotsPerInch, 0, 0}, kStartBoardSize.width, kStartBoardSize.height)
+        .picture()
+        .width;
 }
 
 class SheetRun {
@@ -124,8 +166,7 @@ public:
         : options_(options), pageDone_(pageDone) {}
 
     SheetEnd write(DescriptorDevice& sheet, DescriptorDevice* answerKey) {
-        const double margin =
-            options_.headerBand ? kSafeMarginMillimetres * kPointsPerMillimetre : kMarginPoints;
+        const double margin = kSafeMarginMillimetres * kPointsPerMillimetre;
         PdfPages tasks(sheet, margin);
         if (!tasks.begin()) return SheetEnd::failed;
         std::unique_ptr<PdfPages> separate;
@@ -158,17 +199,22 @@ private:
             const QString footer =
                 fromUtf8(taskFooter(number, options_.count, rated.rating, setCode(options_)));
             QPainter& painter = pages.painter();
+            const TaskPage taskPage = page.page();
+            const PageLayout layout(area.printer, taskPage.board.width, taskPage.board.height);
+            const PixelRect picture = layout.picture();
+            painter.save();
+            const int across =
+                centringShift(picture.x + area.printer.offsetX, picture.width, pages.paperWidth());
+            painter.translate(across, 0);
             if (options_.headerBand) {
-                const TaskPage taskPage = page.page();
-                const PageLayout layout(area.printer, taskPage.board.width, taskPage.board.height);
-                paintHeaderBand(painter, layout.picture(), layout.picture().y, fromUtf8(options_.title));
-                taskPainter.paint(painter, area, taskPage);
-                const PixelRect picture = layout.picture();
-                paintFooter(painter, picture.x, picture.width, area.height - toPixels(kGapMillimetres),
-                            footer);
-            } else {
-                taskPainter.paint(painter, area, page.page(), footer);
+                painter.translate(0, headerShift(picture.y, !options_.title.empty()));
+                paintHeaderBand(painter, picture, picture.y, fromUtf8(options_.title));
             }
+            taskPainter.paint(painter, area, taskPage);
+            painter.restore();
+            // Lifted off the safe margin: the footer, the only link to the key, is never cut.
+            paintFooter(painter, picture.x + across, picture.width,
+                        area.height - toPixels(kFooterLiftMillimetres), footer);
             if (!pageFinished()) return SheetEnd::cancelled;
         }
         return SheetEnd::written;
@@ -179,7 +225,8 @@ private:
         if (files.empty()) return SheetEnd::written;
         std::vector<AnswerKeyPainter> painters;
         for (PdfPages* file : files)
-            painters.emplace_back(file->area(), file->paperWidth());
+            painters.emplace_back(file->area(), file->paperWidth(), file->paperHeight(),
+                                  fromUtf8(answerKeyTitle(options_.title)));
         Lcg again(options_.seed);
         std::vector<Answer> answers;
         const auto answerPages = static_cast<std::uint32_t>(answerPageCount(options_));
@@ -187,7 +234,7 @@ private:
         for (std::uint32_t page = 1; page <= answerPages; ++page) {
             answers.clear();
             for (; answers.size() < AnswerKeyPainter::kAnswersPerPage && number <= options_.count; ++number)
-                answers.push_back(solve(number, nextTaskInRange(again, levelsOf(options_)).task));
+                answers.push_back(solve(number, nextTaskInRange(again, levelsOf(options_)).task, options_));
             const QString footer = fromUtf8(answerFooter(page, answerPages, setCode(options_)));
             for (std::size_t i = 0; i < files.size(); ++i) {
                 if (!files[i]->next()) return SheetEnd::failed;
@@ -206,6 +253,10 @@ private:
 };
 
 }  // namespace
+
+bool titleFitsOneLine(const std::string& title) {
+    return printMetrics(printFont(kTitlePoints, true)).horizontalAdvance(fromUtf8(title)) <= pictureWidth();
+}
 
 std::uint64_t sheetPageCount(const SheetOptions& options) {
     return options.count + answerCopies(options) * answerPageCount(options);

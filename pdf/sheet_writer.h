@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "cli/sheet_options.h"
 
@@ -14,6 +15,17 @@ class DescriptorDevice;
 std::uint64_t sheetPageCount(const SheetOptions& options);
 
 enum class SheetEnd { written, failed, cancelled };
+
+// Whether a title fits its one line above the board, as wide as the board's picture. A Qt GUI
+// application must exist (the title is measured in the pages' font).
+bool titleFitsOneLine(const std::string& title);
+
+// How far a worksheet moves the task page across to centre the board's picture (left edge and width
+// in device pixels from the paper's left edge) on the paper: the board and the riddle list beneath
+// it, which starts at the picture's left. Whole multiples of kCentringStep, so the page stays the
+// window's printed page moved by whole pixels at 150 dpi too.
+inline constexpr int kCentringStep = 8;
+int centringShift(int pictureLeft, int pictureWidth, int paperWidth);
 
 // `pageDone` hears the number of finished pages after each page and answers whether to go on.
 // `answerKey` receives the answer key as a file of its own, where options.answerFile asks for

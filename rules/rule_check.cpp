@@ -34,11 +34,31 @@ public:
     }
 
     void reset() { counts_.fill(0); }
+    const CellGrid& work() const { return work_; }
 
 private:
     const CellGrid& work_;
     std::array<int, 10> counts_{};
 };
+
+// The cells of a unit that hold `digit`, and the place for the ear that names them: "8 doppelt in
+// Zeile A, A3 und A8". `cellOf(k)` names the unit's cells for k = 0 to 8.
+template <typename CellOf>
+void nameClash(const CellGrid& work, int digit, const std::string& unitName, CellOf cellOf,
+               RuleCheck& conflict) {
+    conflict.place = std::to_string(digit) + " doppelt in " + unitName;
+    conflict.cells.clear();
+    std::vector<std::string> labels;
+    for (int k = 0; k < 9; ++k) {
+        const auto [column, row] = cellOf(k);
+        const std::string& text = work.cell(column, row);
+        if (!isCountedCell(text) || toWholeNumber(text) != digit) continue;
+        conflict.cells.push_back(CellGrid::index(column, row));
+        labels.push_back(cellLabel(column, row));
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        conflict.place += (i == 0 ? ", " : i + 1 == labels.size() ? " und " : ", ") + labels[i];
+}
 
 // One unit, named for the ear: the nine cells that `cellOf(k)` names for k = 0 to 8.
 template <typename CellOf>
@@ -49,10 +69,11 @@ std::optional<RuleCheck> checkUnit(UnitCounter& counter, const std::string& unit
         if (auto error = counter.count(column, row))
             return RuleCheck{RuleVerdict::notANumber, "", std::move(*error)};
     }
-    if (const int digit = counter.repeatedDigit())
-        return RuleCheck{RuleVerdict::conflict, kConflictText, "",
-                         std::to_string(digit) + " doppelt in " + unitName};
-    return std::nullopt;
+    const int digit = counter.repeatedDigit();
+    if (digit == 0) return std::nullopt;
+    RuleCheck conflict{RuleVerdict::conflict, kConflictText, ""};
+    nameClash(counter.work(), digit, unitName, cellOf, conflict);
+    return conflict;
 }
 
 struct Cell {
@@ -77,6 +98,33 @@ RuleCheck checkRules(const CellGrid& work) {
     for (int i = 0; i < CellGrid::kCells; ++i)
         if (!isCountedCell(work.at(i))) return {RuleVerdict::open, "", ""};
     return {RuleVerdict::solved, kSolvedText, ""};
+}
+
+void nameClashOfCell(const CellGrid& work, int column, int row, RuleCheck& conflict) {
+    const std::string& text = work.cell(column, row);
+    if (conflict.verdict != RuleVerdict::conflict || !isCountedCell(text)) return;
+    const std::optional<long> number = toWholeNumber(text);
+    if (!number || *number < 1 || *number > 9) return;
+    const int digit = static_cast<int>(*number);
+    const auto holdsTwice = [&](auto cellOf) {
+        int count = 0;
+        for (int k = 0; k < 9; ++k) {
+            const auto [c, r] = cellOf(k);
+            const std::string& other = work.cell(c, r);
+            if (isCountedCell(other) && toWholeNumber(other) == digit) ++count;
+        }
+        return count > 1;
+    };
+    const auto inRow = [row](int k) { return Cell{k, row}; };
+    const auto inColumn = [column](int k) { return Cell{column, k}; };
+    const int box = boxOf(column, row);
+    const auto inBox = [box](int k) { return Cell{box % 3 * 3 + k % 3, box / 3 * 3 + k / 3}; };
+    if (holdsTwice(inRow))
+        nameClash(work, digit, rowName(row), inRow, conflict);
+    else if (holdsTwice(inColumn))
+        nameClash(work, digit, columnName(column), inColumn, conflict);
+    else if (holdsTwice(inBox))
+        nameClash(work, digit, blockName(box), inBox, conflict);
 }
 
 bool givensAnswered(const CellGrid& task, const CellGrid& work) {

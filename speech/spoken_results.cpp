@@ -9,7 +9,7 @@ namespace {
 constexpr std::size_t kCellsNamed = 3;
 
 std::string withPrefix(const char* prefix, const std::vector<int>& changed, const CellGrid& after) {
-    return std::string(prefix) + ": " + spokenChanges(changed, after);
+    return std::string(prefix) + ", " + spokenChanges(changed, after);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ std::string spokenNewTask(const CellGrid& taskGrid) {
     int riddles = 0;
     for (int i = 0; i < CellGrid::kCells; ++i)
         if (!taskGrid.at(i).empty()) ++riddles;
-    return "Neue Aufgabe: " + std::to_string(riddles) + " Rätsel";
+    return "Neue Aufgabe, " + std::to_string(riddles) + " Rätsel";
 }
 
 std::string spokenRuleCheck(const RuleCheck& check) {

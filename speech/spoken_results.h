@@ -1,6 +1,6 @@
 // What a screen reader announces after each command of the window: short German texts built from
 // the cells the command changed and the work field after it, so a player who cannot see the board
-// hears what changed.
+// hears what changed. Commas stand where a colon would be spelt out as "Doppelpunkt".
 #pragma once
 
 #include <string>
@@ -18,18 +18,18 @@ std::string spokenCellResult(const CellGrid& work, int column, int row);
 // "nichts geändert" where none changed.
 std::string spokenChanges(const std::vector<int>& changed, const CellGrid& after);
 
-// "Rückgängig: B2 leer", "Wiederholen: B2 5".
+// "Rückgängig, B2 leer", "Wiederholen, B2 5".
 std::string spokenUndo(const std::vector<int>& changed, const CellGrid& after);
 std::string spokenRedo(const std::vector<int>& changed, const CellGrid& after);
 
-// "Hilfe geben: 45 Felder", "Feld ausfüllen: B2 5", "Problem lösen: 55 Felder".
+// "Hilfe geben, 45 Felder", "Feld ausfüllen, B2 5", "Problem lösen, 55 Felder".
 std::string spokenCandidateHint(const std::vector<int>& changed, const CellGrid& after);
 std::string spokenReveal(const std::vector<int>& changed, const CellGrid& after);
 std::string spokenSolve(const std::vector<int>& changed, const CellGrid& after);
 
-// "Neue Aufgabe: 26 Rätsel": one riddle for each given of the task grid.
+// "Neue Aufgabe, 26 Rätsel": one riddle for each given of the task grid.
 std::string spokenNewTask(const CellGrid& taskGrid);
 
-// The rule check as heard: a conflict with its place ("Fehlerhafte Zahl im Arbeitsfeld! 8 doppelt
-// in Zeile A"), the congratulation, and "" where the status line stays empty.
+// The rule check as heard: a conflict with its place and cells ("Fehlerhafte Zahl im Arbeitsfeld!
+// 8 doppelt in Zeile A, A3 und A8"), the congratulation, and "" where the status line stays empty.
 std::string spokenRuleCheck(const RuleCheck& check);

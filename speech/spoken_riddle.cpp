@@ -4,6 +4,9 @@
 #include <cctype>
 
 #include "grid/cell_grid.h"
+#include "speech/ear_text.h"
+#include "speech/foreign_words.h"
+#include "speech/german_numbers.h"
 
 namespace {
 
@@ -12,37 +15,46 @@ struct Spelling {
     std::string_view words;  // with blanks around, where the sign stands between operands
 };
 
-// Longest signs first where one begins another.
-constexpr std::array<Spelling, 18> kSpellings{{
-    {"...", " und so weiter "},
+// Signs said the same wherever they stand; longest first where one begins another.
+constexpr std::array<Spelling, 12> kSpellings{{
     {"\xC2\xB2", " hoch 2 "},          // ²
     {"\xC2\xB3", " hoch 3 "},          // ³
     {"\xC2\xB7", " mal "},             // ·
     {"\xC2\xB0", " Grad "},            // °
     {"\xE2\x88\x9A", " Wurzel aus "},  // √
+    {"\xE2\x88\x92", " minus "},       // the minus sign
     {"^", " hoch "},
     {"+", " plus "},
     {"*", " mal "},
-    {"/", " geteilt durch "},
-    {":", " geteilt durch "},
     {"=", " gleich "},
     {"%", " Prozent "},
-    {"!", " Fakultät "},
-    {"(", " Klammer auf "},
-    {")", " Klammer zu "},
     {"PI", " Pi "},
-    {"\xE2\x88\x92", " minus "},  // the minus sign
 }};
+
+// Opening and closing quote marks of every kind, in UTF-8.
+constexpr std::array<std::string_view, 8> kQuotes{"\xE2\x80\x9E", "\xE2\x80\x9C", "\xE2\x80\x9D", "\xC2\xAB",
+                                                  "\xC2\xBB",     "\xE2\x80\x9A", "\xE2\x80\x98", "\""};
 
 bool isLetter(char c) {
     // Bytes of multi-byte characters (umlauts) count as letters.
     return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
 }
 
+bool isDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c));
+}
+
 bool isUpper(char c) {
     return std::isupper(static_cast<unsigned char>(c));
 }
 
+std::size_t quoteAt(std::string_view text) {
+    for (const std::string_view quote : kQuotes)
+        if (text.starts_with(quote)) return quote.size();
+    return 0;
+}
+
+// Words appended with single blanks between them.
 void appendWords(std::string& spoken, std::string_view words) {
     for (const char c : words) {
         if (c == ' ' && (spoken.empty() || spoken.back() == ' ')) continue;
@@ -50,57 +62,291 @@ void appendWords(std::string& spoken, std::string_view words) {
     }
 }
 
-// After an operand a bar closes an absolute value, elsewhere it opens one; "²", ")" and "!" end
-// operands, operators and "(" do not.
-bool endsOperand(std::string_view sign) {
-    return sign == "\xC2\xB2" || sign == "\xC2\xB3" || sign == ")" || sign == "!" || sign == "PI" ||
-           sign == "...";
+// A pause: a comma after the last word, then `words` and a comma where any are given.
+void appendPause(std::string& spoken, std::string_view words = {}) {
+    while (!spoken.empty() && spoken.back() == ' ')
+        spoken.pop_back();
+    if (!spoken.empty() && spoken.back() != ',') spoken += ',';
+    spoken += ' ';
+    if (words.empty()) return;
+    spoken += words;
+    spoken += ", ";
 }
 
-}  // namespace
+std::size_t digitsFrom(std::string_view text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && isDigit(text[end]))
+        ++end;
+    return end;
+}
 
-std::string spokenRiddle(std::string_view riddle) {
-    std::string spoken;
-    bool afterOperand = false;
-    for (std::size_t i = 0; i < riddle.size();) {
-        const std::string_view rest = riddle.substr(i);
+// "0,5": a decimal comma at `at`, not a pause.
+bool isDigitAfterComma(std::string_view text, std::size_t at) {
+    return at + 1 < text.size() && text[at] == ',' && isDigit(text[at + 1]);
+}
+
+char previousNonBlank(std::string_view text, std::size_t at) {
+    while (at > 0)
+        if (text[--at] != ' ') return text[at];
+    return '\0';
+}
+
+char nextNonBlank(std::string_view text, std::size_t at) {
+    while (at < text.size() && text[at] == ' ')
+        ++at;
+    return at < text.size() ? text[at] : '\0';
+}
+
+bool restIsBlank(std::string_view text, std::size_t at) {
+    return nextNonBlank(text, at) == '\0';
+}
+
+bool isOperatorSign(char c) {
+    return std::string_view("+-*/:^=|").find(c) != std::string_view::npos;
+}
+
+// The position of the bracket that closes the one at `open`, or npos.
+std::size_t closingBracket(std::string_view text, std::size_t open, char opening, char closing) {
+    int depth = 0;
+    for (std::size_t i = open; i < text.size(); ++i) {
+        if (text[i] == opening) ++depth;
+        if (text[i] == closing && --depth == 0) return i;
+    }
+    return std::string_view::npos;
+}
+
+// A bracket at the riddle's end around words only ("(Farm der Tiere)", "(gekürzt)") is a note,
+// not a part of a calculation: it is said after a pause, without "Klammer". A term ("/ (ab)") is
+// no note.
+bool isNote(std::string_view text, std::size_t open, std::size_t close) {
+    if (close == std::string_view::npos || !restIsBlank(text, close + 1)) return false;
+    if (open > 0 && text[open - 1] != ' ') return false;
+    if (isOperatorSign(previousNonBlank(text, open))) return false;
+    const std::string_view inside = text.substr(open + 1, close - open - 1);
+    for (const char c : inside)
+        if (isOperatorSign(c) || c == '(') return false;
+    // "²", "³", "·" and "√" begin with these bytes.
+    return inside.find("\xC2\xB2") == std::string_view::npos &&
+           inside.find("\xC2\xB3") == std::string_view::npos &&
+           inside.find("\xC2\xB7") == std::string_view::npos &&
+           inside.find("\xE2\x88\x9A") == std::string_view::npos;
+}
+
+// "auf Englisch „one“": the quoted word as a German voice says it right.
+std::string withForeignWordsSpoken(std::string_view riddle) {
+    constexpr std::string_view kOpen = "\xE2\x80\x9E", kClose = "\xE2\x80\x9C";  // „ “
+    std::string text(riddle);
+    for (std::size_t at = text.find("auf "); at != std::string::npos; at = text.find("auf ", at + 1)) {
+        const std::size_t language = at + 4;
+        const std::size_t blank = text.find(' ', language);
+        if (blank == std::string::npos || !isUpper(text[language])) continue;
+        const std::string name = text.substr(language, blank - language);
+        if (!name.ends_with("isch") && name != "Latein") continue;
+        if (text.compare(blank + 1, kOpen.size(), kOpen) != 0) continue;
+        const std::size_t wordStart = blank + 1 + kOpen.size();
+        const std::size_t wordEnd = text.find(kClose, wordStart);
+        if (wordEnd == std::string::npos) continue;
+        const std::string word = text.substr(wordStart, wordEnd - wordStart);
+        text.replace(blank + 1, wordEnd + kClose.size() - blank - 1, foreignWordForTheEar(name, word));
+    }
+    return text;
+}
+
+// The base of the numbers a riddle writes in another system: 2 for "Dualzahl", "Binärzahl",
+// "Dualsystem", 3 for "Ternärsystem", 10 else.
+int numberBase(std::string_view riddle) {
+    if (riddle.find("Dual") != std::string_view::npos || riddle.find("inär") != std::string_view::npos)
+        return 2;
+    if (riddle.find("Ternär") != std::string_view::npos) return 3;
+    return 10;
+}
+
+class RiddleReader {
+public:
+    explicit RiddleReader(std::string_view text) : text_(text), base_(numberBase(text)) {}
+
+    std::string read() {
+        while (at_ < text_.size())
+            readNext();
+        return forTheEar(spoken_);
+    }
+
+private:
+    void readNext() {
+        const std::string_view rest = text_.substr(at_);
         const char c = rest[0];
-        if (c == '-') {
-            // A hyphen joins two words ("Fibonacci-Zahl"); anywhere else it is a minus.
-            const bool hyphen = i > 0 && isLetter(riddle[i - 1]) && rest.size() > 1 && isUpper(rest[1]);
-            appendWords(spoken, hyphen ? "-" : " minus ");
-            afterOperand = false;
-            ++i;
-            continue;
+        if (const std::size_t quote = quoteAt(rest)) return skip(quote);
+        if (isDigit(c)) return readNumber();
+        switch (c) {
+            case '-': {
+                // A hyphen joins two words ("Fibonacci-Zahl"); anywhere else it is a minus.
+                const bool hyphen =
+                    at_ > 0 && isLetter(text_[at_ - 1]) && rest.size() > 1 && isUpper(rest[1]);
+                return say(hyphen ? "-" : " minus ", 1, false);
+            }
+            case '|':
+                return readBar();
+            case '(':
+                return openBracket();
+            case ')':
+                return closeBracket();
+            case '[':
+                return openInterval();
+            case ']': {
+                const bool interval = intervalOpen_;
+                intervalOpen_ = false;
+                return say(interval ? ", Grenzen eingeschlossen " : " ", 1, true);
+            }
+            case ';':
+                if (intervalOpen_) return say(" bis ", 1, false);
+                appendPause(spoken_);
+                return skip(1);
+            case ':':
+                return readColon();
+            case '/':
+                return say(" geteilt durch ", 1, false);
+            case '!':
+                return readExclamation();
+            case '.':
+                if (rest.starts_with("...")) return readGap();
+                break;
+            default:
+                break;
         }
-        if (c == '|') {
-            // The closing bar is not said: the ear hears where the value ends from the pause.
-            if (!afterOperand) appendWords(spoken, " Betrag von ");
-            ++i;
-            continue;
-        }
-        const Spelling* spelt = nullptr;
         for (const Spelling& spelling : kSpellings) {
             // "PI" is a word of its own, not the start of "PIN".
             if (spelling.sign == "PI" && rest.size() > 2 && isLetter(rest[2])) continue;
             if (rest.starts_with(spelling.sign)) {
-                spelt = &spelling;
-                break;
+                const bool endsOperand =
+                    spelling.sign == "PI" || spelling.sign == "\xC2\xB2" || spelling.sign == "\xC2\xB3";
+                return say(spelling.words, spelling.sign.size(), endsOperand);
             }
         }
-        if (spelt) {
-            appendWords(spoken, spelt->words);
-            afterOperand = endsOperand(spelt->sign);
-            i += spelt->sign.size();
-            continue;
-        }
-        appendWords(spoken, rest.substr(0, 1));
-        if (c != ' ') afterOperand = std::isalnum(static_cast<unsigned char>(c)) || isLetter(c);
-        ++i;
+        appendWords(spoken_, rest.substr(0, 1));
+        if (c != ' ') afterOperand_ = isLetter(c) || c == '.' || c == ',';
+        ++at_;
     }
-    while (!spoken.empty() && spoken.back() == ' ')
-        spoken.pop_back();
-    return spoken;
+
+    void say(std::string_view words, std::size_t signLength, bool endsOperand) {
+        appendWords(spoken_, words);
+        afterOperand_ = endsOperand;
+        at_ += signLength;
+    }
+
+    void skip(std::size_t length) { at_ += length; }
+
+    // A number: a fraction "1/3" in words, a number of another base digit by digit, else as written.
+    void readNumber() {
+        const std::size_t end = digitsFrom(text_, at_);
+        const std::string_view digits = text_.substr(at_, end - at_);
+        const bool standsAlone = at_ == 0 || (!isLetter(text_[at_ - 1]) && text_[at_ - 1] != ',');
+        const bool decimal =
+            end < text_.size() && text_[end] == ',' && end + 1 < text_.size() && isDigit(text_[end + 1]);
+        if (standsAlone && end + 1 < text_.size() && text_[end] == '/' && isDigit(text_[end + 1])) {
+            const std::size_t denominatorEnd = digitsFrom(text_, end + 1);
+            const bool whole = denominatorEnd == text_.size() || (!isLetter(text_[denominatorEnd]) &&
+                                                                  !isDigitAfterComma(text_, denominatorEnd));
+            const std::optional<std::string> words =
+                whole && digits.size() <= 3 && denominatorEnd - end - 1 <= 3
+                    ? fractionWords(std::stoi(std::string(digits)),
+                                    std::stoi(std::string(text_.substr(end + 1, denominatorEnd - end - 1))))
+                    : std::nullopt;
+            if (words) return say(" " + *words + " ", denominatorEnd - at_, true);
+        }
+        if (base_ != 10 && standsAlone && !decimal && fitsBase(digits)) {
+            std::string words = " ";
+            for (const char digit : digits)
+                words += digitWord(digit - '0') + ' ';
+            return say(words, digits.size(), true);
+        }
+        appendWords(spoken_, digits);
+        afterOperand_ = true;
+        at_ = end;
+    }
+
+    bool fitsBase(std::string_view digits) const {
+        for (const char digit : digits)
+            if (digit - '0' >= base_) return false;
+        return true;
+    }
+
+    // After an operand a bar closes an absolute value, elsewhere it opens one. Its end is said
+    // where more of the calculation follows it.
+    void readBar() {
+        if (!afterOperand_ || openBars_ == 0) {
+            ++openBars_;
+            return say(" Betrag von ", 1, false);
+        }
+        --openBars_;
+        if (!restIsBlank(text_, at_ + 1)) appendPause(spoken_, "Ende Betrag");
+        afterOperand_ = true;
+        ++at_;
+    }
+
+    void openBracket() {
+        const bool note = isNote(text_, at_, closingBracket(text_, at_, '(', ')'));
+        notes_.push_back(note);
+        if (note) {
+            appendPause(spoken_);
+            return skip(1);
+        }
+        say(" Klammer auf ", 1, false);
+    }
+
+    void closeBracket() {
+        const bool note = !notes_.empty() && notes_.back();
+        if (!notes_.empty()) notes_.pop_back();
+        if (note) return skip(1);
+        say(" Klammer zu ", 1, true);
+    }
+
+    // "[-2; 5]": the closed interval from -2 to 5.
+    void openInterval() {
+        const std::size_t close = closingBracket(text_, at_, '[', ']');
+        intervalOpen_ = close != std::string_view::npos &&
+                        text_.substr(at_, close - at_).find(';') != std::string_view::npos;
+        say(intervalOpen_ ? " von " : " ", 1, false);
+    }
+
+    // A colon divides ("345 : 69", "LX : XII") unless text follows it ("sagt zur ...: „Schöner“").
+    void readColon() {
+        const char next = nextNonBlank(text_, at_ + 1);
+        if (isDigit(next) || next == '(' || next == '|' || isUpper(next))
+            return say(" geteilt durch ", 1, false);
+        appendPause(spoken_);
+        skip(1);
+    }
+
+    // "5!" is the factorial; an exclamation in a text ("Schöner Gürtel!") is not said.
+    void readExclamation() {
+        const char before = previousNonBlank(text_, at_);
+        if (isDigit(before) || before == ')') return say(" Fakultät ", 1, true);
+        skip(1);
+    }
+
+    // "..." continues a sum ("1 + 2 + ... + 10") or leaves a gap in a text to be filled.
+    void readGap() {
+        const char before = previousNonBlank(text_, at_), after = nextNonBlank(text_, at_ + 3);
+        const auto arithmetic = [](char c) { return c == '+' || c == '-' || c == '*' || c == '='; };
+        const bool series = arithmetic(before) || arithmetic(after);
+        say(series ? " und so weiter " : " Lücke ", 3, true);
+    }
+
+    std::string_view text_;
+    int base_;
+    std::size_t at_ = 0;
+    std::string spoken_;
+    bool afterOperand_ = false;
+    int openBars_ = 0;
+    bool intervalOpen_ = false;
+    std::vector<bool> notes_;
+};
+
+}  // namespace
+
+std::string spokenRiddle(std::string_view riddle) {
+    const std::string text = withForeignWordsSpoken(riddle);
+    return RiddleReader(text).read();
 }
 
 std::optional<std::string> riddleOfCell(const std::vector<std::string>& riddleLines, int column, int row) {

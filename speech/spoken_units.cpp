@@ -43,10 +43,10 @@ std::string spokenUnit(const CellGrid& work, UnitKind kind, int index) {
     const std::string placed = digitList(counts, [](int count) { return count > 0; });
     const std::string missing = digitList(counts, [](int count) { return count == 0; });
     const std::string twice = digitList(counts, [](int count) { return count > 1; });
-    std::string spoken = name + ':';
+    std::string spoken = name + ',';
     if (placed.empty()) return spoken + " nichts gesetzt";
     spoken += " gesetzt" + placed;
-    spoken += missing.empty() ? "; vollständig" : "; fehlen" + missing;
-    if (!twice.empty()) spoken += "; doppelt" + twice;
+    spoken += missing.empty() ? ", vollständig" : ", fehlen" + missing;
+    if (!twice.empty()) spoken += ", doppelt" + twice;
     return spoken;
 }

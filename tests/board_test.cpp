@@ -113,6 +113,9 @@ TEST(RuleCheck, ReportsConflictSolvedOrNothing) {
     CellGrid columnDouble;
     columnDouble.setCell(6, 0, "7");
     columnDouble.setCell(6, 8, "7");
+    CellGrid threeInColumn;
+    for (const int row : {0, 4, 8})
+        threeInColumn.setCell(1, row, "5");
     CellGrid almost = gridOf(kSolved);
     almost.setCell(3, 3, " ");
     CellGrid wrongButValid = gridOf(kSolved);  // swap two digits' names everywhere: still a valid grid
@@ -140,11 +143,13 @@ TEST(RuleCheck, ReportsConflictSolvedOrNothing) {
         {"candidate strings never count", candidatesIgnored, RuleVerdict::open, ""},
         {"blanks never count", blanksIgnored, RuleVerdict::open, ""},
         {"double in a row", withDoubleInRow, RuleVerdict::conflict, "Fehlerhafte Zahl im Arbeitsfeld!",
-         "9 doppelt in Zeile A"},
+         "9 doppelt in Zeile A, A1 und A7"},
         {"double in a box only", boxOnly, RuleVerdict::conflict, "Fehlerhafte Zahl im Arbeitsfeld!",
-         "4 doppelt in Block 1"},
+         "4 doppelt in Block 1, A1 und B2"},
         {"double in a column only", columnDouble, RuleVerdict::conflict, "Fehlerhafte Zahl im Arbeitsfeld!",
-         "7 doppelt in Spalte 7"},
+         "7 doppelt in Spalte 7, A7 und I7"},
+        {"three of a digit are all named", threeInColumn, RuleVerdict::conflict,
+         "Fehlerhafte Zahl im Arbeitsfeld!", "5 doppelt in Spalte 2, A2, E2 und I2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,7 +158,44 @@ TEST(RuleCheck, ReportsConflictSolvedOrNothing) {
         EXPECT_EQ(check.statusText, c.status);
         EXPECT_EQ(check.errorText, "");
         EXPECT_EQ(check.place, c.place);
+        // The cells are those the place names, each holding the doubled digit.
+        EXPECT_EQ(check.cells.empty(), check.verdict != RuleVerdict::conflict);
+        for (const int cell : check.cells) {
+            EXPECT_NE(std::string(c.place).find(cellLabel(cell % 9, cell / 9)), std::string::npos);
+            EXPECT_EQ(c.work.at(cell), std::string(c.place).substr(0, 1));
+        }
     }
+}
+
+TEST(RuleCheck, TheEarHearsWhereTheCommittedCellClashes) {
+    CellGrid work;
+    work.setCell(0, 0, "9");  // A1 and A7 clash first in the check's order
+    work.setCell(6, 0, "9");
+    work.setCell(4, 4, "3");  // E5 clashes in its column with I5, and in its block with F6
+    work.setCell(4, 8, "3");
+    work.setCell(5, 5, "3");
+    struct Case {
+        const char* name;
+        int column;
+        int row;
+        const char* place;
+    } const cases[] = {
+        {"a cell's row comes first", 6, 0, "9 doppelt in Zeile A, A1 und A7"},
+        {"then its column", 4, 4, "3 doppelt in Spalte 5, E5 und I5"},
+        {"then its block", 5, 5, "3 doppelt in Block 5, E5 und F6"},
+        {"a cell without a clash keeps the check's place", 2, 2, "9 doppelt in Zeile A, A1 und A7"},
+        {"an empty cell too", 8, 8, "9 doppelt in Zeile A, A1 und A7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RuleCheck check = checkRules(work);
+        nameClashOfCell(work, c.column, c.row, check);
+        EXPECT_EQ(check.place, c.place);
+        EXPECT_EQ(check.cells.size(), 2u);
+    }
+    RuleCheck open = checkRules(CellGrid());
+    nameClashOfCell(work, 4, 4, open);
+    EXPECT_EQ(open.place, "") << "only a conflict is named";
 }
 
 TEST(RuleCheck, NonDigitEntryStopsTheCheckUnlessAConflictCameFirst) {

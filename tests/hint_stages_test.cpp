@@ -301,3 +301,53 @@ TEST(HintSteps, AWorkFieldWithoutASolutionIsNamedBroken) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pattern stage's marking of the level's fixture: the main pattern's (the last pattern stage
+// whose text has no lead "Erst:" or "Dann:").
+logic::HintMarking mainPatternMarking(int level) {
+    logic::HintMarking found;
+    for (const HintStep& step : hintSteps(kNoTask, gridOf(levelGrid(level).grid)))
+        if (step.marking.kind == logic::MarkingKind::pattern &&
+            step.text.find("Erst:") == std::string::npos && step.text.find("Dann:") == std::string::npos)
+            found = step.marking;
+    return found;
+}
+
+// The board tells a pattern's parts apart: a wing's pivot from its wings, a colouring's two colours,
+// a chain's cells in order, each linked to the next.
+TEST(HintSteps, MarkThePartsOfAPattern) {
+    using logic::PartRole;
+    const logic::HintMarking wing = mainPatternMarking(logic::kXYWing);
+    ASSERT_EQ(wing.parts.size(), 3u);
+    EXPECT_EQ(wing.parts[0].role, PartRole::pivot);
+    EXPECT_EQ(wing.parts[0].cell, wing.cells[0]);
+    EXPECT_EQ(wing.parts[1].role, PartRole::wing);
+    EXPECT_EQ(wing.parts[2].role, PartRole::wing);
+
+    const logic::HintMarking colouring = mainPatternMarking(logic::kSimpleColouring);
+    int colours[2] = {0, 0};
+    for (const logic::PatternPart& part : colouring.parts)
+        ++colours[part.role == PartRole::colourA ? 0 : 1];
+    EXPECT_GT(colours[0], 0);
+    EXPECT_GT(colours[1], 0);
+    EXPECT_EQ(colours[0] + colours[1], static_cast<int>(colouring.cells.size()));
+    // Each link joins cells of the two colours.
+    for (const logic::PatternLink& link : colouring.links)
+        EXPECT_NE(colouring.partsOf(link.from)[0].role, colouring.partsOf(link.to)[0].role);
+
+    const logic::HintMarking chain = mainPatternMarking(logic::kXYChain);
+    ASSERT_EQ(chain.parts.size(), chain.cells.size());
+    ASSERT_EQ(chain.links.size() + 1, chain.cells.size());
+    for (std::size_t i = 0; i < chain.cells.size(); ++i) {
+        EXPECT_EQ(chain.partsOf(chain.cells[i])[0].node, i + 1);
+        if (i > 0) {
+            EXPECT_EQ(chain.links[i - 1].from, chain.cells[i - 1]);
+            EXPECT_EQ(chain.links[i - 1].to, chain.cells[i]);
+            EXPECT_FALSE(chain.links[i - 1].strong);
+        }
+    }
+}
+
+}  // namespace

@@ -2,14 +2,23 @@
 // and the short announcements after each command.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "grid/cell_index.h"
 #include "grid/grid_line.h"
+#include "speech/ear_text.h"
+#include "speech/german_numbers.h"
 #include "speech/spoken_results.h"
 #include "speech/spoken_riddle.h"
 #include "speech/spoken_units.h"
+#include "task/catalogue.h"
 
 namespace {
 
@@ -34,8 +43,9 @@ TEST(SpokenRiddle, SpellsOutTheSignsInGerman) {
     } const cases[] = {
         {"35 - 3² - 5²", "35 minus 3 hoch 2 minus 5 hoch 2"},
         {"3³ - 5²", "3 hoch 3 minus 5 hoch 2"},
-        {"|24 - 32| + 1", "Betrag von 24 minus 32 plus 1"},
-        {"||9 - 16| -2|", "Betrag von Betrag von 9 minus 16 minus 2"},
+        {"|24 - 32| + 1", "Betrag von 24 minus 32, Ende Betrag, plus 1"},
+        {"||9 - 16| -2|", "Betrag von Betrag von 9 minus 16, Ende Betrag, minus 2"},
+        {"|7 - 9|", "Betrag von 7 minus 9"},
         {"|5 + (-3) · 4|", "Betrag von 5 plus Klammer auf minus 3 Klammer zu mal 4"},
         {"Kotangens von PI/4", "Kotangens von Pi geteilt durch 4"},
         {"Erste Dezimalziffer von Pi", "Erste Dezimalziffer von Pi"},
@@ -44,9 +54,40 @@ TEST(SpokenRiddle, SpellsOutTheSignsInGerman) {
         {"345 : 69", "345 geteilt durch 69"},
         {"Zähler des vollständig gekürzten Bruchs 12 / 30",
          "Zähler des vollständig gekürzten Bruchs 12 geteilt durch 30"},
+        {"Nenner von 1/3 : 3/7", "Nenner von ein Drittel geteilt durch drei Siebtel"},
+        {"Nenner von 2/3 - 13/24", "Nenner von zwei Drittel minus dreizehn Vierundzwanzigstel"},
+        {"(7/5) / (7/40)",
+         "Klammer auf sieben Fünftel Klammer zu geteilt durch Klammer auf sieben Vierzigstel Klammer zu"},
+        {"3 (1/1 + 1/2)", "3 Klammer auf ein Ganzes plus ein Halb Klammer zu"},
+        {"Periodenlänge des Bruchs 1/11", "Periodenlänge des Bruchs ein Elftel"},
+        {"Zähler von 2/5 - 1/3, gekürzt", "Zähler von zwei Fünftel minus ein Drittel, gekürzt"},
+        {"Zähler von 8 · (5/6 - 3/4), gekürzt",
+         "Zähler von 8 mal Klammer auf fünf Sechstel minus drei Viertel Klammer zu, gekürzt"},
+        {"Ergebnis von (a - b) / (ab)",
+         "Ergebnis von Klammer auf a minus b Klammer zu geteilt durch Klammer auf ab Klammer zu"},
+        {"1 / (2x - 2)", "1 geteilt durch Klammer auf 2x minus 2 Klammer zu"},
         {"512 - 507", "512 minus 507"},
         {"Ziffer, auf die 7^8 endet", "Ziffer, auf die 7 hoch 8 endet"},
         {"Erste Ziffer von 5!", "Erste Ziffer von 5 Fakultät"},
+        {"7! / 1008", "7 Fakultät geteilt durch 1008"},
+        {"Die Null sagt zur ...: „Schöner Gürtel!“", "Die Null sagt zur Lücke, Schöner Gürtel"},
+        {"„Die ... Raben“ (Märchen der Brüder Grimm)", "Die Lücke Raben, Märchen der Brüder Grimm"},
+        {"3! („3 Fakultät“)", "3 Fakultät, 3 Fakultät"},
+        {"Zähler von 1/8 : 11/72 (gekürzt)",
+         "Zähler von ein Achtel geteilt durch elf Zweiundsiebzigstel, gekürzt"},
+        {"(Kubikwurzel von 2) hoch 9", "Klammer auf Kubikwurzel von 2 Klammer zu hoch 9"},
+        {"Anzahl der ganzen Zahlen im Intervall [-2; 5]",
+         "Anzahl der ganzen Zahlen im Intervall von minus 2 bis 5, Grenzen eingeschlossen"},
+        {"als Dualzahl 1001", "als Dualzahl eins null null eins"},
+        {"Zahl, die 100 im Dualsystem lautet", "Zahl, die eins null null im Dualsystem lautet"},
+        {"im Dualsystem 10000 : 100", "im Dualsystem eins null null null null geteilt durch eins null null"},
+        {"im Ternärsystem 22", "im Ternärsystem zwei zwei"},
+        {"auf Englisch „one“", "auf Englisch wann, buchstabiert O N E"},
+        {"auf Latein „quinque“", "auf Latein kwinkwe, buchstabiert Q U I N Q U E"},
+        {"auf Französisch „deux“", "auf Französisch dö, buchstabiert D E U X"},
+        {"auf Klingonisch „wa’“", "auf Klingonisch buchstabiert W A"},
+        {"Ergebnis von LX : XII", "Ergebnis von LX geteilt durch XII"},
+        {"Rest bei 83 : 13", "Rest bei 83 geteilt durch 13"},
         {"2 cos 60°", "2 cos 60 Grad"},
         {"Nullstelle von y = -x + 2", "Nullstelle von y gleich minus x plus 2"},
         {"(x²-2xy+y²) / (2x-2y) mit x = 6 und y = 2",
@@ -54,8 +95,11 @@ TEST(SpokenRiddle, SpellsOutTheSignsInGerman) {
          "Klammer zu mit x gleich 6 und y gleich 2"},
         {"Zinsen bei 1,5 % Zinssatz und 200 Grundwert", "Zinsen bei 1,5 Prozent Zinssatz und 200 Grundwert"},
         {"0,9 + 0,09 + ...", "0,9 plus 0,09 plus und so weiter"},
+        {"(1 + 2 + 3 + ... + 10) : 11",
+         "Klammer auf 1 plus 2 plus 3 plus und so weiter plus 10 Klammer zu geteilt durch 11"},
+        {"Die Oktave ist die ... Stufe der Tonleiter", "Die Oktave ist die Lücke Stufe der Tonleiter"},
         {"Größte einstellige Fibonacci-Zahl", "Größte einstellige Fibonacci-Zahl"},
-        {"  1/2  +  1/3 ", "1 geteilt durch 2 plus 1 geteilt durch 3"},
+        {"  1/2  +  1/3 ", "ein Halb plus ein Drittel"},
         {"", ""},
     };
     for (const Case& c : cases) {
@@ -100,12 +144,12 @@ TEST(SpokenUnits, SaysPlacedMissingAndDoubleDigits) {
         const char* spoken;
     } const cases[] = {
         {"a row with a double", work, UnitKind::row, 0,
-         "Zeile A: gesetzt 5 7; fehlen 1 2 3 4 6 8 9; doppelt 5"},
-        {"a column", work, UnitKind::column, 0, "Spalte 1: gesetzt 5; fehlen 1 2 3 4 6 7 8 9"},
-        {"a block", work, UnitKind::block, 0, "Block 1: gesetzt 1 5; fehlen 2 3 4 6 7 8 9"},
-        {"an empty block", work, UnitKind::block, 8, "Block 9: nichts gesetzt"},
-        {"a full row", solved, UnitKind::row, 8, "Zeile I: gesetzt 1 2 3 4 5 6 7 8 9; vollständig"},
-        {"the last block", solved, UnitKind::block, 8, "Block 9: gesetzt 1 2 3 4 5 6 7 8 9; vollständig"},
+         "Zeile A, gesetzt 5 7, fehlen 1 2 3 4 6 8 9, doppelt 5"},
+        {"a column", work, UnitKind::column, 0, "Spalte 1, gesetzt 5, fehlen 1 2 3 4 6 7 8 9"},
+        {"a block", work, UnitKind::block, 0, "Block 1, gesetzt 1 5, fehlen 2 3 4 6 7 8 9"},
+        {"an empty block", work, UnitKind::block, 8, "Block 9, nichts gesetzt"},
+        {"a full row", solved, UnitKind::row, 8, "Zeile I, gesetzt 1 2 3 4 5 6 7 8 9, vollständig"},
+        {"the last block", solved, UnitKind::block, 8, "Block 9, gesetzt 1 2 3 4 5 6 7 8 9, vollständig"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,16 +177,16 @@ TEST(SpokenResults, AnnouncesWhatACommandChanged) {
         {"committed candidates", spokenCellResult(candidates, 1, 1), "B2 Kandidaten 1 2 5"},
         {"a cleared cell", spokenCellResult(cleared, 1, 1), "B2 leer"},
         {"an untouched cell", spokenCellResult(fresh, 1, 1), "B2 leer"},
-        {"undo of an entry", spokenUndo(differingCells(entered, fresh), fresh), "Rückgängig: B2 leer"},
-        {"redo of an entry", spokenRedo(differingCells(fresh, entered), entered), "Wiederholen: B2 5"},
-        {"cells row by row", spokenRedo(differingCells(fresh, two), two), "Wiederholen: B2 5, C7 7"},
+        {"undo of an entry", spokenUndo(differingCells(entered, fresh), fresh), "Rückgängig, B2 leer"},
+        {"redo of an entry", spokenRedo(differingCells(fresh, entered), entered), "Wiederholen, B2 5"},
+        {"cells row by row", spokenRedo(differingCells(fresh, two), two), "Wiederholen, B2 5, C7 7"},
         {"many cells as a count", spokenSolve(differingCells(fresh, solved), solved),
-         "Problem lösen: 81 Felder"},
-        {"a reveal", spokenReveal(differingCells(fresh, entered), entered), "Feld ausfüllen: B2 5"},
+         "Problem lösen, 81 Felder"},
+        {"a reveal", spokenReveal(differingCells(fresh, entered), entered), "Feld ausfüllen, B2 5"},
         {"a hint that changed nothing", spokenCandidateHint(differingCells(fresh, fresh), fresh),
-         "Hilfe geben: nichts geändert"},
-        {"a new task", spokenNewTask(solved), "Neue Aufgabe: 81 Rätsel"},
-        {"a task without givens", spokenNewTask(CellGrid()), "Neue Aufgabe: 0 Rätsel"},
+         "Hilfe geben, nichts geändert"},
+        {"a new task", spokenNewTask(solved), "Neue Aufgabe, 81 Rätsel"},
+        {"a task without givens", spokenNewTask(CellGrid()), "Neue Aufgabe, 0 Rätsel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,8 +198,286 @@ TEST(SpokenResults, RuleCheckNamesTheConflictsPlace) {
     CellGrid work;
     work.setCell(2, 0, "8");
     work.setCell(7, 0, "8");
-    EXPECT_EQ(spokenRuleCheck(checkRules(work)), "Fehlerhafte Zahl im Arbeitsfeld! 8 doppelt in Zeile A");
+    EXPECT_EQ(spokenRuleCheck(checkRules(work)),
+              "Fehlerhafte Zahl im Arbeitsfeld! 8 doppelt in Zeile A, A3 und A8");
     const CellGrid solved = parseGridLine(kSolved).value();
     EXPECT_EQ(spokenRuleCheck(checkRules(solved)), "Gratulation! Sie haben das Sudoku-Rätsel gelöst!");
     EXPECT_EQ(spokenRuleCheck(checkRules(CellGrid())), "") << "an open board leaves the status line empty";
+}
+
+TEST(EarText, TurnsSpeltSignsIntoPauses) {
+    struct Case {
+        const char* text;
+        const char* heard;
+    } const cases[] = {
+        {" Tipp: schau auf Block 2.", "Tipp, schau auf Block 2."},
+        {"Zeile A; fehlen 3", "Zeile A, fehlen 3"},
+        {" Tipp: Zuerst „Neue Aufgabe“ – oder ein Rätsel eintippen.",
+         "Tipp, Zuerst Neue Aufgabe – oder ein Rätsel eintippen."},
+        {"«Paar» ‚1‘ \"2\" 'x'", "Paar 1 2 x"},
+        {"um 12:30 Uhr", "um 12 30 Uhr"},
+        {"Ende:", "Ende"},
+        {"Klammer zu , gekürzt", "Klammer zu, gekürzt"},
+        {"Fehlerhafte Zahl im Arbeitsfeld!", "Fehlerhafte Zahl im Arbeitsfeld!"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(forTheEar(c.text), c.heard);
+        EXPECT_TRUE(isFitForTheEar(forTheEar(c.text)));
+    }
+    EXPECT_FALSE(isFitForTheEar("Tipp: x"));
+    EXPECT_FALSE(isFitForTheEar("a; b"));
+    EXPECT_FALSE(isFitForTheEar("„x“"));
+}
+
+TEST(GermanNumbers, SaysNumbersAndFractionsInWords) {
+    EXPECT_EQ(numberWord(0), "null");
+    EXPECT_EQ(numberWord(17), "siebzehn");
+    EXPECT_EQ(numberWord(21), "einundzwanzig");
+    EXPECT_EQ(numberWord(72), "zweiundsiebzig");
+    EXPECT_EQ(numberWord(100), "hundert");
+    EXPECT_EQ(numberWord(301), "dreihunderteins");
+    EXPECT_EQ(numberWord(1000), std::nullopt);
+    EXPECT_EQ(fractionWords(1, 2), "ein Halb");
+    EXPECT_EQ(fractionWords(3, 2), "drei Halbe");
+    EXPECT_EQ(fractionWords(1, 3), "ein Drittel");
+    EXPECT_EQ(fractionWords(5, 6), "fünf Sechstel");
+    EXPECT_EQ(fractionWords(3, 7), "drei Siebtel");
+    EXPECT_EQ(fractionWords(11, 72), "elf Zweiundsiebzigstel");
+    EXPECT_EQ(fractionWords(1, 100), "ein Hundertstel");
+    EXPECT_EQ(fractionWords(4, 1), "vier Ganze");
+    EXPECT_EQ(fractionWords(1, 0), std::nullopt);
+}
+
+namespace {
+
+// A listener's arithmetic: the spoken form of a calculation read back into its value, from the
+// words alone. Commas are pauses; "Betrag von" runs to "Ende Betrag" or to the end.
+class SpokenArithmetic {
+public:
+    explicit SpokenArithmetic(const std::string& spoken) {
+        std::string word;
+        for (const char c : spoken + ' ') {
+            if (c == ' ' || c == ',') {
+                if (!word.empty()) words_.push_back(word);
+                word.clear();
+            } else {
+                word += c;
+            }
+        }
+    }
+
+    std::optional<double> value() {
+        const std::optional<double> result = sum();
+        return result && at_ == words_.size() ? result : std::nullopt;
+    }
+
+private:
+    bool take(const char* word) {
+        if (at_ < words_.size() && words_[at_] == word) return ++at_, true;
+        return false;
+    }
+    bool take(const char* first, const char* second) {
+        if (at_ + 1 < words_.size() && words_[at_] == first && words_[at_ + 1] == second)
+            return at_ += 2, true;
+        return false;
+    }
+
+    std::optional<double> sum() {
+        std::optional<double> left = product();
+        while (left) {
+            if (take("plus")) {
+                const auto right = product();
+                left = right ? std::optional(*left + *right) : std::nullopt;
+            } else if (take("minus")) {
+                const auto right = product();
+                left = right ? std::optional(*left - *right) : std::nullopt;
+            } else {
+                break;
+            }
+        }
+        return left;
+    }
+
+    std::optional<double> product() {
+        std::optional<double> left = power();
+        while (left) {
+            if (take("mal")) {
+                const auto right = power();
+                left = right ? std::optional(*left * *right) : std::nullopt;
+            } else if (take("geteilt", "durch")) {
+                const auto right = power();
+                left = right && *right != 0 ? std::optional(*left / *right) : std::nullopt;
+            } else if (at_ < words_.size() && words_[at_] == "Klammer" && at_ + 1 < words_.size() &&
+                       words_[at_ + 1] == "auf") {
+                const auto right = power();  // "3 Klammer auf ..." multiplies
+                left = right ? std::optional(*left * *right) : std::nullopt;
+            } else {
+                break;
+            }
+        }
+        return left;
+    }
+
+    std::optional<double> power() {
+        std::optional<double> base = signedValue();
+        while (base && take("hoch")) {
+            const auto exponent = signedValue();
+            base = exponent ? std::optional(std::pow(*base, *exponent)) : std::nullopt;
+        }
+        return base;
+    }
+
+    std::optional<double> signedValue() {
+        if (take("minus")) {
+            const auto value = signedValue();
+            return value ? std::optional(-*value) : std::nullopt;
+        }
+        std::optional<double> value = primary();
+        while (value && take("Fakultät")) {
+            double factorial = 1;
+            for (int k = 2; k <= static_cast<int>(*value); ++k)
+                factorial *= k;
+            value = factorial;
+        }
+        return value;
+    }
+
+    std::optional<double> primary() {
+        if (take("Klammer", "auf")) {
+            const auto inside = sum();
+            return inside && take("Klammer", "zu") ? inside : std::nullopt;
+        }
+        if (take("Betrag", "von")) {
+            const auto inside = sum();
+            take("Ende", "Betrag");
+            return inside ? std::optional(std::abs(*inside)) : std::nullopt;
+        }
+        if (take("Wurzel", "aus")) {
+            const auto inside = signedValue();
+            return inside ? std::optional(std::sqrt(*inside)) : std::nullopt;
+        }
+        if (at_ >= words_.size()) return std::nullopt;
+        const std::string& word = words_[at_];
+        if (std::all_of(word.begin(), word.end(),
+                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+            ++at_;
+            return std::stod(word);
+        }
+        // A fraction: a number word and the denominator's noun.
+        if (at_ + 1 >= words_.size()) return std::nullopt;
+        const std::optional<int> numerator = word == "ein" ? std::optional(1) : parseNumberWord(word);
+        const std::optional<int> denominator = denominatorOf(words_[at_ + 1]);
+        if (!numerator || !denominator) return std::nullopt;
+        at_ += 2;
+        return static_cast<double>(*numerator) / *denominator;
+    }
+
+    static std::optional<int> denominatorOf(std::string noun) {
+        if (noun.empty() || !std::isupper(static_cast<unsigned char>(noun[0]))) return std::nullopt;
+        noun[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(noun[0])));
+        if (noun == "halb" || noun == "halbe") return 2;
+        if (noun == "ganzes" || noun == "ganze") return 1;
+        if (noun == "drittel") return 3;
+        if (noun == "siebtel") return 7;
+        if (noun == "achtel") return 8;
+        for (const char* ending : {"stel", "tel"})
+            if (noun.ends_with(ending))
+                if (auto number = parseNumberWord(noun.substr(0, noun.size() - std::strlen(ending))))
+                    return number;
+        return std::nullopt;
+    }
+
+    // German number words below a thousand, built up from their parts: "zweiundsiebzig".
+    static std::optional<int> parseNumberWord(const std::string& word) {
+        static const std::vector<std::pair<std::string, int>> units{
+            {"eins", 1}, {"ein", 1},   {"zwei", 2},   {"drei", 3}, {"vier", 4},
+            {"fünf", 5}, {"sechs", 6}, {"sieben", 7}, {"acht", 8}, {"neun", 9}};
+        static const std::vector<std::pair<std::string, int>> whole{
+            {"zehn", 10},    {"elf", 11},     {"zwölf", 12},   {"sechzehn", 16}, {"siebzehn", 17},
+            {"zwanzig", 20}, {"dreißig", 30}, {"vierzig", 40}, {"fünfzig", 50},  {"sechzig", 60},
+            {"siebzig", 70}, {"achtzig", 80}, {"neunzig", 90}};
+        if (word.empty()) return std::nullopt;
+        if (const std::size_t hundred = word.find("hundert"); hundred != std::string::npos) {
+            const std::string head = word.substr(0, hundred), tail = word.substr(hundred + 7);
+            const std::optional<int> count = head.empty() ? std::optional(1) : parseNumberWord(head);
+            const std::optional<int> rest = tail.empty() ? std::optional(0) : parseNumberWord(tail);
+            return count && rest ? std::optional(*count * 100 + *rest) : std::nullopt;
+        }
+        for (const auto& [name, value] : whole)
+            if (word == name) return value;
+        if (word.ends_with("zehn")) {
+            const auto unit = parseNumberWord(word.substr(0, word.size() - 4));
+            return unit && *unit < 10 ? std::optional(*unit + 10) : std::nullopt;
+        }
+        if (const std::size_t und = word.find("und"); und != std::string::npos) {
+            const auto unit = parseNumberWord(word.substr(0, und)),
+                       tens = parseNumberWord(word.substr(und + 3));
+            return unit && tens && *unit < 10 && *tens % 10 == 0 ? std::optional(*unit + *tens)
+                                                                 : std::nullopt;
+        }
+        for (const auto& [name, value] : units)
+            if (word == name) return value;
+        return std::nullopt;
+    }
+
+    std::vector<std::string> words_;
+    std::size_t at_ = 0;
+};
+
+// A riddle that is a calculation alone: digits, blanks and arithmetic signs.
+bool isCalculation(const std::string& riddle) {
+    static const std::regex calculation(R"(^([0-9 +*/:()|!^-]|²|³|·)+$)");
+    return std::regex_match(riddle, calculation);
+}
+
+}  // namespace
+
+TEST(SpokenArithmetic, ReadsTheSpokenFormBack) {
+    EXPECT_EQ(SpokenArithmetic("Betrag von 24 minus 32, Ende Betrag, plus 1").value(), 9);
+    EXPECT_EQ(SpokenArithmetic("Betrag von 24 minus 32 plus 1").value(), 7)
+        << "without its end, the bar runs on";
+    EXPECT_EQ(SpokenArithmetic("ein Drittel geteilt durch drei Siebtel").value(), 7.0 / 9);
+    EXPECT_EQ(SpokenArithmetic("zwei Fünftel minus ein Drittel").value(), 2.0 / 5 - 1.0 / 3);
+    EXPECT_EQ(SpokenArithmetic("35 minus 3 hoch 2 minus 5 hoch 2").value(), 1);
+    EXPECT_EQ(SpokenArithmetic("1 geteilt durch 3 geteilt durch 3 geteilt durch 7").value(), 1.0 / 63);
+    EXPECT_EQ(SpokenArithmetic("4 Fakultät geteilt durch 2 hoch 2").value(), 6);
+    EXPECT_EQ(SpokenArithmetic("3 Klammer auf ein Ganzes plus ein Halb Klammer zu").value(), 4.5);
+    EXPECT_EQ(
+        SpokenArithmetic("Wurzel aus Klammer auf 11 hoch 2 minus 6 hoch 2 minus 2 hoch 2 Klammer zu").value(),
+        9);
+    EXPECT_EQ(SpokenArithmetic("elf Zweiundsiebzigstel").value(), 11.0 / 72);
+    EXPECT_EQ(SpokenArithmetic("plus 3").value(), std::nullopt);
+    EXPECT_EQ(SpokenArithmetic("3 und so weiter").value(), std::nullopt);
+}
+
+// Every riddle of the catalogue as heard: nothing left for the voice to spell out or skip, and
+// every riddle that is a calculation alone computes to its digit from the spoken words.
+TEST(SpokenRiddle, EveryCatalogueRiddleCanBeWorkedOutByEar) {
+    const CatalogueLines& riddles = riddleCatalogue();
+    const int perDigit = riddlesPerDigit(riddles);
+    int calculations = 0;
+    for (int digit = 1; digit <= 9; ++digit) {
+        for (int number = 0; number < perDigit; ++number) {
+            const std::string& riddle = riddleText(riddles, perDigit, digit, number);
+            const std::string spoken = spokenRiddle(riddle);
+            SCOPED_TRACE(riddle + " -> " + spoken);
+            EXPECT_FALSE(spoken.empty());
+            EXPECT_TRUE(isFitForTheEar(spoken));
+            for (const char* sign : {"|", "/", "...", "!", "²", "³", "^", "[", "]", "·"})
+                EXPECT_EQ(spoken.find(sign), std::string::npos) << sign;
+            const bool otherBase =
+                riddle.find("Dual") != std::string::npos || riddle.find("Ternär") != std::string::npos;
+            const bool digits =
+                std::any_of(spoken.begin(), spoken.end(), [](char c) { return std::isdigit(c); });
+            EXPECT_FALSE(otherBase && digits) << "a number of another base is read digit by digit";
+            if (!isCalculation(riddle)) continue;
+            ++calculations;
+            const std::optional<double> value = SpokenArithmetic(spoken).value();
+            ASSERT_TRUE(value.has_value());
+            EXPECT_NEAR(*value, digit, 1e-9);
+        }
+    }
+    EXPECT_GE(calculations, 20) << "the catalogue's calculations are all read back";
 }

@@ -40,6 +40,13 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     const QGuiApplication application(qtArgc, qtArgv);
+    if (!titleFitsOneLine(options.title)) {
+        std::fputs(
+            "quadrelo-sheets: --titel: Der Titel ist zu lang für seine Zeile über dem Spielfeld; "
+            "bitte kürzen.\nHilfe: quadrelo-sheets --help\n",
+            stderr);
+        return kUsageError;
+    }
 
     const bool showBar = isatty(STDERR_FILENO) && options.count > kTasksWorthABar;
     ProgressMeter meter(showBar ? stderr : nullptr, sheetPageCount(options));

@@ -12,6 +12,7 @@
 #include "cli/level_option.h"
 #include "grid/grid_line.h"
 #include "solver/search.h"
+#include "speech/spoken_riddle.h"
 #include "task/lcg.h"
 #include "task/task_generator.h"
 #include "tools/grid_lines.h"
@@ -142,6 +143,15 @@ std::string_view outcomeName(SearchOutcome outcome) {
     return "unknown";
 }
 
+// One riddle a line in, its spoken form a line out: what F4 on the board says after the cell's name.
+int runReadAloud(std::istream& in, std::ostream& out) {
+    for (std::string line; std::getline(in, line);) {
+        if (line.ends_with('\r')) line.pop_back();
+        out << spokenRiddle(line) << '\n';
+    }
+    return 0;
+}
+
 int runSolve(const SolveOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
     SearchParams params = SearchParams::solveProblem();
     params.progressInterval = options.interval;
@@ -173,6 +183,9 @@ int main(int argc, char** argv) {
     HintOptions hintOptions;
     const CLI::App* hint = addHintCommand(app, hintOptions);
     const CLI::App* rate = addRateCommand(app);
+    const CLI::App* readAloud = app.add_subcommand(
+        "vorlesen",
+        "Liest Rätsel von der Standardeingabe, eines je Zeile, und schreibt je Zeile, wie F4 es vorliest");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -183,5 +196,6 @@ int main(int argc, char** argv) {
     if (app.got_subcommand("solve")) return runSolve(solveOptions, std::cin, std::cout, std::cerr);
     if (hint->parsed()) return runHint(hintOptions, std::cin, std::cout, std::cerr);
     if (rate->parsed()) return runRate(std::cin, std::cout, std::cerr);
+    if (readAloud->parsed()) return runReadAloud(std::cin, std::cout);
     return reportMissingCommand(app, kUsageError);
 }

@@ -20,3 +20,16 @@ std::string answerFooter(std::uint32_t number, std::uint32_t pages, const std::s
 std::string answerHeading(std::uint32_t number) {
     return "Lösung " + std::to_string(number);
 }
+
+std::string answerKeyTitle(const std::string& setTitle) {
+    return setTitle.empty() ? std::string(kAnswerKeyTitle) : std::string(kAnswerKeyTitle) + " · " + setTitle;
+}
+
+std::vector<std::string> riddleAnswers(const std::vector<int>& riddleCells, const CellGrid& solution) {
+    std::vector<std::string> entries;
+    entries.reserve(riddleCells.size());
+    for (const int cell : riddleCells)
+        entries.push_back(std::string(1, static_cast<char>('A' + rowOf(cell))) +
+                          std::to_string(columnOf(cell) + 1) + " = " + solution.at(cell));
+    return entries;
+}

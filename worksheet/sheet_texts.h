@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "grid/cell_grid.h"
 
 // The footer of task page `number` (from 1) of `count`, with the task's rating (how hard its
 // hardest logical step is) and the set's code (set_code.h), which makes the set again:
@@ -17,5 +20,18 @@ std::string answerHeading(std::uint32_t number);
 
 inline constexpr const char* kAnswerKeyTitle = "Lösungen";
 
+// The title over every page of the answer key: "Lösungen", with the set's title where it has one
+// ("Lösungen · Klasse 4b"), so loose pages find their set.
+std::string answerKeyTitle(const std::string& setTitle);
+
+// What a teacher marks on a sheet: each riddle's cell and answer in reading order,
+// "A9 = 3 · B3 = 3 · C1 = 7", one entry per riddle cell (reading-order numbers).
+std::vector<std::string> riddleAnswers(const std::vector<int>& riddleCells, const CellGrid& solution);
+
+// The separator between the entries of riddleAnswers on a line.
+inline constexpr const char* kAnswerSeparator = " · ";
+
 // The line a pupil fills in, at the top of a worksheet's task page.
-inline constexpr const char* kHeaderBandLine = "Name: ____________   Klasse: ______   Datum: __________";
+// The name's blank is over 60 mm long, room for a child's handwriting.
+inline constexpr const char* kHeaderBandLine =
+    "Name: ____________________________________   Klasse: ________   Datum: ____________";

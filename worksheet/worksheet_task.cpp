@@ -19,7 +19,7 @@ Lcg choiceGenerator(std::uint32_t seed, std::uint32_t number) {
 }  // namespace
 
 WorksheetTask worksheetTask(const Task& task, std::uint32_t seed, std::uint32_t number, int maxRiddles) {
-    WorksheetTask sheet{task.givens, freshWorkField(), {}};
+    WorksheetTask sheet{task.givens, freshWorkField(), {}, {}};
     std::vector<int> givenCells;  // row-major, as the riddle lines follow them
     for (int row = 0; row < CellGrid::kSide; ++row)
         for (int column = 0; column < CellGrid::kSide; ++column)
@@ -43,10 +43,12 @@ WorksheetTask worksheetTask(const Task& task, std::uint32_t seed, std::uint32_t 
 
     sheet.riddleLines.push_back(task.riddleLines.front());
     for (std::size_t k = 0; k < givenCells.size(); ++k) {
-        if (riddle[k])
+        if (riddle[k]) {
             sheet.riddleLines.push_back(task.riddleLines[k + 1]);
-        else
+            sheet.riddleCells.push_back(givenCells[k]);
+        } else {
             sheet.workField.setAt(givenCells[k], task.givens.at(givenCells[k]));
+        }
     }
     return sheet;
 }

@@ -15,6 +15,7 @@ struct WorksheetTask {
     CellGrid givens;                       // the task's givens, all of them
     CellGrid workField;                    // fresh, with the printed givens' digits
     std::vector<std::string> riddleLines;  // "Aufgaben", then the riddles left, row-major
+    std::vector<int> riddleCells;          // the cells of those riddles, in the same order
 };
 
 // `maxRiddles` 0 keeps every given a riddle, as the window's page has it.

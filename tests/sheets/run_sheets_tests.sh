@@ -60,9 +60,10 @@ pdftotext -enc UTF-8 -layout -f $((count + 1)) -l $((count + 2)) "$out/blatt.pdf
 check_equal "answer key title" 2 "$(tr -d '\f' <"$work/key.txt" | grep -c '^ *Lösungen$' || true)"
 check_equal "answer headings" "$(seq -f 'Lösung %g' 1 "$count")" \
     "$(grep -oE 'Lösung [0-9]+' "$work/key.txt")"
-# Rows of digits: nine per grid, two grids side by side; split into one 81-digit line per grid.
-awk '/^[ 0-9]+$/ && NF % 9 == 0 {
-        gsub(/ /, ""); n = length($0) / 9
+# Rows of digits behind their row letters: nine per grid, two grids side by side; split into one
+# 81-digit line per grid.
+awk '/^ *[A-I] +[1-9]/ {
+        gsub(/[A-I ]/, ""); n = length($0) / 9
         for (i = 0; i < n; i++) grid[block + i] = grid[block + i] substr($0, 9 * i + 1, 9)
         if (++rows == 9) { block += n; rows = 0 }
      }
@@ -100,8 +101,34 @@ run --satz 1/3 --answers --fortschritt -o "$work/progress.pdf"
 check_equal "--fortschritt" "1/4 2/4 3/4 4/4 " "$(tr '\n' ' ' <"$work/out")"
 rm "$work/original.pdf" "$work/again.pdf" "$work/progress.pdf"
 
+# --- The key made for marking: labels, the riddle answers in reading order ---------------------
+# One task a key page, so its list is read alone: the riddles' cells from the sheet, the answers
+# from quadrelo-tool's solution, "A9 = 3 · B3 = 3 · …".
+for case in "3 0" "8 9" "2026 1"; do
+    read -r s r <<<"$case"
+    flag=()
+    ((r > 0)) && flag=(--raetsel "$r")
+    run --seed "$s" --count 1 "${flag[@]}" --titel "Klasse 4b" --loesungen "$work/key1.pdf" -o "$work/sheet1.pdf"
+    check_equal "key [$case]: exit status" 0 "$status"
+    pdftotext -enc UTF-8 -layout "$work/key1.pdf" "$work/key1.txt"
+    grep -qE '^ *Lösungen · Klasse 4b$' "$work/key1.txt" || fail "key [$case]: title"
+    grep -qE '^ *1 +2 +3 +4 +5 +6 +7 +8 +9$' "$work/key1.txt" || fail "key [$case]: column digits"
+    check_equal "key [$case]: row letters" "A B C D E F G H I" \
+        "$(grep -oE '^ *[A-I] +[1-9]' "$work/key1.txt" | awk '{ print $1 }' | paste -sd' ')"
+    "$tool" task --seed "$s" --count 1 | head -n 9 | tr -d '\n' | "$tool" solve | awk '{ print $3 }' >"$work/solved.txt"
+    expected=$(pdftotext -enc UTF-8 "$work/sheet1.pdf" - | grep -oE '^[A-I][1-9] : ' | sed 's/ : //' |
+        while read -r cell; do
+            row=$(($(printf '%d' "'${cell:0:1}") - 65))
+            printf '%s = %s\n' "$cell" "$(cut -c $((row * 9 + ${cell:1:1})) "$work/solved.txt")"
+        done | paste -sd'|' | sed 's/|/ · /g')
+    [[ -n $expected ]] || fail "key [$case]: no riddles on the sheet"
+    listed=$(grep -E '^ *[A-I][1-9] = [1-9]' "$work/key1.txt" | sed 's/^ *//; s/ *$//' | paste -sd'|' | sed 's/|/ · /g')
+    check_equal "key [$case]: riddle answers" "$expected" "$listed"
+done
+rm -f "$work/key1.pdf" "$work/sheet1.pdf"
+
 # --- Page counts and the edges of the ranges ----------------------------------------------------
-for case in "1 4294967295 no 1" "7 0 yes 9" "6 3 yes 7" "3 12 no 3"; do
+for case in "1 4294967295 no 1" "7 0 yes 9" "4 3 yes 5" "5 3 yes 7" "3 12 no 3"; do
     read -r n s answers expected <<<"$case"
     flag=()
     [[ $answers == yes ]] && flag=(--answers)
@@ -200,10 +227,12 @@ for riddles in 1 7 81; do
         diff -u <(block_givens "$k") "$work/together.txt" >&2 ||
             fail "--raetsel $riddles task $k: printed digits and riddles are not the givens"
     done
-    # The answer key's solutions are those without the option (its footer names the set).
-    pdftotext -f $((count + 1)) "$work/r.pdf" - | grep -v 'Satz' >"$work/r_key.txt"
+    # The answer key's solutions are those without the option (its rings and riddle answers follow
+    # the riddles left).
+    pdftotext -layout -f $((count + 1)) "$work/r.pdf" - | grep -E '^ *[A-I] +[1-9]' | tr -d ' ' >"$work/r_key.txt"
     run --seed "$seed" --count "$count" --answers -o "$work/plain.pdf"
-    pdftotext -f $((count + 1)) "$work/plain.pdf" - | grep -v 'Satz' >"$work/plain_key.txt"
+    pdftotext -layout -f $((count + 1)) "$work/plain.pdf" - | grep -E '^ *[A-I] +[1-9]' | tr -d ' ' >"$work/plain_key.txt"
+    [[ -s "$work/plain_key.txt" ]] || fail "--raetsel $riddles: no solution rows"
     cmp -s "$work/plain_key.txt" "$work/r_key.txt" || fail "--raetsel $riddles: answer key changed"
 done
 # The choice is the same on every run.
@@ -225,12 +254,34 @@ for ((k = 1; k <= count; k++)); do
     grep -qxF "Klasse 4b – Übung" "$work/page.txt" || fail "header band task $k: title"
     grep -qE '^Name: _+ +Klasse: _+ +Datum: _+$' "$work/page.txt" || fail "header band task $k: name line"
 done
-for page in 1 $((count + 1)); do
-    pdftoppm -r 72 -gray -f "$page" -l "$page" -singlefile "$work/kopf.pdf" "$work/kopf"
-    margin_ink=$(tail -c $((595 * 842)) "$work/kopf.pgm" | od -An -v -tu1 -w595 | awk '{
+# The name's blank at least 60 mm (170 points) long, its line at least 3 mm above the board's frame
+# (the first row of the page inked across the board's width, 421 of 827 at 100 dpi, where the name
+# line has 388: 12 rows).
+blank=$(pdftotext -bbox -f 1 -l 1 "$work/kopf.pdf" - | awk -F'"' '/<word / {
+    w = $9; sub(/^>/, "", w); sub(/<.*/, "", w)
+    if (after == 1) { print int($6 - $2); after = 2 } if (w == "Name:" && !after) after = 1 }')
+((blank >= 170)) || fail "name blank: $blank points"
+pdftoppm -r 100 -gray -f 1 -l 1 -singlefile "$work/kopf.pdf" "$work/band"
+gap=$(tail -c $((827 * 1170)) "$work/band.pgm" | od -An -v -tu1 -w827 | awk '{
+    ink = 0; for (x = 1; x <= NF; x++) if ($x < 128) ink++
+    if (done) next
+    if (ink > 400) { print NR - last - 1; done = 1 } else if (ink > 0) last = NR }')
+((gap >= 12)) || fail "name line: $gap rows above the board"
+# A title too long for its line is refused, as is one of blanks or with a line break (below).
+run --seed 1 --count 1 --titel "$(printf 'Klasse %.0s' {1..20})" -o "$work/lang.pdf"
+check_equal "long title: exit status" 2 "$status"
+grep -qF "Der Titel ist zu lang" "$work/err" || fail "long title: message $(cat "$work/err")"
+[[ ! -e "$work/lang.pdf" ]] || fail "long title: a file was written"
+
+# Without --kopf too: the footer and the key's words as far inside.
+run --seed "$seed" --count "$count" -o "$work/plain.pdf" --answers
+for case in "kopf 1" "kopf $((count + 1))" "plain 1" "plain 7" "plain $((count + 1))"; do
+    read -r name page <<<"$case"
+    pdftoppm -r 72 -gray -f "$page" -l "$page" -singlefile "$work/$name.pdf" "$work/margin"
+    margin_ink=$(tail -c $((595 * 842)) "$work/margin.pgm" | od -An -v -tu1 -w595 | awk '{
         for (x = 1; x <= NF; x++) if ($x < 160 && (x <= 28 || x > 567 || NR <= 28 || NR > 814)) bad++ }
         END { print bad + 0 }')
-    check_equal "header band page $page: ink within 10 mm of an edge" 0 "$margin_ink"
+    check_equal "$name page $page: ink within 10 mm of an edge" 0 "$margin_ink"
 done
 
 # The answer key as a file of its own is the appended one; both files come from one run.

@@ -1,10 +1,13 @@
 // A worksheet's task page is the page "Aufgabe drucken" prints from a window fresh after
-// "Neue Aufgabe" with the same task: the same pixels everywhere above the footer band, and the
-// footer in that band alone.
+// "Neue Aufgabe" with the same task, moved across so the board is centred on the paper, but for the
+// riddle cells' marks: the same pixels everywhere above the footer band outside the marks, every
+// riddle cell marked in black (so a grey copy keeps it), and the footer in that band alone.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -14,6 +17,8 @@
 #include "app/board_widget.h"
 #include "app/print_job.h"
 #include "app/tfquadrelo.h"
+#include "layout/page_layout.h"
+#include "layout/window_layout.h"
 #include "pdf/descriptor_device.h"
 #include "pdf/sheet_writer.h"
 #include "tests/ui/form_controls.h"
@@ -21,8 +26,11 @@
 namespace {
 
 constexpr int kRasterDpi = 150;
-// The footer's band: the bottom 0.45 inch of the paper, below the last riddle line any task has.
-constexpr double kFooterBandInches = 0.45;
+// The worksheet's margins, 10 mm in points.
+constexpr double kSafeMargin = 10 * 72 / 25.4;
+// The footer's band: the bottom 0.7 inch of the paper, below the last riddle line any task has;
+// the footer stands above the worksheet's safe margin of 10 mm.
+constexpr double kFooterBandInches = 0.7;
 
 QImage raster(const QString& pdf, const QString& prefix) {
     QProcess process;
@@ -33,11 +41,16 @@ QImage raster(const QString& pdf, const QString& prefix) {
     return QImage(prefix + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
 }
 
-int differingPixels(const QImage& a, const QImage& b, int fromRow, int toRow) {
+// Pixels of `a` that differ from those of `b` moved `shift` columns to the right; the columns
+// that move in or out count as white.
+int differingPixels(const QImage& a, const QImage& b, int fromRow, int toRow, int shift) {
     int count = 0;
     for (int y = fromRow; y < toRow; ++y)
-        for (int x = 0; x < a.width(); ++x)
-            count += a.constScanLine(y)[x] != b.constScanLine(y)[x] ? 1 : 0;
+        for (int x = 0; x < a.width(); ++x) {
+            const int moved = x + shift;
+            const int other = moved >= 0 && moved < b.width() ? b.constScanLine(y)[moved] : 255;
+            count += a.constScanLine(y)[x] != other ? 1 : 0;
+        }
     return count;
 }
 
@@ -47,6 +60,52 @@ int inkPixels(const QImage& image, int fromRow, int toRow) {
         for (int x = 0; x < image.width(); ++x)
             count += image.constScanLine(y)[x] < 128 ? 1 : 0;
     return count;
+}
+
+int inkIn(const QImage& image, const QRect& area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.constScanLine(y)[x] < 128 ? 1 : 0;
+    return count;
+}
+
+QRect printableArea() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(kSafeMargin, kSafeMargin, kSafeMargin, kSafeMargin), QPageLayout::Point)
+        .paintRectPixels(1200);
+}
+
+// The worksheet's move across, in raster pixels: the board's picture centred on the paper.
+int centringColumns() {
+    const QRect printable = printableArea();
+    const PageLayout layout({1200, 1200, printable.left(), printable.top()}, kStartBoardSize.width,
+                            kStartBoardSize.height);
+    const int paperWidth = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF())
+                               .fullRectPixels(1200)
+                               .width();
+    return centringShift(layout.picture().x + printable.left(), layout.picture().width, paperWidth) *
+           kRasterDpi / 1200;
+}
+
+// Where a riddle cell's mark lies on the window's page raster: the cell's top-left corner inside its
+// lines, in the paint box's pixels (3 to 14 from the cell's outline), taken through the page's
+// picture transform at 1200 dpi with the worksheet's margins.
+QRect markArea(int cell) {
+    const QRect printable = printableArea();
+    const PageLayout layout({1200, 1200, printable.left(), printable.top()}, kStartBoardSize.width,
+                            kStartBoardSize.height);
+    const PictureTransform map = layout.pictureTransform();
+    const PixelRect outline =
+        BoardGeometry(kStartBoardSize.width, kStartBoardSize.height).cellOutline(cell % 9, cell / 9);
+    const auto toRaster = [&](double boxX, double boxY) {
+        return QPointF((printable.left() + boxX * map.scaleX + map.shiftX) * kRasterDpi / 1200.0,
+                       (printable.top() + boxY * map.scaleY + map.shiftY) * kRasterDpi / 1200.0);
+    };
+    const QPointF from = toRaster(outline.x + 3, outline.y + 3),
+                  to = toRaster(outline.x + 14, outline.y + 14);
+    return QRect(QPoint(static_cast<int>(from.x()), static_cast<int>(from.y())),
+                 QPoint(static_cast<int>(to.x()) + 1, static_cast<int>(to.y()) + 1));
 }
 
 }  // namespace
@@ -97,7 +156,27 @@ void SheetPageTest::taskPageIsTheWindowsPrintedPage() {
     QCOMPARE(worksheet.size(), window.size());
     const int footerTop = window.height() - static_cast<int>(kFooterBandInches * kRasterDpi);
     QVERIFY2(inkPixels(window, 0, footerTop) > 10000, "the window's page shows the board and the list");
-    QCOMPARE(differingPixels(window, worksheet, 0, footerTop), 0);
+    // Every riddle cell (all givens, without --raetsel) is marked on the sheet and not on the
+    // window's page; outside the marks the pages are the same.
+    // The worksheet centres the board: the window's page moved across by whole pixels.
+    const int shift = centringColumns();
+    QVERIFY(shift > 0);
+    QImage unmarked = worksheet.copy();
+    const CellGrid& givens = windowPage.board.taskGrid;
+    int riddleCells = 0;
+    for (int cell = 0; cell < 81; ++cell) {
+        if (givens.at(cell).empty()) continue;
+        ++riddleCells;
+        const QRect mark = markArea(cell);
+        QVERIFY2(inkIn(worksheet, mark.translated(shift, 0)) >= 8,
+                 qPrintable(QStringLiteral("riddle cell %1 unmarked").arg(cell)));
+        QCOMPARE(inkIn(window, mark), 0);
+        for (int y = mark.top(); y <= mark.bottom(); ++y)
+            for (int x = mark.left(); x <= mark.right(); ++x)
+                unmarked.scanLine(y)[x + shift] = window.constScanLine(y)[x];
+    }
+    QVERIFY(riddleCells >= 17);
+    QCOMPARE(differingPixels(window, unmarked, 0, footerTop, shift), 0);
     QCOMPARE(inkPixels(window, footerTop, window.height()), 0);
     QVERIFY2(inkPixels(worksheet, footerTop, worksheet.height()) > 50, "the footer");
 }

@@ -290,7 +290,7 @@ EOF
 # Arguments, then the German message; the second line points to the help of the command concerned.
 : >"$work/in"
 usage_errors=(
-    "" "Es fehlt ein Befehl: task, solve, hint oder rate."
+    "" "Es fehlt ein Befehl: task, solve, hint, rate oder vorlesen."
     "frobnicate" "Unerwartetes Argument: frobnicate"
     "task" "--seed fehlt, die Angabe ist Pflicht."
     "task --seed" "--seed: Der Wert fehlt."
@@ -307,6 +307,7 @@ usage_errors=(
     "solve --bogus" "Unerwartetes Argument: --bogus"
     "hint --bogus" "Unerwartetes Argument: --bogus"
     "rate extra" "Unerwartetes Argument: extra"
+    "vorlesen extra" "Unerwartetes Argument: extra"
 )
 for ((i = 0; i < ${#usage_errors[@]}; i += 2)); do
     arguments=${usage_errors[i]}
@@ -314,14 +315,26 @@ for ((i = 0; i < ${#usage_errors[@]}; i += 2)); do
     run "${words[@]}"
     check_equal "usage [$arguments]: exit status" 2 "$status"
     command=${words[0]:-}
-    [[ $command =~ ^(task|solve|hint|rate)$ ]] && help="quadrelo-tool $command --help" || help="quadrelo-tool --help"
+    [[ $command =~ ^(task|solve|hint|rate|vorlesen)$ ]] && help="quadrelo-tool $command --help" || help="quadrelo-tool --help"
     check_equal "usage [$arguments]: message" "quadrelo-tool: ${usage_errors[i + 1]}"$'\n'"Hilfe: $help" \
         "$(cat "$work/err")"
     [[ ! -s "$work/out" ]] || fail "usage [$arguments]: wrote to standard output"
 done
 
+# vorlesen: one spoken form a line, in the order of the riddles; an empty line stays an empty line.
+input "|24 - 32| + 1" "" "auf Englisch „one“" "Nenner von 1/3 : 3/7"
+run vorlesen
+check_clean_run "vorlesen"
+check_equal "vorlesen: spoken forms" "Betrag von 24 minus 32, Ende Betrag, plus 1
+
+auf Englisch wann, buchstabiert O N E
+Nenner von ein Drittel geteilt durch drei Siebtel" "$(cat "$work/out")"
+printf 'Erste Ziffer von 5!\r\n' >"$work/in"
+run vorlesen
+check_equal "vorlesen: a line ended by CR LF" "Erste Ziffer von 5 Fakultät" "$(cat "$work/out")"
+
 # The help is German from its first line to its last: CLI11's English headings are replaced.
-for arguments in "--help" "task --help" "solve --help" "hint --help" "rate --help"; do
+for arguments in "--help" "task --help" "solve --help" "hint --help" "rate --help" "vorlesen --help"; do
     read -ra words <<<"$arguments"
     run "${words[@]}"
     check_clean_run "$arguments"

@@ -3,8 +3,9 @@ and described in German, a button can be pressed through its action, the riddle 
 text and the status line its caption, also after a command changed it. The board is a table of
 9 x 9 named cells: the keyboard's cursor is its focused cell, and a cell that changes says so.
 What Orca listens to: the main window is a frame, the status line a status bar, the cursor cell
-is focused after the board (on arrival and back from the entry popup), and the announcer's
-notification appears with each text of the reading keys, block changes and edges.
+is focused after the board on arrival, and back from the entry popup (which lies inside the cell)
+the cell alone is focused, without the table; the announcer's notification appears with each text
+of the reading keys, block changes and edges.
 
 Usage: accessibility_test.py QUADRELO_EXECUTABLE (inside a D-Bus session with an X display).
 Exit code 0 on success, 1 on a failed check, 77 where no accessibility bus can be reached.
@@ -276,6 +277,20 @@ def check_what_orca_hears(app, board, memo):
     def last_focus_is_cell(pattern):
         return focused and focused[-1][0] == pyatspi.ROLE_TABLE_CELL and re.match(pattern, focused[-1][1])
 
+    def check_back_on_cell(keys, pattern):
+        """Leaving the popup focuses the cell, and nothing between: no table, whose focus makes a
+        screen reader read the table and the row."""
+        start = len(focused)
+        press_keys(*keys)
+        wait_for(lambda: last_focus_is_cell(pattern), "%s to end on the cell %r: %r" % (keys, pattern, focused))
+        time.sleep(0.3)
+        pump_events()
+        after = focused[start:]
+        check(after and after[-1][0] == pyatspi.ROLE_TABLE_CELL and re.match(pattern, after[-1][1]),
+              "%s leaves the cell as the last focus: %r" % (keys, after))
+        check(all(role != pyatspi.ROLE_TABLE for role, _ in after),
+              "%s focuses no table on the way to the cell: %r" % (keys, after))
+
     def hear(keys, pattern):
         del announced[:]
         press_keys(*keys)
@@ -296,12 +311,12 @@ def check_what_orca_hears(app, board, memo):
           "arrival reads a short description: %r" % board.description)
 
     hear(["F3"], r"^B1 leer, (mit|ohne) Rätsel$")  # emptied by Delete above
-    hear(["Right", "Right", "Right"], r"^Block 2, B4 ")
+    hear(["Right", "Right", "Right"], r"^Block 2$")
     hear(["End", "Right"], r"^Rand$")
-    hear(["F5"], r"^Zeile B: (nichts gesetzt|gesetzt( [1-9])+; fehlen( [1-9])+)$")
-    hear(["F6"], r"^Spalte 9: (nichts gesetzt|gesetzt( [1-9])+; fehlen( [1-9])+)$")
-    hear(["F7"], r"^Block 3: ")
-    hear(["F4"], r"^B9 (Rätsel: \S.*|ohne Rätsel)$")
+    hear(["F5"], r"^Zeile B, (nichts gesetzt|gesetzt( [1-9])+, fehlen( [1-9])+)$")
+    hear(["F6"], r"^Spalte 9, (nichts gesetzt|gesetzt( [1-9])+, fehlen( [1-9])+)$")
+    hear(["F7"], r"^Block 3, ")
+    hear(["F4"], r"^B9 (Rätsel, \S.*|ohne Rätsel)$")
     check(not any(sign in text for text in announced for sign in "|²³^"),
           "the riddle is spelt for the ear: %r" % announced)
     hear(["F1"], r"^Sudoku mit 9 × 9 Feldern.* F3 liest das Feld")
@@ -317,15 +332,23 @@ def check_what_orca_hears(app, board, memo):
     check(text_of(edit) == "5", "the typed digit is the field's text: %r" % text_of(edit))
     if popup is not None:
         print("popup role:", popup.getRoleName())
-    press_keys("Escape")
-    wait_for(lambda: last_focus_is_cell(re.escape(b9) + "$"), "Esc to end on the unchanged cell: %r" % focused)
+    # The popup is a part of the cell it edits, so that leaving it for the cell is no arrival in the
+    # table: a screen reader would read the table and the cell's whole row.
+    cell = pyatspi.findAncestor(edit, lambda n: n is not None and n.getRole() == pyatspi.ROLE_TABLE_CELL)
+    check(cell is not None and cell.name == b9, "the entry field lies inside the cell B9: %r" % cell)
+    check_back_on_cell(["Escape"], re.escape(b9) + "$")
     del heard[:]
-    press_keys("5", "Return")
-    wait_for(lambda: last_focus_is_cell(r"^B9 5(, Aufgabe)?$"), "Enter to end on the new cell: %r" % focused)
-    # Row A holds the 5 twice since the status line's check, so the commit has a verdict. A screen
-    # reader cuts short what it says at each focus: the verdict comes after the cell's focus, and
-    # names the cell, whose own reading it cuts short.
-    verdict = r"^B9 5\. Fehlerhafte Zahl im Arbeitsfeld! 5 doppelt in Zeile A$"
+    press_keys("5")
+    wait_for(lambda: focused and focused[-1] == (pyatspi.ROLE_TEXT, "Feldinhalt"), "the popup again: %r" % focused)
+    check_back_on_cell(["Return"], r"^B9 5(, Aufgabe)?$")
+    time.sleep(0.3)
+    pump_events()
+    check(not any(kind == "announce" and CONFLICT in text for kind, _, text in heard),
+          "B9 takes no part in row A's clash, which the status line shows already: %r" % heard)
+    # A9 joins row A's clash: the verdict names it and its cells, after the cell's focus.
+    del heard[:]
+    press_keys("Up", "5", "Return")
+    verdict = r"^A9 5\. Fehlerhafte Zahl im Arbeitsfeld! 5 doppelt in Zeile A, A1, A2 und A9$"
     wait_for(lambda: any(kind == "announce" and re.match(verdict, text) for kind, _, text in heard),
              "Enter to announce the cell and its verdict: %r" % heard)
     cell_focus = [i for i, (kind, role, _) in enumerate(heard)
@@ -333,19 +356,20 @@ def check_what_orca_hears(app, board, memo):
     spoken = [i for i, (kind, _, text) in enumerate(heard) if kind == "announce" and re.match(verdict, text)]
     check(cell_focus and spoken and spoken[-1] > cell_focus[-1],
           "the verdict is announced after the cell's focus: %r" % heard)
+    press_keys("Delete", "Down")
 
     # Results that no focus carries.
-    hear(["Delete"], r"^B9 leer\. Fehlerhafte Zahl im Arbeitsfeld! 5 doppelt in Zeile A$")
-    hear(["Ctrl+z"], r"^Rückgängig: B9 5$")
-    hear(["Ctrl+y"], r"^Wiederholen: B9 leer$")
-    hear(["Ctrl+t"], r"^Tipp: ")
+    hear(["Delete"], r"^B9 leer$")
+    hear(["Ctrl+z"], r"^Rückgängig, B9 5$")
+    hear(["Ctrl+y"], r"^Wiederholen, B9 leer$")
+    hear(["Ctrl+t"], r"^Tipp, ")
     del announced[:]
     press(named(app, pyatspi.ROLE_PUSH_BUTTON, "Neue Aufgabe"))
-    wait_for(lambda: any(re.match(r"^Neue Aufgabe: \d+ Rätsel$", text) for text in announced),
+    wait_for(lambda: any(re.match(r"^Neue Aufgabe, \d+ Rätsel$", text) for text in announced),
              "'Neue Aufgabe' to announce its riddles: %r" % announced)
     del announced[:]
     press(named(app, pyatspi.ROLE_PUSH_BUTTON, "Hilfe geben"))
-    wait_for(lambda: any(re.match(r"^Hilfe geben: ", text) for text in announced),
+    wait_for(lambda: any(re.match(r"^Hilfe geben, ", text) for text in announced),
              "'Hilfe geben' to announce what it wrote: %r" % announced)
     pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
