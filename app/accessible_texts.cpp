@@ -1,5 +1,7 @@
 #include "app/accessible_texts.h"
 
+#include <QAbstractButton>
+#include <QKeySequence>
 #include <QWidget>
 
 namespace {
@@ -8,7 +10,8 @@ struct ControlText {
     const char* objectName;
     const char* name;  // "" keeps the caption as the name
     const char* description;
-    const char* toolTip;  // in full, for the mouse; "" for none
+    const char* toolTip;   // in full, for the mouse; "" for none
+    const char* key = "";  // the command's shortcut key, "" for none
 };
 
 // Descriptions of a few words: a screen reader says them at each arrival on the control. The
@@ -24,22 +27,22 @@ constexpr ControlText kControlTexts[] = {
     {"Memo1", "Aufgaben", "Ein Rätsel je Feld, bearbeitbar",
      ""},
     {"p1d12", "Neue Aufgabe", "Neue Rätsel, leeres Spielfeld",
-     "Erzeugt eine neue Aufgabe mit Rätseln zu den Vorgaben und leert das Spielfeld."},
+     "Erzeugt eine neue Aufgabe mit Rätseln zu den Vorgaben und leert das Spielfeld.", "Alt+N"},
     {"p1cb1", "Eingabekontrolle", "Meldet doppelte Ziffern",
-     "Prüft nach jeder Eingabe, ob eine Ziffer in einer Zeile, Spalte oder einem Block doppelt vorkommt, und meldet es in der Statuszeile."},
+     "Prüft nach jeder Eingabe, ob eine Ziffer in einer Zeile, Spalte oder einem Block doppelt vorkommt, und meldet es in der Statuszeile.", "Alt+K"},
     {"CB1", "Hilfe anzeigen", "Zeigt mögliche Ziffern",
-     "Zeigt in den offenen Feldern die möglichen Ziffern klein an."},
+     "Zeigt in den offenen Feldern die möglichen Ziffern klein an.", "Alt+A"},
     {"Button1", "Aufgabe drucken", "Druckt Spielfeld und Rätsel",
-     "Druckt das Spielfeld und die Aufgabenliste auf dem Standarddrucker."},
+     "Druckt das Spielfeld und die Aufgabenliste auf dem Standarddrucker.", "Alt+D"},
     {"p1d5", "Hilfe geben", "Mögliche Ziffern, Strg+T ein Tipp",
      "Trägt die möglichen Ziffern in die offenen Felder ein.\n"
-     "Strg+T: ein Tipp zum nächsten Schritt in der Statuszeile, mit jedem Druck genauer."},
+     "Strg+T: ein Tipp zum nächsten Schritt in der Statuszeile, mit jedem Druck genauer.", "Alt+G"},
     {"p1d4", "Feld ausfüllen", "Ein Feld der Lösung",
-     "Löst das Spielfeld und trägt in ein zufällig gewähltes offenes Feld die richtige Ziffer ein. Erst möglich, wenn alle Vorgaben richtig eingetragen sind."},
+     "Löst das Spielfeld und trägt in ein zufällig gewähltes offenes Feld die richtige Ziffer ein. Erst möglich, wenn alle Vorgaben richtig eingetragen sind.", "Alt+F"},
     {"p1d3", "Problem lösen", "Die ganze Lösung",
-     "Löst das Spielfeld und trägt die ganze Lösung ein. Erst möglich, wenn alle Vorgaben richtig eingetragen sind."},
+     "Löst das Spielfeld und trägt die ganze Lösung ein. Erst möglich, wenn alle Vorgaben richtig eingetragen sind.", "Alt+L"},
     {"p1d2", "Abbruch", "Beendet die Berechnung",
-     "Bricht die laufende Berechnung ab; das Spielfeld bleibt, wie es war."},
+     "Bricht die laufende Berechnung ab; das Spielfeld bleibt, wie es war.", "Alt+B"},
     {"Panel21", "Eingabe", "Eingabe für ein Feld",
      ""},
     {"Edit3", "Feldinhalt", "Ziffer oder Kandidaten",
@@ -55,7 +58,9 @@ constexpr const char* kBoardHelp =
     "Eingabe für dieses Feld. Die Pfeiltasten bewegen die Markierung. Eine Ziffer, F2 oder die "
     "Leertaste öffnen die Eingabe für das markierte Feld, Entf leert es. F3 liest das Feld, F4 sein "
     "Rätsel, F5 die Zeile, F6 die Spalte, F7 den Block. Orca+F11 schaltet das Vorlesen ganzer "
-    "Tabellenzeilen aus und ein.";
+    "Tabellenzeilen aus und ein. Die Schalter haben Tasten, Alt+N Neue Aufgabe, Alt+K Eingabekontrolle, "
+    "Alt+A Hilfe anzeigen, Alt+D Aufgabe drucken, Alt+G Hilfe geben, Alt+F Feld ausfüllen, Alt+L Problem "
+    "lösen, Alt+B Abbruch, Strg+T ein Tipp, Strg+Z und Strg+Y Rückgängig und Wiederholen.";
 
 }  // namespace
 
@@ -70,6 +75,12 @@ void describeControls(QWidget& form) {
         if (!control) qFatal("no control %s to describe", text.objectName);
         control->setAccessibleName(QString::fromUtf8(text.name));
         control->setAccessibleDescription(QString::fromUtf8(text.description));
-        control->setToolTip(QString::fromUtf8(text.toolTip));
+        QString toolTip = QString::fromUtf8(text.toolTip);
+        if (auto* button = qobject_cast<QAbstractButton*>(control); button && *text.key) {
+            // A shortcut, not a mnemonic: the caption stays as it is, and a screen reader names the key.
+            button->setShortcut(QKeySequence(QString::fromLatin1(text.key)));
+            toolTip += QStringLiteral(" (") + QString::fromLatin1(text.key) + QLatin1Char(')');
+        }
+        control->setToolTip(toolTip);
     }
 }

@@ -493,7 +493,7 @@ QAction* addWorksheetCommand(QWidget& window, QWidget& printButton, std::functio
     printButton.addAction(action);
     printButton.setContextMenuPolicy(Qt::ActionsContextMenu);
     printButton.setToolTip(
-        QStringLiteral("Druckt die Aufgabe auf dem Standarddrucker.\n"
+        QStringLiteral("Druckt die Aufgabe auf dem Standarddrucker (Alt+D).\n"
                        "Arbeitsblätter für eine Klasse: Strg+Umschalt+P oder das Kontextmenü."));
     return action;
 }

@@ -7,8 +7,10 @@
 #        fuzz/run_fuzzers.sh 0 -runs=10000000 search
 #        QUADRELO_FUZZ_SANITIZERS=undefined QUADRELO_FUZZ_BUILD=build-fuzz-ub \
 #            fuzz/run_fuzzers.sh 0 -runs=5000000 -jobs=2 -workers=2 search
-# QUADRELO_FUZZ_SANITIZERS (default address,undefined) names the sanitizers; with -jobs each job
-# writes its own log, fuzz-<n>.log, into <build>/jobs/<target>/.
+# QUADRELO_FUZZ_SANITIZERS (default address,undefined) names the sanitizers of a new build tree; with
+# -jobs each job writes its own log, fuzz-<n>.log, into <build>/jobs/<target>/. A tree that is
+# configured already is built as it stands: ./test passes its sanitizer tree, which builds the fuzzers
+# beside every test.
 set -euo pipefail
 shopt -s nullglob
 seconds=${1:?usage: run_fuzzers.sh <seconds> [-libFuzzer-option ...] [target ...]}
@@ -22,9 +24,13 @@ done
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${QUADRELO_FUZZ_BUILD:-$root/build-fuzz}")
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DQUADRELO_BUILD_UI=OFF -DQUADRELO_BUILD_BENCHMARKS=OFF -DQUADRELO_FUZZ=ON \
-    -DQUADRELO_FUZZ_SANITIZERS="${QUADRELO_FUZZ_SANITIZERS:-address,undefined}" >/dev/null
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+        -DQUADRELO_BUILD_UI=OFF -DQUADRELO_BUILD_BENCHMARKS=OFF -DQUADRELO_FUZZ=ON \
+        -DQUADRELO_FUZZ_SANITIZERS="${QUADRELO_FUZZ_SANITIZERS:-address,undefined}" >/dev/null
+fi
+grep -q '^QUADRELO_FUZZ:BOOL=ON' "$build/CMakeCache.txt" ||
+    { echo "$build is no fuzzing tree (QUADRELO_FUZZ is off)" >&2; exit 2; }
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]/%/_fuzzer}"
 
 # Bytes beyond these lengths mean nothing to the targets (see the head of each source).

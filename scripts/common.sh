@@ -22,7 +22,11 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Configures and builds the tree $QUADRELO_BUILD; the arguments go to cmake. A compiler cache, where
+# installed, makes a rebuild of sources compiled before quick.
 build_all() {
-    cmake -S "$QUADRELO_ROOT" -B "$QUADRELO_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
+    local launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    cmake -S "$QUADRELO_ROOT" -B "$QUADRELO_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" "$@"
     cmake --build "$QUADRELO_BUILD" --parallel "$(nproc)"
 }

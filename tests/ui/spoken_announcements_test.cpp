@@ -1,6 +1,7 @@
 // What the window gives a screen reader to announce, command by command: words only (no colon,
 // semicolon or quote mark, which a screen reader spells out), and the input control's verdict
 // once, with the commit that brought it, naming the clashing cells.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -27,6 +28,7 @@ private slots:
 
     void everyCommandAnnouncesWordsOnly();
     void verdictComesWithTheCommitThatBroughtIt();
+    void shortcutKeysRunTheCommandsAndAreNamed();
 
 private:
     template <typename T>
@@ -146,6 +148,45 @@ void SpokenAnnouncementsTest::verdictComesWithTheCommitThatBroughtIt() {
     cellTexts();
     enterIntoCell(*form, 7, 7, "1");
     QVERIFY2(!cellTexts().isEmpty(), "after a hint in the status line the verdict shows, and is said, again");
+}
+
+// Each command's key: set on its control (so a screen reader names it) without a change of the
+// caption, in its tooltip and in F1's text, and it runs the command.
+void SpokenAnnouncementsTest::shortcutKeysRunTheCommandsAndAreNamed() {
+    struct Key {
+        const char* control;
+        const char* caption;
+        Qt::Key key;
+        const char* name;
+    } const keys[] = {
+        {"p1d12", "Neue Aufgabe", Qt::Key_N, "Alt+N"}, {"p1cb1", "Eingabekontrolle", Qt::Key_K, "Alt+K"},
+        {"CB1", "Hilfe anzeigen", Qt::Key_A, "Alt+A"}, {"Button1", "Aufgabe drucken", Qt::Key_D, "Alt+D"},
+        {"p1d5", "Hilfe geben", Qt::Key_G, "Alt+G"},   {"p1d4", "Feld ausfüllen", Qt::Key_F, "Alt+F"},
+        {"p1d3", "Problem lösen", Qt::Key_L, "Alt+L"}, {"p1d2", "Abbruch", Qt::Key_B, "Alt+B"},
+    };
+    focusBoard();
+    heard.clear();
+    key(Qt::Key_F1);
+    QCOMPARE(heard.size(), 1);
+    const QString help = heard.first();
+    for (const Key& k : keys) {
+        auto* button = control<QAbstractButton>(k.control);
+        QCOMPARE(button->text(), QString::fromUtf8(k.caption));
+        QCOMPARE(button->shortcut(), QKeySequence(Qt::ALT | k.key));
+        QVERIFY2(button->toolTip().contains(QLatin1String(k.name)), k.control);
+        QVERIFY2(help.contains(QLatin1String(k.name) + QLatin1Char(' ') + QString::fromUtf8(k.caption)),
+                 k.control);
+    }
+    heard.clear();
+    key(Qt::Key_N, Qt::AltModifier);
+    // A button's shortcut clicks it as the mouse would, after its short press.
+    QTRY_VERIFY(heard.contains(QRegularExpression(QStringLiteral("^Neue Aufgabe, \\d+ Rätsel$"))));
+    const bool checked = control<QCheckBox>("p1cb1")->isChecked();
+    key(Qt::Key_K, Qt::AltModifier);
+    QTRY_COMPARE(control<QCheckBox>("p1cb1")->isChecked(), !checked);
+    key(Qt::Key_G, Qt::AltModifier);
+    QTRY_VERIFY2(heard.contains(QRegularExpression(QStringLiteral("^Hilfe geben, .+$"))),
+                 qPrintable(heard.join(" / ")));
 }
 
 QTEST_MAIN(SpokenAnnouncementsTest)
