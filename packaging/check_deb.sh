@@ -37,6 +37,11 @@ expected_files="./usr/share/applications/$id.desktop
 for program in "${programs[@]}"; do
     expected_files+=$'\n'"./usr/games/$program"$'\n'"./usr/share/man/man6/$program.6.gz"
 done
+# The techniques guide and every picture it shows.
+expected_files+=$'\n'"./usr/share/doc/quadrelo/techniken.md"
+for picture in "$here"/../docs/techniken/*.png; do
+    expected_files+=$'\n'"./usr/share/doc/quadrelo/techniken/$(basename "$picture")"
+done
 for size in 16 32 48 64 128 256; do
     expected_files+=$'\n'"./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
 done

@@ -1,4 +1,4 @@
-// The data files task/puzzles.txt, task/riddles.txt and task/riddle_grades.txt, embedded at build time.
+// The data files task/puzzles.txt, task/riddles.txt, task/riddle_grades.txt and task/bank.txt, embedded at build time.
 #pragma once
 
 #include <string_view>
@@ -7,4 +7,5 @@ namespace catalogue_data {
 std::string_view puzzles();
 std::string_view riddles();
 std::string_view riddleGrades();
+std::string_view bank();
 }  // namespace catalogue_data
