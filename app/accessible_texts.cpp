@@ -27,7 +27,7 @@ constexpr ControlText kControlTexts[] = {
     {"Memo1", "Aufgaben", "Ein Rätsel je Feld, bearbeitbar",
      ""},
     {"p1d12", "Neue Aufgabe", "Neue Rätsel, leeres Spielfeld",
-     "Erzeugt eine neue Aufgabe mit Rätseln zu den Vorgaben und leert das Spielfeld.", "Alt+N"},
+     "Erzeugt eine neue Aufgabe mit Rätseln zu den Vorgaben und leert das Spielfeld. Das Kontextmenü (rechte Maustaste oder Umschalt+F10) wählt, wie schwer die nächsten Aufgaben sind und für welche Klasse ihre Rätsel.", "Alt+N"},
     {"p1cb1", "Eingabekontrolle", "Meldet doppelte Ziffern",
      "Prüft nach jeder Eingabe, ob eine Ziffer in einer Zeile, Spalte oder einem Block doppelt vorkommt, und meldet es in der Statuszeile.", "Alt+K"},
     {"CB1", "Hilfe anzeigen", "Zeigt mögliche Ziffern",

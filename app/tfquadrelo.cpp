@@ -230,7 +230,7 @@ void Tfquadrelo::p1d12Click() {
     Memo1->setPlainText(riddleListLines(task.riddleLines).join(QLatin1Char('\n')));
     pb4->setRiddleLines(std::move(task.riddleLines));
     pb4Paint();
-    announce(spokenNewTask(session_.taskGrid()));
+    announce(spokenNewTask(session_.taskGrid(), task.level));
 }
 
 void Tfquadrelo::p1d5Click() {

@@ -7,7 +7,7 @@
 
 #include "app/board_widget.h"
 #include "app/cell_entry_popup.h"
-#include "app/riddle_grade_menu.h"
+#include "app/new_task_menu.h"
 #include "app/status_panel.h"
 #include "app/tfquadrelo.h"
 #include "app/window_palette.h"
@@ -101,13 +101,14 @@ void Tfquadrelo::createButtons(QWidget* panel) {
     for (QPushButton* button : {p1d12, Button1, p1d5, p1d4, p1d3, p1d2})
         button->setAutoDefault(false);
     connect(p1d12, &QPushButton::clicked, this, [this] { p1d12Click(); });
-    // The context menu of "Neue Aufgabe": for whom the riddles of the next tasks are.
-    p1d12->addAction(riddleGradeAction(p1d12, [this](int grade) {
-        RiddleChoice choice;
-        choice.highestGrade = grade;
-        session_.setRiddleChoice(choice);
-    }));
-    p1d12->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The context menu of "Neue Aufgabe": how hard the next tasks are, and for whom their riddles.
+    installNewTaskMenu(
+        p1d12, [this](LevelRange range) { session_.setLevelRange(range); },
+        [this](int grade) {
+            RiddleChoice choice;
+            choice.highestGrade = grade;
+            session_.setRiddleChoice(choice);
+        });
     connect(CB1, &QCheckBox::clicked, this, [this] { pb4Paint(); });
     connect(p1d5, &QPushButton::clicked, this, [this] { p1d5Click(); });
     connect(p1d4, &QPushButton::clicked, this, [this] { p1d4Click(); });

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPoint>
 #include <QPointer>
 #include <QProcess>
 #include <QProgressDialog>
@@ -22,12 +23,16 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QVariant>
 #include <limits>
+#include <vector>
 
 #include "app/announcer.h"
 #include "cli/whole_number.h"
+#include "logic/level_bands.h"
 #include "logic/techniques.h"
-#include "worksheet/rated_tasks.h"
+#include "task/level_draw.h"
+#include "worksheet/sheet_texts.h"
 
 namespace {
 
@@ -44,6 +49,31 @@ QSpinBox* spinBox(QWidget* parent, const char* name, int min, int max, int value
     box->setRange(min, max);
     box->setValue(value);
     return box;
+}
+
+// The choices of "Schwierigkeit": each named band, every band but guessing (the default), guessing
+// alone, every level; a last entry stands for levels set by hand.
+struct LevelChoice {
+    QString text;
+    LevelRange range;
+};
+
+std::vector<LevelChoice> levelChoices() {
+    const auto choice = [](const QString& name, int lowest, int highest) {
+        const QString levels = lowest == highest
+                                   ? QStringLiteral("Stufe %1").arg(lowest)
+                                   : QStringLiteral("Stufen %1 bis %2").arg(lowest).arg(highest);
+        return LevelChoice{QStringLiteral("%1 (%2)").arg(name, levels), LevelRange{lowest, highest}};
+    };
+    std::vector<LevelChoice> choices;
+    for (const logic::LevelBand& band : logic::levelBands())
+        choices.push_back(
+            choice(QString::fromUtf8(band.name.data(), static_cast<qsizetype>(band.name.size())), band.lowest,
+                   band.highest));
+    choices.insert(choices.end() - 1,
+                   choice(QStringLiteral("sehr leicht bis extrem"), 1, logic::kGroupedAIC));
+    choices.push_back(choice(QStringLiteral("alle, auch mit Probieren"), 1, logic::kGuessing));
+    return choices;
 }
 
 QString levelList() {
@@ -86,9 +116,21 @@ WorksheetDialog::WorksheetDialog(std::function<std::uint32_t()> drawSeed, QWidge
 
     count_ = spinBox(this, "count", 1, static_cast<int>(kLargestCount), kDefaultCount);
     count_->setToolTip(QStringLiteral("Wie viele Aufgaben der Satz hat, eine Seite je Aufgabe."));
+    levelBand_ = new QComboBox(this);
+    levelBand_->setObjectName(QStringLiteral("levelBand"));
+    for (const LevelChoice& choice : levelChoices())
+        levelBand_->addItem(choice.text, QPoint(choice.range.lowest, choice.range.highest));
+    levelBand_->addItem(QStringLiteral("eigene Stufen"));
+    levelBand_->setToolTip(QStringLiteral(
+        "Wie schwer die Aufgaben sind; \"nur mit Probieren\" braucht Raten. Die Stufen darunter stellen "
+        "es genauer ein."));
+    levelNote_ = new QLabel(this);
+    levelNote_->setObjectName(QStringLiteral("levelNote"));
+    levelNote_->setWordWrap(true);
+    levelNote_->hide();
     lowest_ = spinBox(this, "lowestLevel", 1, logic::kGuessing, 1);
     lowest_->setToolTip(QStringLiteral("Die leichteste Stufe, die vorkommen darf (1 ist die leichteste)."));
-    highest_ = spinBox(this, "highestLevel", 1, logic::kGuessing, logic::kGuessing);
+    highest_ = spinBox(this, "highestLevel", 1, logic::kGuessing, logic::kGroupedAIC);
     highest_->setToolTip(QStringLiteral("Die schwerste Stufe, die vorkommen darf."));
     riddles_ = spinBox(this, "riddles", 0, kMostRiddles, 0);
     riddles_->setSpecialValueText(QStringLiteral("alle"));
@@ -173,7 +215,9 @@ WorksheetDialog::WorksheetDialog(std::function<std::uint32_t()> drawSeed, QWidge
             form->addRow(text, field);
     };
     row(QStringLiteral("&Anzahl der Aufgaben:"), count_);
+    row(QStringLiteral("S&chwierigkeit:"), levelBand_);
     row(QStringLiteral("&Stufe von:"), lowest_, levels);
+    form->addRow(levelNote_);
     highest_->setAccessibleName(QStringLiteral("Stufe bis"));
     row(QStringLiteral("&Rätsel je Aufgabe:"), riddles_);
     row(QStringLiteral("Rätsel bis &Klasse:"), grade_);
@@ -187,13 +231,13 @@ WorksheetDialog::WorksheetDialog(std::function<std::uint32_t()> drawSeed, QWidge
     row(QStringLiteral("&Datei:"), file_, file);
     browse_->setAccessibleName(QStringLiteral("Datei wählen"));
     for (QWidget* field :
-         {static_cast<QWidget*>(count_), static_cast<QWidget*>(lowest_), static_cast<QWidget*>(highest_),
-          static_cast<QWidget*>(riddles_), static_cast<QWidget*>(grade_), static_cast<QWidget*>(topics_[0]),
-          static_cast<QWidget*>(topics_[1]), static_cast<QWidget*>(topics_[2]),
-          static_cast<QWidget*>(topics_[3]), static_cast<QWidget*>(topics_[4]),
-          static_cast<QWidget*>(answers_), static_cast<QWidget*>(title_), static_cast<QWidget*>(seed_),
-          static_cast<QWidget*>(newSeed_), static_cast<QWidget*>(code_), static_cast<QWidget*>(file_),
-          static_cast<QWidget*>(browse_)})
+         {static_cast<QWidget*>(count_), static_cast<QWidget*>(levelBand_), static_cast<QWidget*>(lowest_),
+          static_cast<QWidget*>(highest_), static_cast<QWidget*>(riddles_), static_cast<QWidget*>(grade_),
+          static_cast<QWidget*>(topics_[0]), static_cast<QWidget*>(topics_[1]),
+          static_cast<QWidget*>(topics_[2]), static_cast<QWidget*>(topics_[3]),
+          static_cast<QWidget*>(topics_[4]), static_cast<QWidget*>(answers_), static_cast<QWidget*>(title_),
+          static_cast<QWidget*>(seed_), static_cast<QWidget*>(newSeed_), static_cast<QWidget*>(code_),
+          static_cast<QWidget*>(file_), static_cast<QWidget*>(browse_)})
         field->setAccessibleDescription(field->toolTip());
 
     auto* buttons = new QDialogButtonBox(this);
@@ -211,9 +255,9 @@ WorksheetDialog::WorksheetDialog(std::function<std::uint32_t()> drawSeed, QWidge
     layout->addLayout(form);
     layout->addWidget(buttons);
 
-    QWidget* const order[] = {count_,     lowest_,    highest_,   riddles_,   grade_,  topics_[0],
-                              topics_[1], topics_[2], topics_[3], topics_[4], seed_,   newSeed_,
-                              code_,      answers_,   title_,     file_,      browse_, make};
+    QWidget* const order[] = {count_,     levelBand_, lowest_,    highest_,   riddles_, grade_,   topics_[0],
+                              topics_[1], topics_[2], topics_[3], topics_[4], seed_,    newSeed_, code_,
+                              answers_,   title_,     file_,      browse_,    make};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
@@ -222,6 +266,13 @@ WorksheetDialog::WorksheetDialog(std::function<std::uint32_t()> drawSeed, QWidge
     for (QCheckBox* box : topics_)
         connect(box, &QCheckBox::toggled, this, [this] { showCode(); });
     connect(seed_, &QLineEdit::textChanged, this, [this] { showCode(); });
+    connect(levelBand_, &QComboBox::activated, this, [this](int index) {
+        const QVariant range = levelBand_->itemData(index);
+        if (!range.isValid()) return;
+        const QPoint levels = range.toPoint();
+        lowest_->setValue(levels.x());
+        highest_->setValue(levels.y());
+    });
     connect(code_, &QLineEdit::editingFinished, this, [this] { applyCode(); });
     showCode();
     count_->setFocus();
@@ -274,8 +325,8 @@ void WorksheetDialog::showSetChoices(const SetChoices& choices) {
     followingCode_ = true;
     seed_->setText(QString::number(choices.seed));
     count_->setValue(static_cast<int>(choices.count));
-    lowest_->setValue(choices.lowestLevel == 0 ? 1 : choices.lowestLevel);
     highest_->setValue(choices.highestLevel == 0 ? logic::kGuessing : choices.highestLevel);
+    lowest_->setValue(choices.lowestLevel == 0 ? 1 : choices.lowestLevel);
     riddles_->setValue(choices.riddlesPerTask);
     grade_->setValue(choices.riddles.highestGrade);
     for (int t = 0; t < kRiddleTopics; ++t)
@@ -285,7 +336,22 @@ void WorksheetDialog::showSetChoices(const SetChoices& choices) {
     showCode();
 }
 
+void WorksheetDialog::showLevels() {
+    const QPoint levels(lowest_->value(), highest_->value());
+    int index = levelBand_->findData(levels);
+    if (index < 0) index = levelBand_->count() - 1;
+    levelBand_->setCurrentIndex(index);
+    const LevelRange range{levels.x(), levels.y()};
+    const QString note =
+        range.lowest <= range.highest && reachable(range)
+            ? QString::fromStdString(fewSudokusNote(range, differentSudokus(range), count_->value()))
+            : QString();
+    levelNote_->setText(note);
+    levelNote_->setVisible(!note.isEmpty());
+}
+
 void WorksheetDialog::showCode() {
+    showLevels();
     if (followingCode_) return;
     const std::optional<SetChoices> choices = setChoices();
     code_->setText(choices ? QString::fromStdString(setCode(*choices)) : QString());

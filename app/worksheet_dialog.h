@@ -25,6 +25,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -52,6 +53,7 @@ public:
 private:
     std::optional<SetChoices> setChoices(QString* problem = nullptr) const;
     void showSetChoices(const SetChoices& choices);
+    void showLevels();                           // the band and the note follow the levels
     void showCode();                             // the code field follows the fields
     bool applyCode(QString* problem = nullptr);  // the fields follow a typed code
     void chooseFile();
@@ -62,6 +64,8 @@ private:
 
     std::function<std::uint32_t()> drawSeed_;
     QSpinBox* count_;
+    QComboBox* levelBand_;  // a named band, or "eigene Stufen" when the levels below are no band
+    QLabel* levelNote_;     // says when the levels hold fewer different Sudokus than the set asks
     QSpinBox* lowest_;
     QSpinBox* highest_;
     QSpinBox* riddles_;

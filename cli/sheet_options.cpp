@@ -116,5 +116,7 @@ SheetCommand parseSheetCommand(int argc, const char* const* argv) {
         options.highestLevel = levels.highest;
     }
     if (!options.title.empty()) options.headerBand = true;
-    return {options, 0, {}, {}};
+    std::ostringstream note;
+    warnOfFewSudokus({options.lowestLevel, options.highestLevel}, options.count, note);
+    return {options, 0, {}, note.str()};
 }

@@ -30,7 +30,8 @@ add_library(quadrelo_ui STATIC
   app/print_job.cpp
   app/qt_german.cpp
   app/worksheet_dialog.cpp
-  app/riddle_grade_menu.cpp)
+  app/riddle_grade_menu.cpp
+  app/new_task_menu.cpp)
 set_target_properties(quadrelo_ui PROPERTIES AUTOMOC ON)
 # "Arbeitsblätter…" runs quadrelo-sheets as a program of its own (cmake/sheets.cmake), so the window
 # links none of its writer.

@@ -80,13 +80,20 @@ void GameSession::reseed() {
 NewTaskResult GameSession::newTask(GameHost& host) {
     if (!mayRun(GameCommand::newTask)) return refused<NewTaskResult>();
     endHintMarking();
-    Task task = generateTask(rng_, riddles_);
+    NewTaskResult result;
+    Task task;
+    if (levels_.range().everyLevel()) {
+        task = generateTask(rng_, riddles_);
+    } else {
+        RatedTask rated = levels_.next(rng_, riddles_);
+        task = std::move(rated.task);
+        result.level = rated.rating;
+    }
     task_ = std::move(task.givens);
     host.showStatus("");
     work_ = freshWorkField();
     history_.clear();
     hintStages_ = {};
-    NewTaskResult result;
     result.riddleLines = std::move(task.riddleLines);
     return result;
 }

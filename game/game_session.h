@@ -15,6 +15,7 @@
 #include "rules/rule_check.h"
 #include "solver/search.h"
 #include "task/lcg.h"
+#include "task/level_draw.h"
 #include "task/riddle_grades.h"
 
 // The cells of the work field a command changed, as CellGrid indices, in reading order
@@ -60,6 +61,7 @@ struct EditResult {
 struct NewTaskResult {
     bool refused = false;
     std::vector<std::string> riddleLines;
+    int level = 0;  // the task's level when a level is chosen, 0 otherwise
 };
 
 struct EntryResult {
@@ -109,6 +111,11 @@ public:
     // "Neue Aufgabe": the next task from the catalogues, the status line cleared, every cell full of
     // candidates, the history forgotten. Returns the riddle list's lines.
     NewTaskResult newTask(GameHost& host);
+
+    // Which levels "Neue Aufgabe" draws from now on: every level at first, as the plain generator
+    // does; a chosen range draws from the catalogue and the bank, no puzzle twice before all are used.
+    void setLevelRange(LevelRange range) { levels_ = LevelDraw(range); }
+    LevelRange levelRange() const { return levels_.range(); }
 
     // Which riddles "Neue Aufgabe" uses from now on ("Rätsel bis Klasse …"); every riddle at first.
     void setRiddleChoice(const RiddleChoice& choice) { riddles_ = choice; }
@@ -160,5 +167,6 @@ private:
     SeedSource seedSource_;
     Lcg rng_;
     RiddleChoice riddles_;
+    LevelDraw levels_{LevelRange{}};
     int busyDepth_ = 0;  // nested commands each count
 };

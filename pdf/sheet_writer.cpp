@@ -17,7 +17,7 @@
 #include "pdf/descriptor_device.h"
 #include "solver/search.h"
 #include "task/lcg.h"
-#include "worksheet/rated_tasks.h"
+#include "task/level_draw.h"
 #include "worksheet/sheet_texts.h"
 #include "worksheet/worksheet_task.h"
 
@@ -191,9 +191,10 @@ private:
         const TaskPagePainter taskPainter;
         const PrintableArea area = pages.area();
         Lcg rng(options_.seed);
+        LevelDraw draw(levelsOf(options_));
         for (std::uint32_t number = 1; number <= options_.count; ++number) {
             if (!pages.next()) return SheetEnd::failed;
-            const RatedTask rated = nextTaskInRange(rng, levelsOf(options_), options_.riddles);
+            const RatedTask rated = draw.next(rng, options_.riddles);
             const FreshTaskPage page(
                 worksheetTask(rated.task, options_.seed, number, options_.riddlesPerTask));
             const QString footer = fromUtf8(
@@ -228,14 +229,14 @@ private:
             painters.emplace_back(file->area(), file->paperWidth(), file->paperHeight(),
                                   fromUtf8(answerKeyTitle(options_.title)));
         Lcg again(options_.seed);
+        LevelDraw draw(levelsOf(options_));
         std::vector<Answer> answers;
         const auto answerPages = static_cast<std::uint32_t>(answerPageCount(options_));
         std::uint32_t number = 1;
         for (std::uint32_t page = 1; page <= answerPages; ++page) {
             answers.clear();
             for (; answers.size() < AnswerKeyPainter::kAnswersPerPage && number <= options_.count; ++number)
-                answers.push_back(solve(
-                    number, nextTaskInRange(again, levelsOf(options_), options_.riddles).task, options_));
+                answers.push_back(solve(number, draw.next(again, options_.riddles).task, options_));
             const QString footer = fromUtf8(answerFooter(page, answerPages, setCode(options_)));
             for (std::size_t i = 0; i < files.size(); ++i) {
                 if (!files[i]->next()) return SheetEnd::failed;

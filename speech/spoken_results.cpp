@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "grid/cell_content.h"
+#include "logic/level_bands.h"
 
 namespace {
 
@@ -47,11 +48,12 @@ std::string spokenSolve(const std::vector<int>& changed, const CellGrid& after) 
     return withPrefix("Problem lösen", changed, after);
 }
 
-std::string spokenNewTask(const CellGrid& taskGrid) {
+std::string spokenNewTask(const CellGrid& taskGrid, int level) {
     int riddles = 0;
     for (int i = 0; i < CellGrid::kCells; ++i)
         if (!taskGrid.at(i).empty()) ++riddles;
-    return "Neue Aufgabe, " + std::to_string(riddles) + " Rätsel";
+    const std::string band = level >= 1 ? std::string(logic::bandOf(level).name) + ", " : std::string();
+    return "Neue Aufgabe, " + band + std::to_string(riddles) + " Rätsel";
 }
 
 std::string spokenRuleCheck(const RuleCheck& check) {

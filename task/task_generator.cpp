@@ -16,8 +16,7 @@ namespace {
 constexpr int kSide = CellGrid::kSide;
 constexpr int kDisguisePasses = 100;
 
-// The disguise works on digits (0 for an empty cell), in reading order like the grids.
-using Digits = std::array<std::uint8_t, CellGrid::kCells>;
+using Digits = PuzzleDigits;
 
 int drawOtherThan(Lcg& rng, int base, int first) {
     int second = base + static_cast<int>(rng.below(3));
@@ -187,14 +186,22 @@ Task generateTask(Lcg& rng) {
 }
 
 Task generateTask(Lcg& rng, const RiddleChoice& choice) {
-    Task task;
-    const PuzzleLoad load = loadPuzzle(puzzleCatalogue(), rng, task.givens);
+    CellGrid givens;
+    const PuzzleLoad load = loadPuzzle(puzzleCatalogue(), rng, givens);
     assert(load.error == PuzzleLoadError::none && "the shipped catalogue loads");
+    Task task = disguisedTask(puzzleDigits(givens), rng, choice);
     task.puzzleNumber = load.number;
+    return task;
+}
 
-    Digits digits{};
+PuzzleDigits puzzleDigits(const CellGrid& givens) {
+    PuzzleDigits digits{};
     for (int i = 0; i < CellGrid::kCells; ++i)
-        if (!task.givens.at(i).empty()) digits[i] = static_cast<std::uint8_t>(task.givens.at(i)[0] - '0');
+        if (!givens.at(i).empty()) digits[i] = static_cast<std::uint8_t>(givens.at(i)[0] - '0');
+    return digits;
+}
+
+Task disguisedTask(PuzzleDigits digits, Lcg& rng, const RiddleChoice& choice) {
     for (int pass = 0; pass < kDisguisePasses; ++pass)
         disguisePass(digits, rng);
 
@@ -203,6 +210,7 @@ Task generateTask(Lcg& rng, const RiddleChoice& choice) {
         if (digit != 0)
             digit = static_cast<std::uint8_t>(digit + shift <= 9 ? digit + shift : digit + shift - 9);
 
+    Task task;
     for (int i = 0; i < CellGrid::kCells; ++i)
         task.givens.setAt(
             i, digits[i] == 0 ? std::string() : std::string(1, static_cast<char>('0' + digits[i])));

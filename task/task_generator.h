@@ -1,6 +1,8 @@
 // "Neue Aufgabe" without a window: a catalogue puzzle, disguised, with its givens hidden behind riddles.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,7 @@ struct Task {
     CellGrid givens;                        // "" or a single digit in every cell
     std::vector<std::string> riddleLines;   // "Aufgaben", then one line per given in row-major order
     std::vector<RiddleLevel> riddleLevels;  // the grade and topic of each riddle line after "Aufgaben"
-    int puzzleNumber = 0;                   // the catalogue puzzle it disguises
+    int puzzleNumber = 0;                   // the catalogue puzzle it disguises; 0 for a bank puzzle
 };
 
 // Makes the next task from the shipped catalogues. Every draw comes from `rng`, in a fixed order,
@@ -24,6 +26,15 @@ Task generateTask(Lcg& rng);
 // (task/made_riddles.h); no riddle text stands twice in the task. The puzzle, its disguise and the
 // digit shift are drawn as by generateTask; with the default choice the whole task is generateTask's.
 Task generateTask(Lcg& rng, const RiddleChoice& choice);
+
+// A puzzle's givens as digits, 0 for an empty cell, in reading order.
+using PuzzleDigits = std::array<std::uint8_t, CellGrid::kCells>;
+PuzzleDigits puzzleDigits(const CellGrid& givens);
+
+// The task of a puzzle: disguised (rows, columns, bands and stacks swapped, the digits shifted) and
+// its givens hidden behind riddles, drawn from `rng` in the order generateTask draws them after its
+// puzzle number.
+Task disguisedTask(PuzzleDigits givens, Lcg& rng, const RiddleChoice& choice = {});
 
 // The work field of a new task: "123456789" in every cell.
 CellGrid freshWorkField();

@@ -87,7 +87,14 @@ TEST_F(GermanCliTest, SaysEveryParseErrorInGerman) {
         {{"--laut=ja"}, "--laut: 'ja' ist kein gültiger Wert."},
         {{"--stufe", "3-2"},
          "--stufe: '3-2' ist kein Bereich von Stufen: erwartet wird A oder A-B mit 1 ≤ A ≤ B ≤ " +
-             std::to_string(logic::kGuessing) + "."},
+             std::to_string(logic::kGuessing) +
+             " oder mit den Namen sehr leicht, leicht, mittel, schwer, sehr schwer, extrem, nur mit "
+             "Probieren."},
+        {{"--stufe", "mittelschwer"},
+         "--stufe: 'mittelschwer' ist kein Bereich von Stufen: erwartet wird A oder A-B mit 1 ≤ A ≤ B ≤ " +
+             std::to_string(logic::kGuessing) +
+             " oder mit den Namen sehr leicht, leicht, mittel, schwer, sehr schwer, extrem, nur mit "
+             "Probieren."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.front());
@@ -133,6 +140,19 @@ TEST(LevelRangeOption, ReadsOneLevelOrARangeWithinTheLadder) {
         {"5-6-7", {}},
         {"a-b", {}},
         {" 5", {}},
+        // A band's name stands for its levels, at either end of a range.
+        {"mittel", {{6, 9}}},
+        {"Mittel", {{6, 9}}},
+        {"sehr leicht", {{1, 3}}},
+        {"leicht-schwer", {{4, 15}}},
+        {"sehr leicht-extrem", {{1, 27}}},
+        {"3-mittel", {{3, 9}}},
+        {"mittel-12", {{6, 12}}},
+        {"nur mit Probieren", {{top, top}}},
+        {"schwer-leicht", {}},
+        {"mittelschwer", {}},
+        {"sehrleicht", {}},
+        {"10-mittel", {}},
     };
     for (const Case& c : cases) {
         const std::optional<LevelRange> parsed = parseLevelRange(c.text, top);

@@ -187,6 +187,9 @@ TEST(SpokenResults, AnnouncesWhatACommandChanged) {
          "Hilfe geben, nichts geändert"},
         {"a new task", spokenNewTask(solved), "Neue Aufgabe, 81 Rätsel"},
         {"a task without givens", spokenNewTask(CellGrid()), "Neue Aufgabe, 0 Rätsel"},
+        {"a task of a chosen level", spokenNewTask(solved, 7), "Neue Aufgabe, mittel, 81 Rätsel"},
+        {"a task that needs guessing", spokenNewTask(solved, 28),
+         "Neue Aufgabe, nur mit Probieren, 81 Rätsel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -15,10 +15,10 @@
 #include "solver/search.h"
 #include "speech/spoken_riddle.h"
 #include "task/lcg.h"
+#include "task/level_draw.h"
 #include "task/task_generator.h"
 #include "tools/grid_lines.h"
 #include "tools/hint_commands.h"
-#include "worksheet/rated_tasks.h"
 
 namespace {
 
@@ -86,13 +86,13 @@ void printGivens(const CellGrid& givens, std::ostream& out) {
         out.write(line.data() + row * CellGrid::kSide, CellGrid::kSide).put('\n');
 }
 
-int runTask(const TaskOptions& options, std::ostream& out) {
+int runTask(const TaskOptions& options, std::ostream& out, std::ostream& err) {
+    warnOfFewSudokus(options.levels, options.count, err);
     Lcg rng(options.seed);
+    LevelDraw draw(options.levels);
     for (std::uint32_t k = 0; k < options.count; ++k) {
         if (k > 0) out.put('\n');
-        const Task task = options.levels.everyLevel()
-                              ? generateTask(rng, options.riddles)
-                              : nextTaskInRange(rng, options.levels, options.riddles).task;
+        const Task task = draw.next(rng, options.riddles).task;
         printGivens(task.givens, out);
         for (const std::string& line : task.riddleLines)
             out << line << '\n';
@@ -196,7 +196,7 @@ int main(int argc, char** argv) {
         return reportParseError(app, error, kUsageError);
     }
 
-    if (app.got_subcommand("task")) return runTask(taskOptions, std::cout);
+    if (app.got_subcommand("task")) return runTask(taskOptions, std::cout, std::cerr);
     if (app.got_subcommand("solve")) return runSolve(solveOptions, std::cin, std::cout, std::cerr);
     if (hint->parsed()) return runHint(hintOptions, std::cin, std::cout, std::cerr);
     if (rate->parsed()) return runRate(std::cin, std::cout, std::cerr);

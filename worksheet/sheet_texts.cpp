@@ -1,5 +1,7 @@
 #include "worksheet/sheet_texts.h"
 
+#include "logic/level_bands.h"
+
 namespace {
 
 std::string codeNote(const std::string& setCode) {
@@ -24,7 +26,7 @@ std::string riddleChoiceNote(const RiddleChoice& riddles) {
 std::string taskFooter(std::uint32_t number, std::uint32_t count, int rating, const std::string& setCode,
                        const RiddleChoice& riddles) {
     std::string footer = "Aufgabe " + std::to_string(number) + " von " + std::to_string(count) + " · Stufe " +
-                         std::to_string(rating);
+                         (rating >= 1 ? logic::levelWithBand(rating) : std::to_string(rating));
     if (!riddles.everyRiddle()) footer += " · " + riddleChoiceNote(riddles);
     return footer + codeNote(setCode);
 }
@@ -48,4 +50,21 @@ std::vector<std::string> riddleAnswers(const std::vector<int>& riddleCells, cons
         entries.push_back(std::string(1, static_cast<char>('A' + rowOf(cell))) +
                           std::to_string(columnOf(cell) + 1) + " = " + solution.at(cell));
     return entries;
+}
+
+std::string levelRangeText(LevelRange range) {
+    const std::string_view low = logic::bandOf(range.lowest).name;
+    const std::string_view high = logic::bandOf(range.highest).name;
+    const std::string bands = low == high ? std::string(low) : std::string(low) + " bis " + std::string(high);
+    if (range.lowest == range.highest) return "Stufe " + std::to_string(range.lowest) + " (" + bands + ")";
+    return "Stufen " + std::to_string(range.lowest) + " bis " + std::to_string(range.highest) + " (" + bands +
+           ")";
+}
+
+std::string fewSudokusNote(LevelRange range, int different, std::uint64_t count) {
+    if (range.everyLevel() || different < 0 || count <= static_cast<std::uint64_t>(different)) return {};
+    const std::string holds = range.lowest == range.highest ? " hält nur " : " halten nur ";
+    return levelRangeText(range) + holds + std::to_string(different) + " verschiedene Sudokus; " +
+           std::to_string(count - static_cast<std::uint64_t>(different)) + " der " + std::to_string(count) +
+           " Aufgaben wiederholen eines davon in anderer Verkleidung.";
 }

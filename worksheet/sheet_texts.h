@@ -7,12 +7,13 @@
 
 #include "grid/cell_grid.h"
 
+#include "task/level_draw.h"
 #include "task/riddle_grades.h"
 
 // The footer of task page `number` (from 1) of `count`, with the task's rating (how hard its
 // hardest logical step is), for whom its riddles were chosen, and the set's code (set_code.h), which
-// makes the set again: "Aufgabe 3 von 40 · Stufe 4 · Satz 7/40/R12",
-// "Aufgabe 3 von 40 · Stufe 4 · Rätsel bis Klasse 7 (Rechnen) · Satz 7/40/K7/Trechnen".
+// makes the set again: "Aufgabe 3 von 40 · Stufe 4 (leicht) · Satz 7/40/R12",
+// "Aufgabe 3 von 40 · Stufe 6 (mittel) · Rätsel bis Klasse 7 (Rechnen) · Satz 7/40/S6-9/K7/Trechnen".
 std::string taskFooter(std::uint32_t number, std::uint32_t count, int rating, const std::string& setCode,
                        const RiddleChoice& riddles = {});
 
@@ -43,3 +44,12 @@ inline constexpr const char* kAnswerSeparator = " · ";
 // The name's blank is over 60 mm long, room for a child's handwriting.
 inline constexpr const char* kHeaderBandLine =
     "Name: ____________________________________   Klasse: ________   Datum: ____________";
+
+// A chosen range's levels as a reader says them: "Stufe 6 (mittel)", "Stufen 6 bis 9 (mittel)",
+// "Stufen 4 bis 15 (leicht bis schwer)".
+std::string levelRangeText(LevelRange range);
+
+// What a set of `count` tasks from a chosen range with only `different` different Sudokus must
+// know: "Stufen 13 bis 15 (schwer) halten nur 120 verschiedene Sudokus; 80 der 200 Aufgaben
+// wiederholen eines davon in anderer Verkleidung." Empty when the range has enough, or none chosen.
+std::string fewSudokusNote(LevelRange range, int different, std::uint64_t count);

@@ -38,6 +38,13 @@ pdfinfo "$out/blatt.pdf" | grep -q 'Page size: *595 x 842 pts (A4)' || fail "pag
 # Task k's givens (9 lines) and riddle lines, from quadrelo-tool's blocks separated by empty lines.
 task_block() { awk -v k="$1" 'BEGIN { RS = "" } NR == k { print }' "$work/tasks.txt"; }
 
+# The name of a level's band, as the footer prints it after the level.
+band_of() {
+    if (($1 <= 3)); then echo "sehr leicht"; elif (($1 <= 5)); then echo leicht; elif (($1 <= 9)); then echo mittel
+    elif (($1 <= 15)); then echo schwer; elif (($1 <= 20)); then echo "sehr schwer"; elif (($1 <= 27)); then echo extrem
+    else echo "nur mit Probieren"; fi
+}
+
 for ((k = 1; k <= count; k++)); do
     pdftotext -enc UTF-8 -f "$k" -l "$k" "$out/blatt.pdf" "$work/page.txt"
     # A riddle line may end in a blank, which leaves no mark on paper for the text layer to read.
@@ -45,7 +52,7 @@ for ((k = 1; k <= count; k++)); do
     printed=$(grep -E '^(Aufgaben$|[A-I][1-9] : )' "$work/page.txt" || true)
     check_equal "task page $k: riddle list" "$expected" "$printed"
     rating=$(task_block "$k" | head -n 9 | tr -d '\n' | "$tool" rate)
-    grep -qxF "Aufgabe $k von $count · Stufe $rating · Satz $seed/$count" "$work/page.txt" ||
+    grep -qxF "Aufgabe $k von $count · Stufe $rating ($(band_of "$rating")) · Satz $seed/$count" "$work/page.txt" ||
         fail "task page $k: footer"
 done
 
@@ -91,7 +98,7 @@ done
 
 # --- The set code: the footer's code makes the same set again ----------------------------------
 run --seed 2026 --count 5 --stufe "2-3" --raetsel 9 --answers -o "$work/original.pdf"
-code=$(pdftotext -enc UTF-8 -f 1 -l 1 "$work/original.pdf" - | sed -n 's/^Aufgabe 1 von 5 · Stufe [0-9]* · Satz //p')
+code=$(pdftotext -enc UTF-8 -f 1 -l 1 "$work/original.pdf" - | sed -n 's/^Aufgabe 1 von 5 · Stufe [0-9]* ([a-z ]*) · Satz //p')
 check_equal "set code in the footer" "2026/5/S2-3/R9" "$code"
 run --satz "$code" --answers -o "$work/again.pdf"
 check_equal "--satz: exit status" 0 "$status"
@@ -178,7 +185,8 @@ for ((k = 1; k <= count; k++)); do
         "$(grep -E '^(Aufgaben$|[A-I][1-9] : )' "$work/page.txt" || true)"
     rating=$(task_block "$k" | head -n 9 | tr -d '\n' | "$tool" rate)
     ((low <= rating && rating <= high)) || fail "--stufe task $k: rating $rating outside $range"
-    grep -qxF "Aufgabe $k von $count · Stufe $rating · Satz $seed/$count/S$range" "$work/page.txt" ||
+    grep -qxF "Aufgabe $k von $count · Stufe $rating ($(band_of "$rating")) · Satz $seed/$count/S$range" \
+        "$work/page.txt" ||
         fail "--stufe task $k: footer"
 done
 
@@ -192,7 +200,7 @@ for ((k = 1; k <= count; k++)); do
     pdftotext -enc UTF-8 -f "$k" -l "$k" "$work/klasse.pdf" "$work/page.txt"
     check_equal "--klasse task $k: riddle list" "$(task_block "$k" | tail -n +10 | sed 's/ *$//')" \
         "$(grep -E '^(Aufgaben$|[A-I][1-9] : )' "$work/page.txt" || true)"
-    grep -qE "^Aufgabe $k von $count · Stufe [0-9]+ · Rätsel bis Klasse 3 \(Rechnen, Natur\) · Satz 5/3/K3/Trechnen\+natur$" \
+    grep -qE "^Aufgabe $k von $count · Stufe [0-9]+ \([a-z ]+\) · Rätsel bis Klasse 3 \(Rechnen, Natur\) · Satz 5/3/K3/Trechnen\+natur$" \
         "$work/page.txt" || fail "--klasse task $k: footer"
 done
 run --satz 5/3/K3/Trechnen+natur -o "$work/klasse_satz.pdf"

@@ -15,9 +15,12 @@
 #include <map>
 #include <memory>
 
+#include "app/announcer.h"
 #include "app/tfquadrelo.h"
 #include "grid/text.h"
 #include "layout/board_geometry.h"
+#include "logic/logic_grid.h"
+#include "logic/rating.h"
 #include "task/catalogue.h"
 #include "task/riddle_grades.h"
 #include "tests/ui/form_controls.h"
@@ -86,6 +89,7 @@ private slots:
 
     void newTaskComesFromTheSeedOfTheLastActivation();
     void riddlesForAClassFromTheContextMenuOfNewTask();
+    void levelsFromTheContextMenuOfNewTask();
     void wholeGameFromAFixedSeed();
     void solverCommandsReportFailures_data();
     void solverCommandsReportFailures();
@@ -472,6 +476,42 @@ void TfquadreloTest::riddlesForAClassFromTheContextMenuOfNewTask() {
             if (found != catalogue.end()) QVERIFY2(found->second.grade <= 2, qPrintable(line));
         }
     }
+}
+
+// The levels in the context menu of "Neue Aufgabe": "Beliebig" checked at first, then the named
+// bands. After "mittel" every next task is of levels 6 to 9 and is announced with its band; after
+// "Beliebig" again the announcement is the plain one.
+void TfquadreloTest::levelsFromTheContextMenuOfNewTask() {
+    auto* newTask = control<QPushButton>("p1d12");
+    QVERIFY(newTask->toolTip().contains(QStringLiteral("Kontextmenü")));
+    QStringList levels;
+    QAction* any = nullptr;
+    QAction* mittel = nullptr;
+    for (QAction* action : newTask->actions()) {
+        if (!action->objectName().startsWith(QLatin1String("level"))) continue;
+        levels << action->text();
+        if (action->objectName() == QLatin1String("levelAny")) any = action;
+        if (action->text() == QLatin1String("mittel")) mittel = action;
+    }
+    QCOMPARE(levels, (QStringList{"&Beliebig", "sehr leicht", "leicht", "mittel", "schwer", "sehr schwer",
+                                  "extrem"}));
+    QVERIFY(any && mittel && any->isChecked());
+
+    QStringList heard;
+    connect(Announcer::of(*form), &Announcer::announced, this,
+            [&heard](const QString& text) { heard << text; });
+    mittel->trigger();
+    QVERIFY(mittel->isChecked() && !any->isChecked());
+    for (int press = 0; press < 4; ++press) {
+        click("p1d12");
+        const int level = logic::rateGrid(logic::readLogicGrid(form->taskGrid()));
+        QVERIFY2(6 <= level && level <= 9, qPrintable(QString::number(level)));
+    }
+    QTRY_VERIFY(heard.contains(QRegularExpression(QStringLiteral("^Neue Aufgabe, mittel, \\d+ Rätsel$"))));
+    any->trigger();
+    heard.clear();
+    click("p1d12");
+    QTRY_VERIFY(heard.contains(QRegularExpression(QStringLiteral("^Neue Aufgabe, \\d+ Rätsel$"))));
 }
 
 void TfquadreloTest::newTaskComesFromTheSeedOfTheLastActivation() {

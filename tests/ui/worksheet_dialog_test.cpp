@@ -23,13 +23,15 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/qt_german.h"
 #include "app/tfquadrelo.h"
 #include "app/worksheet_dialog.h"
 #include "logic/techniques.h"
+#include "task/level_draw.h"
 #include "tests/ui/form_controls.h"
-#include "worksheet/rated_tasks.h"
+#include "worksheet/sheet_texts.h"
 
 namespace {
 
@@ -139,7 +141,7 @@ private slots:
     void asksBeforeReplacing();
     void endedMidwayLeavesTheOldFiles();
     void showsTheProgramsMessage();
-    void refusesARangeWithoutTasks();
+    void bandsSetTheLevelsAndFewSudokusAreTold();
     void defaultsToAFolderThatExists();
     void qtSpeaksGerman();
 };
@@ -196,7 +198,7 @@ void WorksheetDialogTest::labelsNameTheirFieldsInTabOrder() {
     QStringList named;
     for (QLabel* label : dialog.findChildren<QLabel*>())
         if (label->buddy()) named << label->buddy()->objectName();
-    for (const char* field : {"count", "lowestLevel", "highestLevel", "riddles", "riddleGrade",
+    for (const char* field : {"count", "levelBand", "lowestLevel", "highestLevel", "riddles", "riddleGrade",
                               "topicRechnen", "answerKey", "title", "seed", "setCode", "file"}) {
         QVERIFY2(named.contains(QLatin1String(field)), field);
         QVERIFY2(!findControl<QWidget>(dialog, field)->accessibleName().isEmpty(), field);
@@ -205,7 +207,7 @@ void WorksheetDialogTest::labelsNameTheirFieldsInTabOrder() {
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QStringList order;
-    for (int i = 0; i < 18; ++i) {
+    for (int i = 0; i < 19; ++i) {
         QWidget* focused = QApplication::focusWidget();
         // A spin box's text field holds the focus for it.
         while (focused && focused->objectName().startsWith(QLatin1String("qt_")))
@@ -214,9 +216,9 @@ void WorksheetDialogTest::labelsNameTheirFieldsInTabOrder() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(order,
-             (QStringList{"count", "lowestLevel", "highestLevel", "riddles", "riddleGrade", "topicRechnen",
-                          "topicGeometrie", "topicSprache", "topicNatur", "topicKultur", "seed", "newSeed",
-                          "setCode", "answerKey", "title", "file", "browse", "make"}));
+             (QStringList{"count", "levelBand", "lowestLevel", "highestLevel", "riddles", "riddleGrade",
+                          "topicRechnen", "topicGeometrie", "topicSprache", "topicNatur", "topicKultur",
+                          "seed", "newSeed", "setCode", "answerKey", "title", "file", "browse", "make"}));
     QCOMPARE(findControl<QSpinBox>(dialog, "count")->value(), 28);
 }
 
@@ -250,9 +252,9 @@ void WorksheetDialogTest::everyFieldHasATooltipAndMnemonicsDiffer() {
 void WorksheetDialogTest::theSetCodeAndTheFieldsFollowEachOther() {
     WorksheetDialog dialog(seedsFrom(2026), nullptr);
     auto* code = findControl<QLineEdit>(dialog, "setCode");
-    QCOMPARE(code->text(), QStringLiteral("2026/28"));
+    QCOMPARE(code->text(), QStringLiteral("2026/28/S1-27"));
     findControl<QSpinBox>(dialog, "riddles")->setValue(12);
-    QCOMPARE(code->text(), QStringLiteral("2026/28/R12"));
+    QCOMPARE(code->text(), QStringLiteral("2026/28/S1-27/R12"));
 
     const std::vector<int> levels = reachableLevels();
     const QString typed = QStringLiteral("7/5/S%1/R9").arg(levels.front());
@@ -418,26 +420,55 @@ void WorksheetDialogTest::showsTheProgramsMessage() {
     QVERIFY(dialog.isVisible());
 }
 
-void WorksheetDialogTest::refusesARangeWithoutTasks() {
-    const std::vector<int> levels = reachableLevels();
-    int missing = 0;
-    for (int level = 1; level <= logic::kGuessing && missing == 0; ++level)
-        if (!std::binary_search(levels.begin(), levels.end(), level)) missing = level;
-    if (missing == 0) QSKIP("every level has tasks");
-    QTemporaryDir dir;
+// A named band sets the levels, levels set by hand show as "eigene Stufen", and a range with fewer
+// different Sudokus than the set asks for says so; a level without tasks is refused.
+void WorksheetDialogTest::bandsSetTheLevelsAndFewSudokusAreTold() {
     WorksheetDialog dialog(seedsFrom(5), nullptr);
-    findControl<QSpinBox>(dialog, "lowestLevel")->setValue(missing);
-    findControl<QSpinBox>(dialog, "highestLevel")->setValue(missing);
-    findControl<QLineEdit>(dialog, "file")->setText(dir.filePath(QStringLiteral("k.pdf")));
-    dialog.show();
-    QStringList told;
-    answerBoxes(&told, {nullptr});
-    dialog.accept();
-    QCOMPARE(told.size(), 1);
-    const QString said = told.front();
-    QVERIFY(said.startsWith(QStringLiteral("Keine Aufgabe hat eine Stufe von %1 bis %1").arg(missing)));
-    QVERIFY(dialog.isVisible());
-    QCOMPARE(entries(dir.path()), QStringList());
+    auto* band = findControl<QComboBox>(dialog, "levelBand");
+    auto* lowest = findControl<QSpinBox>(dialog, "lowestLevel");
+    auto* highest = findControl<QSpinBox>(dialog, "highestLevel");
+    auto* note = findControl<QLabel>(dialog, "levelNote");
+    QCOMPARE(band->currentText(), QStringLiteral("sehr leicht bis extrem (Stufen 1 bis 27)"));
+    QCOMPARE(std::make_pair(lowest->value(), highest->value()),
+             std::make_pair(1, static_cast<int>(logic::kGroupedAIC)));
+
+    const int mittel = band->findText(QStringLiteral("mittel (Stufen 6 bis 9)"));
+    QVERIFY(mittel >= 0);
+    band->setCurrentIndex(mittel);
+    emit band->activated(mittel);
+    QCOMPARE(std::make_pair(lowest->value(), highest->value()), std::make_pair(6, 9));
+    QVERIFY(findControl<QLineEdit>(dialog, "setCode")->text().contains(QStringLiteral("/S6-9")));
+    lowest->setValue(3);
+    QCOMPARE(band->currentText(), QStringLiteral("eigene Stufen"));
+    highest->setValue(3);
+    QCOMPARE(band->currentText(), QStringLiteral("eigene Stufen"));
+    lowest->setValue(1);
+    QCOMPARE(band->currentText(), QStringLiteral("sehr leicht (Stufen 1 bis 3)"));
+
+    auto* count = findControl<QSpinBox>(dialog, "count");
+    const int hardest = reachableLevels().back();
+    const LevelRange top{hardest, hardest};
+    const int different = differentSudokus(top);
+    highest->setValue(hardest);
+    lowest->setValue(hardest);
+    count->setValue(different);
+    QVERIFY(note->isHidden());
+    count->setValue(different + 1);
+    QVERIFY(!note->isHidden());
+    QCOMPARE(note->text(), QString::fromStdString(fewSudokusNote(top, different, different + 1)));
+
+    const std::vector<int> levels = reachableLevels();
+    findControl<QLineEdit>(dialog, "file")->setText(QStringLiteral("/tmp/k.pdf"));
+    for (int level = 1; level <= logic::kGuessing; ++level) {
+        highest->setValue(level);
+        lowest->setValue(level);
+        QString problem;
+        const bool accepted = dialog.options(&problem).has_value();
+        QCOMPARE(accepted, std::binary_search(levels.begin(), levels.end(), level));
+        if (!accepted)
+            QVERIFY(
+                problem.startsWith(QStringLiteral("Keine Aufgabe hat eine Stufe von %1 bis %1").arg(level)));
+    }
 }
 
 void WorksheetDialogTest::defaultsToAFolderThatExists() {

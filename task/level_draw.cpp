@@ -1,0 +1,96 @@
+#include "task/level_draw.h"
+
+#include <array>
+#include <cassert>
+#include <utility>
+
+#include "logic/logic_grid.h"
+#include "logic/rating.h"
+#include "task/catalogue.h"
+#include "task/puzzle_bank.h"
+
+namespace {
+
+struct CataloguePuzzle {
+    PuzzleDigits givens;
+    int rating;
+};
+
+const std::array<CataloguePuzzle, kDrawnPuzzles + 1>& cataloguePuzzles() {
+    static const std::array<CataloguePuzzle, kDrawnPuzzles + 1> table = [] {
+        std::array<CataloguePuzzle, kDrawnPuzzles + 1> result{};
+        for (int number = 1; number <= kDrawnPuzzles; ++number) {
+            CellGrid givens;
+            [[maybe_unused]] const PuzzleLoad load = loadPuzzleNumber(puzzleCatalogue(), number, givens);
+            assert(load.error == PuzzleLoadError::none && "the shipped catalogue loads");
+            result[static_cast<std::size_t>(number)] = {puzzleDigits(givens),
+                                                        logic::rateGrid(logic::readLogicGrid(givens))};
+        }
+        return result;
+    }();
+    return table;
+}
+
+}  // namespace
+
+int puzzleRating(int number) {
+    return cataloguePuzzles()[static_cast<std::size_t>(number)].rating;
+}
+
+std::vector<int> reachableLevels() {
+    std::array<bool, logic::kGuessing + 1> seen{};
+    for (int number = 1; number <= kDrawnPuzzles; ++number)
+        seen[static_cast<std::size_t>(puzzleRating(number))] = true;
+    for (const BankPuzzle& puzzle : puzzleBank())
+        if (puzzle.level <= logic::kGuessing) seen[static_cast<std::size_t>(puzzle.level)] = true;
+    std::vector<int> levels;
+    for (int level = 0; level <= logic::kGuessing; ++level)
+        if (seen[static_cast<std::size_t>(level)]) levels.push_back(level);
+    return levels;
+}
+
+bool reachable(LevelRange range) {
+    for (const int level : reachableLevels())
+        if (range.contains(level)) return true;
+    return false;
+}
+
+int differentSudokus(LevelRange range) {
+    if (range.everyLevel()) return kDrawnPuzzles;
+    int count = 0;
+    for (int number = 1; number <= kDrawnPuzzles; ++number)
+        if (range.contains(puzzleRating(number))) ++count;
+    for (const BankPuzzle& puzzle : puzzleBank())
+        if (range.contains(puzzle.level)) ++count;
+    return count;
+}
+
+LevelDraw::LevelDraw(LevelRange range) : range_(range) {
+    if (range.everyLevel()) return;
+    for (int number = 1; number <= kDrawnPuzzles; ++number) {
+        const CataloguePuzzle& puzzle = cataloguePuzzles()[static_cast<std::size_t>(number)];
+        if (range.contains(puzzle.rating)) puzzles_.push_back({puzzle.givens, puzzle.rating, number});
+    }
+    for (const BankPuzzle& puzzle : puzzleBank())
+        if (range.contains(puzzle.level)) puzzles_.push_back({puzzle.givens, puzzle.level, 0});
+    assert(!puzzles_.empty() && "a reachable range");
+}
+
+RatedTask LevelDraw::next(Lcg& rng, const RiddleChoice& riddles) {
+    if (range_.everyLevel()) {
+        RatedTask rated{generateTask(rng, riddles), 0};
+        rated.rating = puzzleRating(rated.task.puzzleNumber);
+        return rated;
+    }
+    if (unused_.empty())
+        for (int i = static_cast<int>(puzzles_.size()) - 1; i >= 0; --i)
+            unused_.push_back(i);
+    const std::size_t pick = rng.below(static_cast<std::uint32_t>(unused_.size()));
+    const int index = unused_[pick];
+    unused_[pick] = unused_.back();
+    unused_.pop_back();
+    const Puzzle& puzzle = puzzles_[static_cast<std::size_t>(index)];
+    RatedTask rated{disguisedTask(puzzle.givens, rng, riddles), puzzle.level, index};
+    rated.task.puzzleNumber = puzzle.catalogueNumber;
+    return rated;
+}

@@ -1,0 +1,62 @@
+// Tasks drawn by level (the level of their hardest logical step). Without a chosen level every draw
+// is the plain generator's. With one, the puzzles come from the catalogue and the bank together,
+// those of a level in range only, and a draw repeats no puzzle before it has used them all. The
+// disguise only swaps rows, columns, bands and stacks and renames the digits, which leaves the
+// rating as it was: a catalogue puzzle is rated once, a bank puzzle keeps the level its line names.
+#pragma once
+
+#include <vector>
+
+#include "task/lcg.h"
+#include "task/task_generator.h"
+
+// Levels from `lowest` to `highest`; 0 to 0 stands for every level, no level chosen.
+struct LevelRange {
+    int lowest = 0;
+    int highest = 0;
+
+    bool everyLevel() const { return lowest == 0 && highest == 0; }
+    bool contains(int level) const { return everyLevel() || (lowest <= level && level <= highest); }
+};
+
+// The rating of catalogue puzzle `number` (1 to kDrawnPuzzles); all are rated on the first call.
+int puzzleRating(int number);
+
+// The levels some puzzle of the catalogue or the bank has, each once, lowest first.
+std::vector<int> reachableLevels();
+
+// Whether some puzzle has a level in `range`.
+bool reachable(LevelRange range);
+
+// How many different Sudokus (up to disguise) a chosen range draws from: its catalogue and bank
+// puzzles. For every level, the catalogue's kDrawnPuzzles.
+int differentSudokus(LevelRange range);
+
+struct RatedTask {
+    Task task;
+    int rating = 0;
+    int drawnPuzzle = 0;  // which of its range's puzzles (0 for the plain generator's draws)
+};
+
+// One run of draws: a set of worksheets, or the window's "Neue Aufgabe" while its level stays.
+class LevelDraw {
+public:
+    // REQUIRES: reachable(range).
+    explicit LevelDraw(LevelRange range);
+
+    LevelRange range() const { return range_; }
+
+    // The next task, its riddles chosen by `riddles`; every draw comes from `rng`.
+    RatedTask next(Lcg& rng, const RiddleChoice& riddles = {});
+
+private:
+    struct Puzzle {
+        PuzzleDigits givens;
+        int level;
+        int catalogueNumber;  // 0 for a bank puzzle
+    };
+
+    LevelRange range_;
+    std::vector<Puzzle> puzzles_;
+    std::vector<int> unused_;  // indexes into puzzles_ not drawn since the last refill
+};
