@@ -18,6 +18,7 @@
 #include "task/task_generator.h"
 #include "tools/grid_lines.h"
 #include "tools/hint_commands.h"
+#include "tools/make_commands.h"
 #include "worksheet/rated_tasks.h"
 
 namespace {
@@ -187,6 +188,8 @@ int main(int argc, char** argv) {
     HintOptions hintOptions;
     const CLI::App* hint = addHintCommand(app, hintOptions);
     const CLI::App* rate = addRateCommand(app);
+    MakeOptions makeOptions;
+    const CLI::App* make = addMakeCommand(app, makeOptions);
     const CLI::App* readAloud = app.add_subcommand(
         "vorlesen",
         "Liest Rätsel von der Standardeingabe, eines je Zeile, und schreibt je Zeile, wie F4 es vorliest");
@@ -201,5 +204,6 @@ int main(int argc, char** argv) {
     if (hint->parsed()) return runHint(hintOptions, std::cin, std::cout, std::cerr);
     if (rate->parsed()) return runRate(std::cin, std::cout, std::cerr);
     if (readAloud->parsed()) return runReadAloud(std::cin, std::cout);
+    if (make->parsed()) return runMake(makeOptions, std::cout, std::cerr);
     return reportMissingCommand(app, kUsageError);
 }
