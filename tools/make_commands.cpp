@@ -113,9 +113,10 @@ CLI::App* addMakeCommand(CLI::App& app, MakeOptions& options) {
     CLI::Option* count = make->add_option("--count", options.count, "Anzahl der Sudokus, 1 bis 100000")
                              ->capture_default_str()
                              ->transform(wholeNumber(1, 100000));
-    make->add_option("--seed", options.seed, "Startwert des Zufallsgenerators, 0 bis 4294967295")
-        ->capture_default_str()
-        ->transform(wholeNumber(0, kLargestNumber));
+    CLI::Option* seed =
+        make->add_option("--seed", options.seed, "Startwert des Zufallsgenerators, 0 bis 4294967295")
+            ->capture_default_str()
+            ->transform(wholeNumber(0, kLargestNumber));
     CLI::Option* bank = make->add_option("--bank", options.bank, "Die Bankdatei, die aufgefüllt wird")
                             ->check(notEmpty("Die Bankdatei"));
     CLI::Option* perLevel =
@@ -130,21 +131,30 @@ CLI::App* addMakeCommand(CLI::App& app, MakeOptions& options) {
     CLI::Option* relabel =
         make->add_option("--relabel", options.relabel, "Die Bankdatei, die neu eingestuft wird")
             ->check(notEmpty("Die Bankdatei"));
-    level->excludes(bank)->excludes(relabel);
-    bank->excludes(relabel);
-    count->needs(level);
-    perLevel->needs(bank);
-    minutes->needs(bank);
-    make->require_option(1, 0);
+    make->final_callback([=] {
+        const std::array<const CLI::Option*, 3> tasks{level, bank, relabel};
+        const CLI::Option* chosen = nullptr;
+        for (const CLI::Option* task : tasks) {
+            if (!*task) continue;
+            if (chosen)
+                throw CLI::ValidationError(chosen->get_name() + " und " + task->get_name() +
+                                           " gehen nicht zusammen.");
+            chosen = task;
+        }
+        if (!chosen) throw CLI::ValidationError("Es fehlt --stufe, --bank oder --relabel.");
+        for (const CLI::Option* option : {count, perLevel, minutes}) {
+            const CLI::Option* needed = option == count ? level : bank;
+            if (*option && chosen != needed)
+                throw CLI::ValidationError(option->get_name() + " gilt nur mit " + needed->get_name() + ".");
+        }
+        if (*seed && chosen == relabel)
+            throw CLI::ValidationError("--seed gilt nur mit --stufe oder --bank.");
+    });
     return make;
 }
 
 int runMake(const MakeOptions& options, std::ostream& out, std::ostream& err) {
     if (!options.relabel.empty()) return relabelBankFile(options, out, err);
     if (!options.bank.empty()) return fillBankFile(options, out, err);
-    if (options.level == 0) {
-        err << "Fehler: make braucht --stufe, --bank oder --relabel.\n";
-        return 2;
-    }
     return makeLevel(options, out);
 }

@@ -188,11 +188,11 @@ int main(int argc, char** argv) {
     HintOptions hintOptions;
     const CLI::App* hint = addHintCommand(app, hintOptions);
     const CLI::App* rate = addRateCommand(app);
-    MakeOptions makeOptions;
-    const CLI::App* make = addMakeCommand(app, makeOptions);
     const CLI::App* readAloud = app.add_subcommand(
         "vorlesen",
         "Liest Rätsel von der Standardeingabe, eines je Zeile, und schreibt je Zeile, wie F4 es vorliest");
+    MakeOptions makeOptions;
+    const CLI::App* make = addMakeCommand(app, makeOptions);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
