@@ -118,6 +118,7 @@ CLI::App* addMakeCommand(CLI::App& app, MakeOptions& options) {
             ->capture_default_str()
             ->transform(wholeNumber(0, kLargestNumber));
     CLI::Option* bank = make->add_option("--bank", options.bank, "Die Bankdatei, die aufgefüllt wird")
+                            ->option_text("DATEI")
                             ->check(notEmpty("Die Bankdatei"));
     CLI::Option* perLevel =
         make->add_option("--je", options.perLevel, "Sudokus je Stufe in der Bank, 1 bis 100000")
@@ -130,6 +131,7 @@ CLI::App* addMakeCommand(CLI::App& app, MakeOptions& options) {
             ->transform(wholeNumber(0, 100000));
     CLI::Option* relabel =
         make->add_option("--relabel", options.relabel, "Die Bankdatei, die neu eingestuft wird")
+            ->option_text("DATEI")
             ->check(notEmpty("Die Bankdatei"));
     make->final_callback([=] {
         const std::array<const CLI::Option*, 3> tasks{level, bank, relabel};
