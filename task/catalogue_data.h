@@ -1,4 +1,5 @@
-// The data files task/puzzles.txt, task/riddles.txt, task/riddle_grades.txt and task/bank.txt, embedded at build time.
+// The data files task/puzzles.txt, task/riddles.txt, task/riddle_grades.txt and task/bank.txt, embedded at
+// build time.
 #pragma once
 
 #include <string_view>
