@@ -65,7 +65,6 @@ const std::string kPuzzles[] = {
     // The same puzzle as the one before with one given more.
     "...9.5..36....2...5...3...195.2....872...81.....4..2...756.98....95.....2...7.3.5",
     "1................................................................................",
-    ".................................................................................",
 };
 
 TEST(CanonicalForm, DisguisesShareTheFormOfTheirPuzzle) {
@@ -95,6 +94,12 @@ TEST(CanonicalForm, IsADisguiseOfThePuzzleWithItsGivenCount) {
         }
         EXPECT_EQ(canonicalForm(form), form) << line;
     }
+}
+
+TEST(CanonicalForm, TheEmptyGridIsItsOwnForm) {
+    const GridDigits empty{};
+    EXPECT_EQ(canonicalForm(empty), empty);
+    EXPECT_NE(canonicalForm(digitsOf(kPuzzles[std::size(kPuzzles) - 1])), empty);
 }
 
 TEST(CanonicalForm, DifferentPuzzlesHaveDifferentForms) {
