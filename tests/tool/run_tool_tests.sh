@@ -314,6 +314,21 @@ cmp -s "$work/bank.txt" "$work/bank-before.txt" || fail "make --bank: a full ban
 check_equal "make --bank: one count a level" 27 "$(grep -cE '^Stufe ([1-9]|1[0-9]|2[0-7]): [0-9]+$' "$work/out")"
 grep -qE '^Stufe 1: [0-9]+$' "$work/out" || fail "make --bank: no count of level 1"
 
+# A bank short of two puzzles of level 1 gets two new ones appended; the lines before stay.
+grep -v '^1 ' "$work/bank-before.txt" >"$work/short.txt"
+grep '^1 ' "$work/bank-before.txt" | tail -n +3 >>"$work/short.txt"
+cp "$work/short.txt" "$work/short-before.txt"
+run make --bank "$work/short.txt" --je 200 --seed 5
+check_clean_run "make --bank, two short"
+grep -qx 'Stufe 1: 200' "$work/out" || fail "make --bank: level 1 not filled: $(head -n 1 "$work/out")"
+check_equal "make --bank: lines appended" 2 $(($(wc -l <"$work/short.txt") - $(wc -l <"$work/short-before.txt")))
+cmp -s "$work/short-before.txt" <(head -n "$(wc -l <"$work/short-before.txt")" "$work/short.txt") ||
+    fail "make --bank: the lines already there changed"
+tail -n 2 "$work/short.txt" | cut -c3- >"$work/in"
+run rate
+check_equal "make --bank: the appended lines' levels" "1 1" "$(tr '\n' ' ' <"$work/out" | sed 's/ $//')"
+check_equal "make --bank: the appended lines" 2 "$(tail -n 2 "$work/short.txt" | grep -cE '^1 [1-9.]{81}$')"
+
 # A line that is no bank line: exit 1, its number named, the bank untouched.
 printf '# Kopf\n5 %s\n5 kaputt\n' "$(grid . A=534678912)" >"$work/bad.txt"
 cp "$work/bad.txt" "$work/bad-before.txt"
