@@ -1,9 +1,9 @@
 // The puzzle maker: new Sudokus with exactly one solution, aimed at a level of the ladder. Each round
 // fills a random grid, takes givens away in a random order while the puzzle keeps one solution and
 // its level stays at most the aim, and then walks from there to neighbouring puzzles (one given
-// taken away, added, or moved), going on from each that is no farther from the aim. Every puzzle met
-// on the walk is offered, at whatever level, so one aim also fills the levels near it. Everything
-// follows from the seed.
+// taken away, added, or moved), going on from each that is no farther from the aim. The puzzle the
+// removals end at and every puzzle met on the walk are offered at whatever level they have, so one
+// aim also fills the levels near it. Everything follows from the seed.
 #pragma once
 
 #include <array>
