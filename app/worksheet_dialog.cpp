@@ -52,7 +52,7 @@ QSpinBox* spinBox(QWidget* parent, const char* name, int min, int max, int value
 }
 
 // The choices of "Schwierigkeit": each named band, every band but guessing (the default), guessing
-// alone, every level; a last entry stands for levels set by hand.
+// alone and every level where some task needs guessing; a last entry stands for levels set by hand.
 struct LevelChoice {
     QString text;
     LevelRange range;
@@ -66,13 +66,16 @@ std::vector<LevelChoice> levelChoices() {
         return LevelChoice{QStringLiteral("%1 (%2)").arg(name, levels), LevelRange{lowest, highest}};
     };
     std::vector<LevelChoice> choices;
-    for (const logic::LevelBand& band : logic::levelBands())
+    for (const logic::LevelBand& band : logic::namedBands())
         choices.push_back(
             choice(QString::fromUtf8(band.name.data(), static_cast<qsizetype>(band.name.size())), band.lowest,
                    band.highest));
-    choices.insert(choices.end() - 1,
-                   choice(QStringLiteral("sehr leicht bis extrem"), 1, logic::kGroupedAIC));
-    choices.push_back(choice(QStringLiteral("alle, auch mit Probieren"), 1, logic::kGuessing));
+    choices.push_back(choice(QStringLiteral("sehr leicht bis extrem"), 1, logic::kGroupedAIC));
+    // Guessing is offered only where some task needs it.
+    if (reachable({logic::kGuessing, logic::kGuessing})) {
+        choices.push_back(choice(QStringLiteral("nur mit Probieren"), logic::kGuessing, logic::kGuessing));
+        choices.push_back(choice(QStringLiteral("alle, auch mit Probieren"), 1, logic::kGuessing));
+    }
     return choices;
 }
 

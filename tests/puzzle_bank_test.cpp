@@ -2,7 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
+#include <set>
 #include <string>
+
+#include "logic/logic_grid.h"
+#include "logic/rating.h"
+#include "logic/solution.h"
+#include "logic/techniques.h"
+#include "task/canonical_form.h"
+#include "task/catalogue.h"
+#include "task/puzzle_maker.h"
 
 namespace {
 
@@ -36,6 +47,53 @@ TEST(PuzzleBank, RefusesAMalformedLineAndNamesIt) {
         EXPECT_TRUE(parseBank("# head\n" + line + "\n", &badLine).empty()) << line;
         EXPECT_EQ(badLine, 2) << line;
     }
+}
+
+// The shipped bank, as the rest of the program reads a task: from the cell texts of its givens.
+logic::LogicGrid taskGrid(const BankPuzzle& puzzle) {
+    CellGrid grid;
+    for (int cell = 0; cell < CellGrid::kCells; ++cell)
+        if (const std::uint8_t digit = puzzle.givens[static_cast<std::size_t>(cell)]; digit != 0)
+            grid.setAt(cell, std::string(1, static_cast<char>('0' + digit)));
+    return logic::readLogicGrid(grid);
+}
+
+TEST(ShippedBank, EveryLineHasOneSolutionAndTheLevelItsRatingGives) {
+    ASSERT_FALSE(puzzleBank().empty());
+    // One puzzle of a level per solution grid: the puzzles of a level come from as many grids.
+    std::map<int, std::set<GridDigits>> solutions;
+    for (const BankPuzzle& puzzle : puzzleBank()) {
+        const logic::LogicGrid grid = taskGrid(puzzle);
+        ASSERT_EQ(logic::countSolutions(grid), 1) << bankLine(puzzle);
+        EXPECT_EQ(logic::rateGrid(grid), puzzle.level)
+            << "relabel with quadrelo-tool make --relabel: " << bankLine(puzzle);
+        const std::optional<logic::LogicGrid> solved = logic::solveGrid(grid);
+        ASSERT_TRUE(solved.has_value());
+        EXPECT_TRUE(solutions[puzzle.level].insert(solved->digits).second)
+            << "a second puzzle of its level from one grid: " << bankLine(puzzle);
+    }
+}
+
+TEST(ShippedBank, LinesAreDifferentUpToDisguiseFromEachOtherAndTheDrawnCatalogue) {
+    std::map<GridDigits, std::string> forms;
+    for (const GridDigits& givens : drawnCatalogueGivens())
+        forms.emplace(canonicalForm(givens), "a drawn catalogue puzzle");
+    ASSERT_EQ(forms.size(), static_cast<std::size_t>(kDrawnPuzzles));
+    for (const BankPuzzle& puzzle : puzzleBank()) {
+        const auto [place, isNew] = forms.emplace(canonicalForm(puzzle.givens), bankLine(puzzle));
+        EXPECT_TRUE(isNew) << bankLine(puzzle) << " is " << place->second << " in disguise";
+    }
+}
+
+TEST(ShippedBank, HoldsTwoHundredPuzzlesOfEveryLevelBelowGuessing) {
+    std::array<int, logic::kGuessing + 1> counts{};
+    for (const BankPuzzle& puzzle : puzzleBank()) {
+        ASSERT_GE(puzzle.level, 1) << bankLine(puzzle);
+        ASSERT_LE(puzzle.level, logic::kLastRemovingLevel) << bankLine(puzzle);
+        ++counts[static_cast<std::size_t>(puzzle.level)];
+    }
+    for (int level = 1; level <= logic::kLastRemovingLevel; ++level)
+        EXPECT_GE(counts[static_cast<std::size_t>(level)], 200) << "level " << level;
 }
 
 }  // namespace

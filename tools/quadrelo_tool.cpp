@@ -19,6 +19,7 @@
 #include "task/task_generator.h"
 #include "tools/grid_lines.h"
 #include "tools/hint_commands.h"
+#include "tools/make_commands.h"
 
 namespace {
 
@@ -190,6 +191,8 @@ int main(int argc, char** argv) {
     const CLI::App* readAloud = app.add_subcommand(
         "vorlesen",
         "Liest Rätsel von der Standardeingabe, eines je Zeile, und schreibt je Zeile, wie F4 es vorliest");
+    MakeOptions makeOptions;
+    const CLI::App* make = addMakeCommand(app, makeOptions);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -201,5 +204,6 @@ int main(int argc, char** argv) {
     if (hint->parsed()) return runHint(hintOptions, std::cin, std::cout, std::cerr);
     if (rate->parsed()) return runRate(std::cin, std::cout, std::cerr);
     if (readAloud->parsed()) return runReadAloud(std::cin, std::cout);
+    if (make->parsed()) return runMake(makeOptions, std::cout, std::cerr);
     return reportMissingCommand(app, kUsageError);
 }

@@ -159,12 +159,17 @@ fi
 top=$("$sheets" --help | sed -n 's/.*--stufe.* 1 bis \([0-9]*\),.*/\1/p')
 [[ $top =~ ^[0-9]+$ ]] || fail "--help: no top level for --stufe"
 
-# The levels the catalogue's drawn puzzles (the first 100) have, rated by quadrelo-tool.
+# The levels there are tasks of: those the catalogue's drawn puzzles (the first 100) have, rated by
+# quadrelo-tool, and those of the bank's lines.
 catalogue=$(dirname "$0")/../../task/puzzles.txt
-awk -F, '/^\[/ { if (++n > 100) exit; rows = 0; line = ""; next }
-         n > 0 && rows < 9 && $0 !~ /^;/ && $0 != "" {
-             for (i = 1; i <= 9; i++) line = line ($i ~ /^[1-9]$/ ? $i : ".")
-             if (++rows == 9) print line }' "$catalogue" | "$tool" rate | sort -nu >"$work/levels.txt"
+bank=$(dirname "$0")/../../task/bank.txt
+{
+    awk -F, '/^\[/ { if (++n > 100) exit; rows = 0; line = ""; next }
+             n > 0 && rows < 9 && $0 !~ /^;/ && $0 != "" {
+                 for (i = 1; i <= 9; i++) line = line ($i ~ /^[1-9]$/ ? $i : ".")
+                 if (++rows == 9) print line }' "$catalogue" | "$tool" rate
+    awk '!/^#/ && NF == 2 { print $1 }' "$bank"
+} | sort -nu >"$work/levels.txt"
 check_equal "catalogue puzzles rated" 1 "$(($(wc -l <"$work/levels.txt") > 0))"
 
 # A range from the levels the first tasks of a seed have, so it holds whatever the ladder is.
@@ -425,7 +430,7 @@ run --seed 7 --count 2 -o "$same/neu.pdf" --loesungen "$same/../same/neu.pdf"
 check_equal "same new file: exit status" 2 "$status"
 check_only "same new file" "$same" "blatt.pdf hart.pdf link.pdf "
 
-# A range no drawn puzzle reaches names the levels there are.
+# A range no puzzle reaches names the levels there are.
 missing=$(comm -13 <(sort "$work/levels.txt") <(seq 1 "$top" | sort) | sort -n | head -n 1)
 if [[ -n $missing ]]; then
     run --seed 1 --count 1 -o "$target" --stufe "$missing"

@@ -104,6 +104,42 @@ for seed in 0 4294967295; do
     check_task_block "task --seed $seed" "$work/out"
 done
 
+# --- task --stufe: every level of the bank is reached, by number or by its band's name -------------
+
+# The givens of each task in the output, one 81-character line a task, rated.
+task_ratings() {
+    awk 'BEGIN { RS = "" } { g = ""; split($0, l, "\n"); for (i = 1; i <= 9; i++) g = g l[i]; print g }' \
+        "$work/out" | "$tool" rate
+}
+: >"$work/in"
+for level in $(seq 1 27); do
+    run task --seed "$level" --count 2 --stufe "$level"
+    check_clean_run "task --stufe $level"
+    check_equal "task --stufe $level: ratings" "$level $level" "$(task_ratings | tr '\n' ' ' | sed 's/ $//')"
+done
+for case in "mittel 6 9" "leicht-schwer 4 15" "3-mittel 3 9" "Sehr Schwer 16 20"; do
+    read -r -a words <<<"$case"
+    range=${case% * *}
+    low=${words[-2]}
+    high=${words[-1]}
+    run task --seed 5 --count 6 --stufe "$range"
+    check_clean_run "task --stufe $range"
+    while read -r rating; do
+        ((low <= rating && rating <= high)) || fail "task --stufe $range: rating $rating outside $low-$high"
+    done < <(task_ratings)
+done
+# A name the program does not know is a wrong call that lists the names.
+run task --seed 1 --stufe mittelschwer
+check_equal "task --stufe mittelschwer: exit status" 2 "$status"
+grep -qF "sehr leicht, leicht, mittel, schwer, sehr schwer, extrem, nur mit Probieren" "$work/err" ||
+    fail "task --stufe mittelschwer: the names are not listed: $(cat "$work/err")"
+# More tasks than the range has different Sudokus: said on standard error, the tasks still made.
+run task --seed 1 --count 230 --stufe 14
+check_equal "task --count 230 --stufe 14: exit status" 0 "$status"
+check_equal "task --count 230 --stufe 14: tasks" 230 "$(grep -c '^Aufgaben$' "$work/out")"
+grep -qE '^Hinweis: Stufe 14 \(schwer\) hält nur [0-9]+ verschiedene Sudokus; [0-9]+ der 230 Aufgaben' "$work/err" ||
+    fail "task --count 230 --stufe 14: no note on too few Sudokus: $(cat "$work/err")"
+
 # --- solve: outcomes ----------------------------------------------------------------------------------
 
 # Grid in, expected line out; grids that the search never touches come back as given.
@@ -285,12 +321,78 @@ faulty - -
 
 EOF
 
+# --- make -------------------------------------------------------------------------------------------
+
+# Puzzles of the asked level, each rated so by "rate" and solved by "solve", the same from the same seed.
+: >"$work/in"
+run make --stufe 6 --count 3 --seed 2
+check_clean_run "make --stufe"
+cp "$work/out" "$work/made"
+check_equal "make --stufe: lines" 3 "$(wc -l <"$work/made")"
+grep -vqE '^6 [1-9.]{81}$' "$work/made" && fail "make --stufe: a line that is no bank line of level 6"
+cut -c3- "$work/made" >"$work/in"
+run rate
+check_equal "make --stufe: ratings" "6 6 6" "$(tr '\n' ' ' <"$work/out" | sed 's/ $//')"
+run solve
+check_equal "make --stufe: solved" "finished finished finished" "$(cut -d' ' -f1 "$work/out" | tr '\n' ' ' | sed 's/ $//')"
+: >"$work/in"
+run make --stufe 6 --count 3 --seed 2
+cmp -s "$work/out" "$work/made" || fail "make --stufe: another run from the same seed made other puzzles"
+run make --stufe 6 --count 3 --seed 3
+cmp -s "$work/out" "$work/made" && fail "make --stufe: another seed made the same puzzles"
+
+# A full bank stays as it is; the count of each level is reported.
+cp "$here/../../task/bank.txt" "$work/bank.txt"
+cp "$work/bank.txt" "$work/bank-before.txt"
+run make --bank "$work/bank.txt" --je 2
+check_clean_run "make --bank, full"
+cmp -s "$work/bank.txt" "$work/bank-before.txt" || fail "make --bank: a full bank changed"
+check_equal "make --bank: one count a level" 27 "$(grep -cE '^Stufe ([1-9]|1[0-9]|2[0-7]): [0-9]+$' "$work/out")"
+grep -qE '^Stufe 1: [0-9]+$' "$work/out" || fail "make --bank: no count of level 1"
+
+# A bank short of two puzzles of level 1 gets two new ones appended; the lines before stay.
+grep -v '^1 ' "$work/bank-before.txt" >"$work/short.txt"
+grep '^1 ' "$work/bank-before.txt" | tail -n +3 >>"$work/short.txt"
+cp "$work/short.txt" "$work/short-before.txt"
+run make --bank "$work/short.txt" --je 200 --seed 5
+check_clean_run "make --bank, two short"
+grep -qx 'Stufe 1: 200' "$work/out" || fail "make --bank: level 1 not filled: $(head -n 1 "$work/out")"
+check_equal "make --bank: lines appended" 2 $(($(wc -l <"$work/short.txt") - $(wc -l <"$work/short-before.txt")))
+cmp -s "$work/short-before.txt" <(head -n "$(wc -l <"$work/short-before.txt")" "$work/short.txt") ||
+    fail "make --bank: the lines already there changed"
+tail -n 2 "$work/short.txt" | cut -c3- >"$work/in"
+run rate
+check_equal "make --bank: the appended lines' levels" "1 1" "$(tr '\n' ' ' <"$work/out" | sed 's/ $//')"
+check_equal "make --bank: the appended lines" 2 "$(tail -n 2 "$work/short.txt" | grep -cE '^1 [1-9.]{81}$')"
+
+# A line that is no bank line: exit 1, its number named, the bank untouched.
+printf '# Kopf\n5 %s\n5 kaputt\n' "$(grid . A=534678912)" >"$work/bad.txt"
+cp "$work/bad.txt" "$work/bad-before.txt"
+for command in --bank --relabel; do
+    run make "$command" "$work/bad.txt"
+    check_equal "make $command, bad line: exit status" 1 "$status"
+    grep -q 'Zeile 3 der Bank' "$work/err" || fail "make $command, bad line: $(cat "$work/err")"
+    cmp -s "$work/bad.txt" "$work/bad-before.txt" || fail "make $command: a bad bank changed"
+done
+run make --relabel "$work/missing.txt"
+check_equal "make --relabel, no file: exit status" 1 "$status"
+
+# --relabel: a wrong level is set right, a line with two solutions goes, comments stay.
+solved=534678912672195348198342567859761423426853791713924856961537284287419635345286179
+one_open=.${solved:1}
+two_solutions=${solved:0:3}..${solved:5:25}..${solved:32}
+printf '# Kopf\n9 %s\n1 %s\n3 %s\n' "$one_open" "$one_open" "$two_solutions" >"$work/relabel.txt"
+run make --relabel "$work/relabel.txt"
+check_clean_run "make --relabel"
+check_equal "make --relabel: report" $'Neu eingestuft: 1\nEntfernt (nicht genau eine Lösung): 1' "$(cat "$work/out")"
+check_equal "make --relabel: bank" "# Kopf"$'\n'"1 $one_open"$'\n'"1 $one_open" "$(cat "$work/relabel.txt")"
+
 # --- usage ------------------------------------------------------------------------------------------
 
 # Arguments, then the German message; the second line points to the help of the command concerned.
 : >"$work/in"
 usage_errors=(
-    "" "Es fehlt ein Befehl: task, solve, hint, rate oder vorlesen."
+    "" "Es fehlt ein Befehl: task, solve, hint, rate, vorlesen oder make."
     "frobnicate" "Unerwartetes Argument: frobnicate"
     "task" "--seed fehlt, die Angabe ist Pflicht."
     "task --seed" "--seed: Der Wert fehlt."
@@ -308,6 +410,16 @@ usage_errors=(
     "hint --bogus" "Unerwartetes Argument: --bogus"
     "rate extra" "Unerwartetes Argument: extra"
     "vorlesen extra" "Unerwartetes Argument: extra"
+    "make" "Es fehlt --stufe, --bank oder --relabel."
+    "make --stufe 0" "--stufe: '0' ist keine ganze Zahl von 1 bis 27."
+    "make --stufe 28" "--stufe: '28' ist keine ganze Zahl von 1 bis 27."
+    "make --stufe 5 --count 0" "--count: '0' ist keine ganze Zahl von 1 bis 100000."
+    "make --stufe 5 --bank b.txt" "--stufe und --bank gehen nicht zusammen."
+    "make --bank b.txt --relabel b.txt" "--bank und --relabel gehen nicht zusammen."
+    "make --bank b.txt --count 2" "--count gilt nur mit --stufe."
+    "make --stufe 5 --je 2" "--je gilt nur mit --bank."
+    "make --stufe 5 --minuten 2" "--minuten gilt nur mit --bank."
+    "make --relabel b.txt --seed 2" "--seed gilt nur mit --stufe oder --bank."
 )
 for ((i = 0; i < ${#usage_errors[@]}; i += 2)); do
     arguments=${usage_errors[i]}
@@ -315,7 +427,7 @@ for ((i = 0; i < ${#usage_errors[@]}; i += 2)); do
     run "${words[@]}"
     check_equal "usage [$arguments]: exit status" 2 "$status"
     command=${words[0]:-}
-    [[ $command =~ ^(task|solve|hint|rate|vorlesen)$ ]] && help="quadrelo-tool $command --help" || help="quadrelo-tool --help"
+    [[ $command =~ ^(task|solve|hint|rate|vorlesen|make)$ ]] && help="quadrelo-tool $command --help" || help="quadrelo-tool --help"
     check_equal "usage [$arguments]: message" "quadrelo-tool: ${usage_errors[i + 1]}"$'\n'"Hilfe: $help" \
         "$(cat "$work/err")"
     [[ ! -s "$work/out" ]] || fail "usage [$arguments]: wrote to standard output"
@@ -334,7 +446,7 @@ run vorlesen
 check_equal "vorlesen: a line ended by CR LF" "Erste Ziffer von 5 Fakultät" "$(cat "$work/out")"
 
 # The help is German from its first line to its last: CLI11's English headings are replaced.
-for arguments in "--help" "task --help" "solve --help" "hint --help" "rate --help" "vorlesen --help"; do
+for arguments in "--help" "task --help" "solve --help" "hint --help" "rate --help" "vorlesen --help" "make --help"; do
     read -ra words <<<"$arguments"
     run "${words[@]}"
     check_clean_run "$arguments"
