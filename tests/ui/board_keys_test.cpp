@@ -22,7 +22,6 @@ namespace {
 
 constexpr std::uint32_t kSeed = 1;
 const QColor kWhite(0xFF, 0xFF, 0xFF);
-const QColor kAqua(0x00, 0xFF, 0xFF);
 
 // "A1" to "I9" as the player names a cell, for the tables below.
 SelectedCell cellNamed(const QString& label) {
