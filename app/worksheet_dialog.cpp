@@ -177,6 +177,8 @@ WorksheetDialog::WorksheetDialog(std::function<std::uint32_t()> drawSeed, QWidge
     auto* levels = new QHBoxLayout;
     auto* to = new QLabel(QStringLiteral("&bis"), this);
     to->setBuddy(highest_);
+    // The label a screen reader reads with its field says what it limits.
+    to->setAccessibleName(QStringLiteral("Stufe bis"));
     levels->addWidget(lowest_);
     levels->addWidget(to);
     levels->addWidget(highest_);
