@@ -1,5 +1,7 @@
 #include "app/worksheet_dialog.h"
 
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +12,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -101,6 +104,42 @@ void describeByTooltips(QWidget& dialog) {
         if (widget->accessibleDescription().isEmpty() && !widget->toolTip().isEmpty())
             widget->setAccessibleDescription(widget->toolTip());
 }
+
+// What a screen reader needs of the dialog's fields beyond Qt's own events. A text field reached
+// by Tab selects its text before its focus is told; for an empty field that is a caret moved
+// before the focus, which Orca takes for the focus itself, saying nothing (the empty text) and then
+// not the field either: an empty field takes the focus without selecting. A combo box is heard
+// without its choice: the choice is said with its label.
+class HeardFields : public QObject {
+public:
+    HeardFields(QWidget& dialog, std::function<void(const QComboBox&)> sayChoice)
+        : QObject(&dialog), sayChoice_(std::move(sayChoice)) {
+        for (QLineEdit* field : dialog.findChildren<QLineEdit*>())
+            if (!qobject_cast<QAbstractSpinBox*>(field->parentWidget())) field->installEventFilter(this);
+        for (QComboBox* box : dialog.findChildren<QComboBox*>())
+            box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn) return false;
+        if (auto* box = qobject_cast<QComboBox*>(watched)) {
+            if (QAccessible::isActive()) sayChoice_(*box);
+            return false;
+        }
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool selects = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                             reason == Qt::ShortcutFocusReason;
+        if (!field || !field->text().isEmpty() || !selects) return false;
+        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(field, &plain);
+        return true;
+    }
+
+private:
+    std::function<void(const QComboBox&)> sayChoice_;
+};
 
 // A field as heard: its name and its value ("Lösungen, als eigene Datei").
 QString spokenField(const QComboBox& box) {
@@ -240,9 +279,11 @@ WorksheetDialog::WorksheetDialog(std::function<std::uint32_t()> drawSeed, QWidge
     connect(code_, &QLineEdit::editingFinished, this, [this] { applyCode(); });
     showCode();
     describeByTooltips(*this);
-    // A screen reader says a combo box's label and choice when it takes the focus, but not a new
-    // choice made with the arrow keys: the dialog says it.
+    // A screen reader says neither a combo box's choice when it takes the focus nor a new choice
+    // made with the arrow keys: the dialog says them.
     announcer_ = new Announcer(this);
+    new HeardFields(*this,
+                    [this](const QComboBox& box) { announcer_->announce(forTheEar(spokenField(box))); });
     for (QComboBox* box : findChildren<QComboBox*>())
         connect(box, &QComboBox::currentIndexChanged, this, [this, box] {
             if (box->hasFocus()) announcer_->announce(forTheEar(spokenField(*box)));
@@ -257,7 +298,12 @@ void nameFieldsByTheirLabels(QFormLayout& form) {
         QWidget* field = firstField(form.itemAt(row, QFormLayout::FieldRole));
         if (!label || !field) continue;
         if (!label->buddy()) label->setBuddy(field);
-        if (field->accessibleName().isEmpty()) field->setAccessibleName(nameOf(*label));
+        if (field->accessibleName().isEmpty())
+            field->setAccessibleName(nameOf(*label));
+        else if (label->buddy() == field)
+            // A screen reader reads the label in place of the field's own name ("Themen" for the
+            // check box "Thema Rechnen"): the label is read as the field's name.
+            label->setAccessibleName(field->accessibleName());
     }
 }
 

@@ -421,6 +421,7 @@ def check_worksheet_dialog(app):
     """Every field of "Arbeitsblätter…" heard with its label and value on focus and on change;
     the progress bar not flooding the screen reader; the result with where the files are."""
     focused, announced, values, checked, progress = [], [], [], [], []
+    order = []  # focus and caret events of text fields, in turn
 
     def heeding(listener):
         """A listener that ignores events of objects gone before they are read."""
@@ -435,6 +436,7 @@ def check_worksheet_dialog(app):
     def on_focus(event):
         if event.detail1 == 1:
             focused.append(event.source)
+            order.append(("focus", event.source.name))
 
     @heeding
     def on_showing(event):
@@ -454,12 +456,16 @@ def check_worksheet_dialog(app):
             values.append((event.source.getRole(), heard_label(event.source), heard_value(event.source)))
 
     @heeding
+    def on_caret(event):
+        order.append(("caret", event.source.name))
+
+    @heeding
     def on_checked(event):
         checked.append((event.source.name, event.detail1))
 
     listeners = [(on_focus, "object:state-changed:focused"), (on_showing, "object:state-changed:showing"),
                  (on_value, "object:property-change:accessible-value"), (on_text, "object:text-changed"),
-                 (on_checked, "object:state-changed:checked")]
+                 (on_checked, "object:state-changed:checked"), (on_caret, "object:text-caret-moved")]
     for listener, kind in listeners:
         pyatspi.Registry.registerEventListener(listener, kind)
     press_keys("Ctrl+Shift+p")
@@ -482,6 +488,11 @@ def check_worksheet_dialog(app):
         if node.getRole() not in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT):
             check(heard_value(node) not in (None, ""), "%r is heard with its value: %r" % (label, heard[-1]))
         check(node.description != "", "%r is described" % label)
+        if label == "Lösungen":  # a combo box's choice is not read with it: the dialog says it
+            wait_for(lambda: "Lösungen, angehängt" in announced, "the choice said on focus: %r" % announced)
+        if label == "Titel":  # empty: a caret moved before the focus leaves it unheard by Orca
+            events = [kind for kind, name in order if name == "Titel"]
+            check(events and events[0] == "focus", "the empty title field's focus comes first: %r" % events)
     print("dialog fields heard:", heard)
     check(("Lösungen", "angehängt") in heard, "the key's choice is heard with its label: %r" % heard)
 

@@ -269,6 +269,9 @@ void WorksheetDialogTest::aFieldAddedToAFormIsNamedByItsLabel() {
     QCOMPARE(edit->accessibleName(), QStringLiteral("Name"));
     QCOMPARE(qobject_cast<QLabel*>(added.itemAt(1, QFormLayout::LabelRole)->widget())->buddy(), edit);
     QCOMPARE(own->accessibleName(), QStringLiteral("Eigener Name"));
+    // Read in place of the field's name, the label says the field's own.
+    QCOMPARE(qobject_cast<QLabel*>(added.itemAt(2, QFormLayout::LabelRole)->widget())->accessibleName(),
+             QStringLiteral("Eigener Name"));
 }
 
 // The arrow keys on a combo box change its choice with no focus change for a screen reader to
