@@ -1,14 +1,18 @@
 #include "app/worksheet_dialog.h"
 
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,6 +45,9 @@ const QString kSheetsProgram = QStringLiteral("quadrelo-sheets");
 constexpr int kDefaultCount = 28;
 // How long the sheets program may take to end after "Abbrechen" before it is killed.
 constexpr int kEndAfterTerminateMs = 5000;
+// How often the progress bar moves, and how often the progress is spoken, at most.
+constexpr qint64 kProgressShownMs = 1000;
+constexpr qint64 kProgressSpokenMs = 4000;
 enum AnswerKey { noKey, appendedKey, separateKey };
 
 QSpinBox* spinBox(QWidget* parent, const char* name, int min, int max, int value) {
@@ -106,6 +113,70 @@ QString forTheEar(QString text) {
     for (const QChar mark : {u':', u';', u'"', u'\'', u'„', u'“', u'”', u'‚', u'‘', u'’', u'«', u'»'})
         text.replace(mark, QLatin1Char(' '));
     return text.simplified();
+}
+
+// The label's text as a name: without its mnemonic's "&" and its colon.
+QString nameOf(const QLabel& label) {
+    QString name = label.text();
+    return name.remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed();
+}
+
+// The first widget of a row that takes the focus: the field a row's label stands for.
+QWidget* firstField(QLayoutItem* item) {
+    if (!item) return nullptr;
+    if (QWidget* widget = item->widget()) return widget->focusPolicy() != Qt::NoFocus ? widget : nullptr;
+    if (QLayout* layout = item->layout())
+        for (int i = 0; i < layout->count(); ++i)
+            if (QWidget* field = firstField(layout->itemAt(i))) return field;
+    return nullptr;
+}
+
+// Each control's tooltip is also what a screen reader gives as its description.
+void describeByTooltips(QWidget& dialog) {
+    for (QWidget* widget : dialog.findChildren<QWidget*>())
+        if (widget->accessibleDescription().isEmpty() && !widget->toolTip().isEmpty())
+            widget->setAccessibleDescription(widget->toolTip());
+}
+
+// What a screen reader needs of the dialog's fields beyond Qt's own events. A text field reached
+// by Tab selects its text before its focus is told; for an empty field that is a caret moved
+// before the focus, which Orca takes for the focus itself, saying nothing (the empty text) and then
+// not the field either: an empty field takes the focus without selecting. A combo box is heard
+// without its choice: the choice is said with its label.
+class HeardFields : public QObject {
+public:
+    HeardFields(QWidget& dialog, std::function<void(const QComboBox&)> sayChoice)
+        : QObject(&dialog), sayChoice_(std::move(sayChoice)) {
+        for (QLineEdit* field : dialog.findChildren<QLineEdit*>())
+            if (!qobject_cast<QAbstractSpinBox*>(field->parentWidget())) field->installEventFilter(this);
+        for (QComboBox* box : dialog.findChildren<QComboBox*>())
+            box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn) return false;
+        if (auto* box = qobject_cast<QComboBox*>(watched)) {
+            if (QAccessible::isActive()) sayChoice_(*box);
+            return false;
+        }
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool selects = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                             reason == Qt::ShortcutFocusReason;
+        if (!field || !field->text().isEmpty() || !selects) return false;
+        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(field, &plain);
+        return true;
+    }
+
+private:
+    std::function<void(const QComboBox&)> sayChoice_;
+};
+
+// A field as heard: its name and its value ("Lösungen, als eigene Datei").
+QString spokenField(const QComboBox& box) {
+    return box.accessibleName() + QStringLiteral(", ") + box.currentText();
 }
 
 }  // namespace
@@ -190,6 +261,8 @@ WorksheetDialog::WorksheetDialog(std::function<std::uint32_t()> drawSeed, QWidge
     auto* levels = new QHBoxLayout;
     auto* to = new QLabel(QStringLiteral("&bis"), this);
     to->setBuddy(highest_);
+    // The label a screen reader reads with its field says what it limits.
+    to->setAccessibleName(QStringLiteral("Stufe bis"));
     levels->addWidget(lowest_);
     levels->addWidget(to);
     levels->addWidget(highest_);
@@ -206,42 +279,23 @@ WorksheetDialog::WorksheetDialog(std::function<std::uint32_t()> drawSeed, QWidge
     file->addWidget(browse_);
 
     auto* form = new QFormLayout;
-    // Each label names its field for a screen reader too, and its letter jumps there with Alt.
-    const auto row = [&](const QString& label, QWidget* field, QLayout* layout = nullptr) {
-        auto* text = new QLabel(label, this);
-        text->setBuddy(field);
-        QString name = label;
-        field->setAccessibleName(name.remove(QLatin1Char('&')).remove(QLatin1Char(':')));
-        if (layout)
-            form->addRow(text, layout);
-        else
-            form->addRow(text, field);
-    };
-    row(QStringLiteral("&Anzahl der Aufgaben:"), count_);
-    row(QStringLiteral("S&chwierigkeit:"), levelBand_);
-    row(QStringLiteral("&Stufe von:"), lowest_, levels);
+    form->addRow(QStringLiteral("&Anzahl der Aufgaben:"), count_);
+    form->addRow(QStringLiteral("S&chwierigkeit:"), levelBand_);
+    form->addRow(QStringLiteral("&Stufe von:"), levels);
     form->addRow(levelNote_);
     highest_->setAccessibleName(QStringLiteral("Stufe bis"));
-    row(QStringLiteral("&Rätsel je Aufgabe:"), riddles_);
-    row(QStringLiteral("Rätsel bis &Klasse:"), grade_);
-    row(QStringLiteral("T&hemen:"), topics_.front(), topicRow);
+    form->addRow(QStringLiteral("&Rätsel je Aufgabe:"), riddles_);
+    form->addRow(QStringLiteral("Rätsel bis &Klasse:"), grade_);
+    form->addRow(QStringLiteral("T&hemen:"), topicRow);
     for (QCheckBox* box : topics_)
         box->setAccessibleName(QStringLiteral("Thema ") + box->text());
-    row(QStringLiteral("Start&wert:"), seed_, seedRow);
-    row(QStringLiteral("Sat&z:"), code_);
-    row(QStringLiteral("&Lösungen:"), answers_);
-    row(QStringLiteral("&Titel:"), title_);
-    row(QStringLiteral("&Datei:"), file_, file);
+    form->addRow(QStringLiteral("Start&wert:"), seedRow);
+    form->addRow(QStringLiteral("Sat&z:"), code_);
+    form->addRow(QStringLiteral("&Lösungen:"), answers_);
+    form->addRow(QStringLiteral("&Titel:"), title_);
+    form->addRow(QStringLiteral("&Datei:"), file);
     browse_->setAccessibleName(QStringLiteral("Datei wählen"));
-    for (QWidget* field :
-         {static_cast<QWidget*>(count_), static_cast<QWidget*>(levelBand_), static_cast<QWidget*>(lowest_),
-          static_cast<QWidget*>(highest_), static_cast<QWidget*>(riddles_), static_cast<QWidget*>(grade_),
-          static_cast<QWidget*>(topics_[0]), static_cast<QWidget*>(topics_[1]),
-          static_cast<QWidget*>(topics_[2]), static_cast<QWidget*>(topics_[3]),
-          static_cast<QWidget*>(topics_[4]), static_cast<QWidget*>(answers_), static_cast<QWidget*>(title_),
-          static_cast<QWidget*>(seed_), static_cast<QWidget*>(newSeed_), static_cast<QWidget*>(code_),
-          static_cast<QWidget*>(file_), static_cast<QWidget*>(browse_)})
-        field->setAccessibleDescription(field->toolTip());
+    nameFieldsByTheirLabels(*form);
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* make = buttons->addButton(QStringLiteral("&Erstellen"), QDialogButtonBox::AcceptRole);
@@ -278,7 +332,33 @@ WorksheetDialog::WorksheetDialog(std::function<std::uint32_t()> drawSeed, QWidge
     });
     connect(code_, &QLineEdit::editingFinished, this, [this] { applyCode(); });
     showCode();
+    describeByTooltips(*this);
+    // A screen reader says neither a combo box's choice when it takes the focus nor a new choice
+    // made with the arrow keys: the dialog says them.
+    announcer_ = new Announcer(this);
+    new HeardFields(*this,
+                    [this](const QComboBox& box) { announcer_->announce(forTheEar(spokenField(box))); });
+    for (QComboBox* box : findChildren<QComboBox*>())
+        connect(box, &QComboBox::currentIndexChanged, this, [this, box] {
+            if (box->hasFocus()) announcer_->announce(forTheEar(spokenField(*box)));
+        });
     count_->setFocus();
+}
+
+void nameFieldsByTheirLabels(QFormLayout& form) {
+    for (int row = 0; row < form.rowCount(); ++row) {
+        QLayoutItem* labelItem = form.itemAt(row, QFormLayout::LabelRole);
+        auto* label = labelItem ? qobject_cast<QLabel*>(labelItem->widget()) : nullptr;
+        QWidget* field = firstField(form.itemAt(row, QFormLayout::FieldRole));
+        if (!label || !field) continue;
+        if (!label->buddy()) label->setBuddy(field);
+        if (field->accessibleName().isEmpty())
+            field->setAccessibleName(nameOf(*label));
+        else if (label->buddy() == field)
+            // A screen reader reads the label in place of the field's own name ("Themen" for the
+            // check box "Thema Rechnen"): the label is read as the field's name.
+            label->setAccessibleName(field->accessibleName());
+    }
 }
 
 QString WorksheetDialog::answerFileFor(const QString& sheet) {
@@ -479,6 +559,8 @@ bool WorksheetDialog::write(const SheetOptions& options) {
 
     QEventLoop running;
     bool cancelled = false;
+    QElapsedTimer shown, spoken;
+    spoken.start();
     QByteArray pending;
     // Lines "k/n" after each page.
     connect(&child, &QProcess::readyReadStandardOutput, &progress, [&] {
@@ -491,8 +573,17 @@ bool WorksheetDialog::write(const SheetOptions& options) {
             total = parts[1].toInt();
         }
         if (total <= 0 || cancelled) return;
-        progress.setMaximum(total);
-        progress.setValue(done);
+        // Each value the bar shows is an event for a screen reader: at most one a second, and
+        // spoken at most every few seconds, so that a long set does not flood it into silence.
+        if (!shown.isValid() || shown.hasExpired(kProgressShownMs) || done == total) {
+            shown.start();
+            progress.setMaximum(total);
+            progress.setValue(done);
+        }
+        if (spoken.hasExpired(kProgressSpokenMs) && done < total) {
+            spoken.start();
+            announcer_->announce(QStringLiteral("Seite %1 von %2").arg(done).arg(total));
+        }
     });
     connect(&progress, &QProgressDialog::canceled, &child, [&] {
         cancelled = true;
@@ -542,8 +633,9 @@ void WorksheetDialog::tellWritten(const SheetOptions& options) {
     QMessageBox box(QMessageBox::Information, kTitle, text, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("written"));
     box.exec();
-    if (QWidget* window = parentWidget())
-        if (Announcer* announcer = Announcer::of(*window)) announcer->announce(forTheEar(spoken));
+    // Said by the window the dialog goes back to, which takes the focus as the dialog closes.
+    Announcer* announcer = parentWidget() ? Announcer::of(*parentWidget()) : nullptr;
+    (announcer ? announcer : announcer_)->announce(forTheEar(spoken));
 }
 
 QAction* addWorksheetCommand(QWidget& window, QWidget& printButton, std::function<std::uint32_t()> drawSeed) {

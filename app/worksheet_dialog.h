@@ -22,10 +22,12 @@
 
 #include "cli/sheet_options.h"
 
+class Announcer;
 class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -78,8 +80,14 @@ private:
     QLineEdit* code_;
     QLineEdit* file_;
     QPushButton* browse_;
+    Announcer* announcer_;        // the dialog's own voice, while it is the active window
     bool followingCode_ = false;  // the fields are being set from the code field
 };
+
+// Names every labelled row of a form for the keyboard and a screen reader: its label becomes the
+// buddy of the row's first field (Alt and the label's letter go there) and that field's accessible
+// name, where it has none of its own; so a field added as a row of the form is named by its label.
+void nameFieldsByTheirLabels(QFormLayout& form);
 
 // Adds "Arbeitsblätter…" to a window: Ctrl+Shift+P, the context menu of `printButton` (whose
 // tooltip names both). The one dialog, made at the first opening with a seed from `drawSeed`,

@@ -39,3 +39,11 @@ target_link_libraries(sheet_page_test PRIVATE quadrelo_sheets_pdf quadrelo_ui_te
 add_test(NAME sheet_page_test COMMAND sheet_page_test)
 set_tests_properties(sheet_page_test PROPERTIES LABELS "sheets;print" TIMEOUT 300
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
+
+# The worksheet's riddle list: its type, and every riddle inside the page for the fullest tasks.
+add_executable(riddle_list_test tests/sheets/riddle_list_test.cpp)
+set_target_properties(riddle_list_test PROPERTIES AUTOMOC ON)
+target_link_libraries(riddle_list_test PRIVATE quadrelo_sheets_pdf Qt6::Test quadrelo_warnings)
+add_test(NAME riddle_list_test COMMAND riddle_list_test)
+set_tests_properties(riddle_list_test PROPERTIES LABELS sheets TIMEOUT 120
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")

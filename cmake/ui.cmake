@@ -6,7 +6,8 @@ add_library(quadrelo_draw STATIC
   draw/board_painter.cpp
   draw/task_page_painter.cpp
   draw/fresh_task_page.cpp
-  draw/answer_key_painter.cpp)
+  draw/answer_key_painter.cpp
+  draw/riddle_list.cpp)
 target_link_libraries(quadrelo_draw PUBLIC quadrelo_core Qt6::Gui PRIVATE quadrelo_warnings)
 
 add_library(quadrelo_ui STATIC

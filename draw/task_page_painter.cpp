@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int kRiddlePoints = 9;
-constexpr int kFooterPoints = 8;
 // A riddle cell's mark: a solid corner, in the board's pixels; black, so a grey copy keeps it.
 constexpr double kRiddleMarkInset = 3;
 constexpr double kRiddleMarkSide = 11;

@@ -29,6 +29,8 @@ struct PrintableArea {
 // shaping, so a PDF's text layer keeps every letter for search and copy.
 QFont printFont(int points, bool bold = false);
 
+inline constexpr int kFooterPoints = 8;
+
 // One small line centred across `width` pixels from `left`, its letters resting on the bottom edge
 // of a printable area `pageHeight` high.
 void paintFooter(QPainter& painter, int left, int width, int pageHeight, const QString& footer);

@@ -37,6 +37,9 @@ constexpr int kNameLinePoints = 10;
 constexpr double kNameGapMillimetres = 3.5;
 constexpr double kTitleGapMillimetres = 1;
 constexpr double kFooterLiftMillimetres = 0.8;
+// Between the riddle list's last line and the footer, and between its two columns.
+constexpr double kListFooterGapMillimetres = 2;
+constexpr double kColumnGapMillimetres = 6;
 
 QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
@@ -69,16 +72,20 @@ Answer solve(std::uint32_t number, const Task& task, const SheetOptions& options
     return answer;
 }
 
+QPageLayout worksheetPageLayout() {
+    const double margin = kSafeMarginMillimetres * kPointsPerMillimetre;
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(margin, margin, margin, margin), QPageLayout::Point);
+}
+
 // One PDF file of A4 pages and the painter on it.
 class PdfPages {
 public:
-    PdfPages(DescriptorDevice& file, double marginPoints) : file_(file), writer_(&file) {
+    explicit PdfPages(DescriptorDevice& file) : file_(file), writer_(&file) {
         writer_.setTitle(QStringLiteral("Quadrelo"));
         writer_.setCreator(QStringLiteral("quadrelo-sheets"));
         writer_.setResolution(kDotsPerInch);
-        writer_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                          QMarginsF(marginPoints, marginPoints, marginPoints, marginPoints),
-                                          QPageLayout::Point));
+        writer_.setPageLayout(worksheetPageLayout());
     }
 
     bool begin() { return painter_.begin(&writer_); }
@@ -92,14 +99,9 @@ public:
 
     QPainter& painter() { return painter_; }
     // The painter's origin is the printable area's top-left corner, as on a printer.
-    PrintableArea area() const {
-        const QRect printable = writer_.pageLayout().paintRectPixels(kDotsPerInch);
-        return {{kDotsPerInch, kDotsPerInch, printable.left(), printable.top()},
-                printable.width(),
-                printable.height()};
-    }
-    int paperWidth() const { return writer_.pageLayout().fullRectPixels(kDotsPerInch).width(); }
-    int paperHeight() const { return writer_.pageLayout().fullRectPixels(kDotsPerInch).height(); }
+    PrintableArea area() const { return worksheetArea(); }
+    int paperWidth() const { return worksheetPaperWidth(); }
+    int paperHeight() const { return worksheetPageLayout().fullRectPixels(kDotsPerInch).height(); }
 
 private:
     DescriptorDevice& file_;
@@ -147,6 +149,42 @@ void paintHeaderBand(QPainter& painter, const PixelRect& board, int frameTop, co
 
 }  // namespace
 
+PrintableArea worksheetArea() {
+    const QRect printable = worksheetPageLayout().paintRectPixels(kDotsPerInch);
+    return {{kDotsPerInch, kDotsPerInch, printable.left(), printable.top()},
+            printable.width(),
+            printable.height()};
+}
+
+int worksheetPaperWidth() {
+    return worksheetPageLayout().fullRectPixels(kDotsPerInch).width();
+}
+
+WorksheetPageGeometry worksheetPageGeometry(const PrintableArea& area, int paperWidth, bool headerBand,
+                                            bool withTitle, const QString& footer) {
+    const PageLayout layout(area.printer, kStartBoardSize.width, kStartBoardSize.height);
+    const PixelRect picture = layout.picture();
+    WorksheetPageGeometry geometry{};
+    geometry.across = centringShift(picture.x + area.printer.offsetX, picture.width, paperWidth);
+    geometry.down = headerBand ? headerShift(picture.y, withTitle) : 0;
+    geometry.picture =
+        QRect(picture.x + geometry.across, picture.y + geometry.down, picture.width, picture.height);
+    const QFontMetrics footerMetrics = printMetrics(printFont(kFooterPoints));
+    const double footerBottom = area.height - toPixels(kFooterLiftMillimetres);
+    const double footerWidth = footerMetrics.horizontalAdvance(footer);
+    geometry.footer = QRectF(geometry.picture.x() + (geometry.picture.width() - footerWidth) / 2,
+                             footerBottom - footerMetrics.height(), footerWidth, footerMetrics.height());
+    // The list starts where the window's page starts it and ends above the footer.
+    const PixelPoint first = layout.riddleLine(0);
+    const double top = first.y + geometry.down;
+    const double bottom = geometry.footer.top() - toPixels(kListFooterGapMillimetres);
+    const double left = first.x + geometry.across;
+    geometry.list = {QRectF(left, top, area.width - left, bottom - top),
+                     QRectF(0, top, area.width, bottom - top),
+                     static_cast<double>(toPixels(kColumnGapMillimetres))};
+    return geometry;
+}
+
 int centringShift(int pictureLeft, int pictureWidth, int paperWidth) {
     const int shift = (paperWidth - pictureWidth) / 2 - pictureLeft;
     return shift / kCentringStep * kCentringStep;
@@ -166,12 +204,11 @@ public:
         : options_(options), pageDone_(pageDone) {}
 
     SheetEnd write(DescriptorDevice& sheet, DescriptorDevice* answerKey) {
-        const double margin = kSafeMarginMillimetres * kPointsPerMillimetre;
-        PdfPages tasks(sheet, margin);
+        PdfPages tasks(sheet);
         if (!tasks.begin()) return SheetEnd::failed;
         std::unique_ptr<PdfPages> separate;
         if (answerKey && !options_.answerFile.empty()) {
-            separate = std::make_unique<PdfPages>(*answerKey, margin);
+            separate = std::make_unique<PdfPages>(*answerKey);
             if (!separate->begin()) return SheetEnd::failed;
         }
         if (const SheetEnd end = writeTasks(tasks); end != SheetEnd::written) return end;
@@ -200,21 +237,24 @@ private:
             const QString footer = fromUtf8(
                 taskFooter(number, options_.count, rated.rating, setCode(options_), options_.riddles));
             QPainter& painter = pages.painter();
-            const TaskPage taskPage = page.page();
-            const PageLayout layout(area.printer, taskPage.board.width, taskPage.board.height);
-            const PixelRect picture = layout.picture();
+            TaskPage taskPage = page.page();
+            // The list is set for pupils below; the rest is the window's printed page.
+            const QStringList riddleLines = std::exchange(taskPage.riddleLines, {});
+            const WorksheetPageGeometry geometry = worksheetPageGeometry(
+                area, pages.paperWidth(), options_.headerBand, !options_.title.empty(), footer);
             painter.save();
-            const int across =
-                centringShift(picture.x + area.printer.offsetX, picture.width, pages.paperWidth());
-            painter.translate(across, 0);
+            painter.translate(geometry.across, geometry.down);
             if (options_.headerBand) {
-                painter.translate(0, headerShift(picture.y, !options_.title.empty()));
+                const PixelRect picture =
+                    PageLayout(area.printer, taskPage.board.width, taskPage.board.height).picture();
                 paintHeaderBand(painter, picture, picture.y, fromUtf8(options_.title));
             }
             taskPainter.paint(painter, area, taskPage);
             painter.restore();
+            const RiddleList riddles = RiddleList::forPage(riddleLines, geometry.list, kDotsPerInch);
+            riddles.paint(painter, riddles.layout(riddleLines, geometry.list));
             // Lifted off the safe margin: the footer, the only link to the key, is never cut.
-            paintFooter(painter, picture.x + across, picture.width,
+            paintFooter(painter, geometry.picture.x(), geometry.picture.width(),
                         area.height - toPixels(kFooterLiftMillimetres), footer);
             if (!pageFinished()) return SheetEnd::cancelled;
         }

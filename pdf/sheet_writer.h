@@ -7,7 +7,12 @@
 #include <functional>
 #include <string>
 
+#include <QRect>
+#include <QRectF>
+
 #include "cli/sheet_options.h"
+#include "draw/riddle_list.h"
+#include "draw/task_page_painter.h"
 
 class DescriptorDevice;
 
@@ -26,6 +31,23 @@ bool titleFitsOneLine(const std::string& title);
 // window's printed page moved by whole pixels at 150 dpi too.
 inline constexpr int kCentringStep = 8;
 int centringShift(int pictureLeft, int pictureWidth, int paperWidth);
+
+// The printable area of a worksheet page: A4 inside the safe margins of 10 mm, at the sheets'
+// resolution; and the paper's width in the same pixels.
+PrintableArea worksheetArea();
+int worksheetPaperWidth();
+
+// Where the parts of a worksheet's task page lie, in the page painter's pixels (its origin the
+// printable area's top-left corner).
+struct WorksheetPageGeometry {
+    int across;           // the window's page moved right, to centre the board
+    int down;             // and down, for the header band
+    QRect picture;        // the board's picture, moved
+    QRectF footer;        // the footer line's box, centred under the picture, on the bottom margin
+    RiddleListArea list;  // from where the window's page starts its list, above the footer
+};
+WorksheetPageGeometry worksheetPageGeometry(const PrintableArea& area, int paperWidth, bool headerBand,
+                                            bool withTitle, const QString& footer);
 
 // `pageDone` hears the number of finished pages after each page and answers whether to go on.
 // `answerKey` receives the answer key as a file of its own, where options.answerFile asks for

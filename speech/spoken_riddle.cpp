@@ -31,6 +31,17 @@ constexpr std::array<Spelling, 12> kSpellings{{
     {"PI", " Pi "},
 }};
 
+// Units of area and volume ("cm²"): said as their names, not as a power of a unit.
+struct PoweredUnit {
+    std::string_view unit;
+    std::string_view name;
+};
+constexpr std::array<PoweredUnit, 4> kPoweredUnits{
+    {{"mm", "millimeter"}, {"cm", "zentimeter"}, {"dm", "dezimeter"}, {"km", "kilometer"}}};
+
+// The angle functions a voice would say as English syllables ("sin"), with their German names.
+constexpr std::array<Spelling, 3> kAngleFunctions{{{"sin", "Sinus"}, {"cos", "Kosinus"}, {"tan", "Tangens"}}};
+
 // Opening and closing quote marks of every kind, in UTF-8.
 constexpr std::array<std::string_view, 8> kQuotes{"\xE2\x80\x9E", "\xE2\x80\x9C", "\xE2\x80\x9D", "\xC2\xAB",
                                                   "\xC2\xBB",     "\xE2\x80\x9A", "\xE2\x80\x98", "\""};
@@ -177,6 +188,9 @@ private:
         const char c = rest[0];
         if (const std::size_t quote = quoteAt(rest)) return skip(quote);
         if (isDigit(c)) return readNumber();
+        if (isLetter(c) && (at_ == 0 || !isLetter(text_[at_ - 1]))) {
+            if (readPoweredUnit(rest) || readAngleFunction(rest)) return;
+        }
         switch (c) {
             case '-': {
                 // A hyphen joins two words ("Fibonacci-Zahl"); anywhere else it is a minus.
@@ -235,6 +249,40 @@ private:
 
     void skip(std::size_t length) { at_ += length; }
 
+    // "cm²" is "Quadratzentimeter", "m³" "Kubikmeter".
+    bool readPoweredUnit(std::string_view rest) {
+        for (const PoweredUnit& unit : kPoweredUnits) {
+            for (const auto& [sign, prefix] : {std::pair{std::string_view("\xC2\xB2"), "Quadrat"},
+                                               std::pair{std::string_view("\xC2\xB3"), "Kubik"}}) {
+                for (const std::string_view written : {unit.unit, unit.unit.substr(1)}) {
+                    if (!rest.starts_with(written) || rest.substr(written.size()).substr(0, 2) != sign)
+                        continue;
+                    const std::string name =
+                        std::string(prefix) + std::string(written.size() == 1 ? "meter" : unit.name);
+                    say(" " + name + " ", written.size() + sign.size(), true);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // "4 sin 30°" is "4 mal Sinus von 30 Grad", "sin² x" "Sinus Quadrat von x".
+    bool readAngleFunction(std::string_view rest) {
+        for (const Spelling& function : kAngleFunctions) {
+            if (!rest.starts_with(function.sign)) continue;
+            std::size_t length = function.sign.size();
+            const bool squared = rest.substr(length).starts_with("\xC2\xB2");
+            if (squared) length += 2;
+            if (length < rest.size() && rest[length] != ' ' && !isDigit(rest[length])) continue;
+            std::string words = afterOperand_ ? " mal " : " ";
+            words += std::string(function.words) + (squared ? " Quadrat von " : " von ");
+            say(words, length, false);
+            return true;
+        }
+        return false;
+    }
+
     // A number: a fraction "1/3" in words, a number of another base digit by digit, else as written.
     void readNumber() {
         const std::size_t end = digitsFrom(text_, at_);
@@ -262,6 +310,32 @@ private:
         appendWords(spoken_, digits);
         afterOperand_ = true;
         at_ = end;
+        if (decimal) {
+            // "0,09" is "0 Komma 0 9": the places one by one, as a German voice says them.
+            const std::size_t placesEnd = digitsFrom(text_, end + 1);
+            std::string words = " Komma ";
+            for (const char place : text_.substr(end + 1, placesEnd - end - 1))
+                words += std::string(1, place) + ' ';
+            return say(words, placesEnd - end, true);
+        }
+        // "3x" is three times x, not "dreimal".
+        if (standsAlone) {
+            if (const std::size_t letters = variablesAt(text_.substr(end))) {
+                std::string words = " ";
+                for (const char variable : text_.substr(end, letters))
+                    words += std::string(1, variable) + ' ';
+                say(words, letters, true);
+            }
+        }
+    }
+
+    // How many letters of variables ("xy") stand right after a number without a blank, with no
+    // more of a word after them; 0 where none do.
+    static std::size_t variablesAt(std::string_view rest) {
+        std::size_t letters = 0;
+        while (letters < rest.size() && (rest[letters] == 'x' || rest[letters] == 'y'))
+            ++letters;
+        return letters < rest.size() && isLetter(rest[letters]) ? 0 : letters;
     }
 
     bool fitsBase(std::string_view digits) const {
@@ -324,11 +398,11 @@ private:
         skip(1);
     }
 
-    // "..." continues a sum ("1 + 2 + ... + 10") or leaves a gap in a text to be filled.
+    // "..." continues a sum after a plus ("1 + 2 + ... + 10", "0,9 + 0,09 + ...") or leaves a gap
+    // to be filled, in a text or a calculation ("12 - ... = 7", "... + 2 = 3").
     void readGap() {
         const char before = previousNonBlank(text_, at_), after = nextNonBlank(text_, at_ + 3);
-        const auto arithmetic = [](char c) { return c == '+' || c == '-' || c == '*' || c == '='; };
-        const bool series = arithmetic(before) || arithmetic(after);
+        const bool series = before == '+' && (after == '+' || after == ')' || after == '\0');
         say(series ? " und so weiter " : " Lücke ", 3, true);
     }
 

@@ -19,6 +19,7 @@
 #include "speech/spoken_riddle.h"
 #include "speech/spoken_units.h"
 #include "task/catalogue.h"
+#include "task/made_riddles.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST(SpokenRiddle, SpellsOutTheSignsInGerman) {
          "Zähler von 8 mal Klammer auf fünf Sechstel minus drei Viertel Klammer zu, gekürzt"},
         {"Ergebnis von (a - b) / (ab)",
          "Ergebnis von Klammer auf a minus b Klammer zu geteilt durch Klammer auf ab Klammer zu"},
-        {"1 / (2x - 2)", "1 geteilt durch Klammer auf 2x minus 2 Klammer zu"},
+        {"1 / (2x - 2)", "1 geteilt durch Klammer auf 2 x minus 2 Klammer zu"},
         {"512 - 507", "512 minus 507"},
         {"Ziffer, auf die 7^8 endet", "Ziffer, auf die 7 hoch 8 endet"},
         {"Erste Ziffer von 5!", "Erste Ziffer von 5 Fakultät"},
@@ -88,13 +89,27 @@ TEST(SpokenRiddle, SpellsOutTheSignsInGerman) {
         {"auf Klingonisch „wa’“", "auf Klingonisch buchstabiert W A"},
         {"Ergebnis von LX : XII", "Ergebnis von LX geteilt durch XII"},
         {"Rest bei 83 : 13", "Rest bei 83 geteilt durch 13"},
-        {"2 cos 60°", "2 cos 60 Grad"},
+        {"2 cos 60°", "2 mal Kosinus von 60 Grad"},
+        {"2 · sin 30°", "2 mal Sinus von 30 Grad"},
+        {"sin² x + cos² x", "Sinus Quadrat von x plus Kosinus Quadrat von x"},
+        {"8 tan 45°", "8 mal Tangens von 45 Grad"},
+        {"Kotangens von 45°", "Kotangens von 45 Grad"},
+        {"Lösung von 3x + 18 = 21", "Lösung von 3 x plus 18 gleich 21"},
+        {"Nullstelle von y = -6x + 30", "Nullstelle von y gleich minus 6 x plus 30"},
+        {"Seite eines Quadrats mit 25 cm² Fläche", "Seite eines Quadrats mit 25 Quadratzentimeter Fläche"},
+        {"Würfel mit 8 m³ und 1 km² und 9 cm", "Würfel mit 8 Kubikmeter und 1 Quadratkilometer und 9 cm"},
+        {"... + 2 = 3", "Lücke plus 2 gleich 3"},
+        {"12 - ... = 7", "12 minus Lücke gleich 7"},
+        {"7 · ... = 35", "7 mal Lücke gleich 35"},
+        {"12 + ... = 20", "12 plus Lücke gleich 20"},
+        {"0,2 + 0,8", "0 Komma 2 plus 0 Komma 8"},
         {"Nullstelle von y = -x + 2", "Nullstelle von y gleich minus x plus 2"},
         {"(x²-2xy+y²) / (2x-2y) mit x = 6 und y = 2",
-         "Klammer auf x hoch 2 minus 2xy plus y hoch 2 Klammer zu geteilt durch Klammer auf 2x minus 2y "
+         "Klammer auf x hoch 2 minus 2 x y plus y hoch 2 Klammer zu geteilt durch Klammer auf 2 x minus 2 y "
          "Klammer zu mit x gleich 6 und y gleich 2"},
-        {"Zinsen bei 1,5 % Zinssatz und 200 Grundwert", "Zinsen bei 1,5 Prozent Zinssatz und 200 Grundwert"},
-        {"0,9 + 0,09 + ...", "0,9 plus 0,09 plus und so weiter"},
+        {"Zinsen bei 1,5 % Zinssatz und 200 Grundwert",
+         "Zinsen bei 1 Komma 5 Prozent Zinssatz und 200 Grundwert"},
+        {"0,9 + 0,09 + ...", "0 Komma 9 plus 0 Komma 0 9 plus und so weiter"},
         {"(1 + 2 + 3 + ... + 10) : 11",
          "Klammer auf 1 plus 2 plus 3 plus und so weiter plus 10 Klammer zu geteilt durch 11"},
         {"Die Oktave ist die ... Stufe der Tonleiter", "Die Oktave ist die Lücke Stufe der Tonleiter"},
@@ -271,9 +286,37 @@ public:
         }
     }
 
+    // A calculation; "Rest bei" a division; an equation in "Lücke" or "x" ("Lösung von", a gap with
+    // "gleich") or a line's zero ("Nullstelle von y gleich"), solved where it is linear.
     std::optional<double> value() {
-        const std::optional<double> result = sum();
-        return result && at_ == words_.size() ? result : std::nullopt;
+        if (take("Rest", "bei")) {
+            const auto dividend = power();
+            const auto divisor = take("geteilt", "durch") ? power() : std::nullopt;
+            return dividend && divisor && *divisor != 0 && at_ == words_.size()
+                       ? std::optional(std::fmod(*dividend, *divisor))
+                       : std::nullopt;
+        }
+        const bool zero = take("Nullstelle", "von") && take("y", "gleich");
+        if (!zero) take("Lösung", "von");
+        const std::size_t start = at_;
+        const bool equation = zero || std::find(words_.begin(), words_.end(), "gleich") != words_.end();
+        if (!equation) {
+            const std::optional<double> result = sum();
+            return result && at_ == words_.size() ? result : std::nullopt;
+        }
+        // left - right for a value of the unknown.
+        const auto difference = [&](double unknown) -> std::optional<double> {
+            at_ = start;
+            unknown_ = unknown;
+            const auto left = sum();
+            const auto right = zero ? std::optional(0.0) : take("gleich") ? sum() : std::nullopt;
+            return left && right && at_ == words_.size() ? std::optional(*left - *right) : std::nullopt;
+        };
+        const auto at0 = difference(0), at1 = difference(1), at2 = difference(2);
+        if (!at0 || !at1 || !at2) return std::nullopt;
+        const double slope = *at1 - *at0;
+        if (slope == 0 || std::abs(*at2 - *at1 - slope) > 1e-9) return std::nullopt;
+        return -*at0 / slope;
     }
 
 private:
@@ -312,9 +355,10 @@ private:
             } else if (take("geteilt", "durch")) {
                 const auto right = power();
                 left = right && *right != 0 ? std::optional(*left / *right) : std::nullopt;
-            } else if (at_ < words_.size() && words_[at_] == "Klammer" && at_ + 1 < words_.size() &&
-                       words_[at_ + 1] == "auf") {
-                const auto right = power();  // "3 Klammer auf ..." multiplies
+            } else if (take("von") || (at_ < words_.size() && words_[at_] == "x") ||
+                       (at_ + 1 < words_.size() && words_[at_] == "Klammer" && words_[at_ + 1] == "auf")) {
+                // "ein Drittel von 3", "3 x", "3 Klammer auf ..." multiply
+                const auto right = power();
                 left = right ? std::optional(*left * *right) : std::nullopt;
             } else {
                 break;
@@ -338,6 +382,7 @@ private:
             return value ? std::optional(-*value) : std::nullopt;
         }
         std::optional<double> value = primary();
+        if (value && take("Prozent")) *value /= 100;
         while (value && take("Fakultät")) {
             double factorial = 1;
             for (int k = 2; k <= static_cast<int>(*value); ++k)
@@ -361,12 +406,26 @@ private:
             const auto inside = signedValue();
             return inside ? std::optional(std::sqrt(*inside)) : std::nullopt;
         }
+        for (const auto& [name, function] :
+             {std::pair{"Sinus", &sine}, std::pair{"Kosinus", &cosine}, std::pair{"Tangens", &tangent}})
+            if (take(name, "von")) {
+                const auto degrees = signedValue();
+                return degrees && take("Grad") ? std::optional(function(*degrees)) : std::nullopt;
+            }
+        if (take("Lücke") || take("x")) return unknown_;
         if (at_ >= words_.size()) return std::nullopt;
         const std::string& word = words_[at_];
-        if (std::all_of(word.begin(), word.end(),
-                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+        if (isDigits(word)) {
             ++at_;
-            return std::stod(word);
+            double number = std::stod(word);
+            // "0 Komma 0 9": the places one by one.
+            if (take("Komma")) {
+                double place = 0.1;
+                for (; at_ < words_.size() && isDigits(words_[at_]) && words_[at_].size() == 1;
+                     ++at_, place /= 10)
+                    number += place * (words_[at_][0] - '0');
+            }
+            return number;
         }
         // A fraction: a number word and the denominator's noun.
         if (at_ + 1 >= words_.size()) return std::nullopt;
@@ -425,8 +484,19 @@ private:
         return std::nullopt;
     }
 
+    static bool isDigits(const std::string& word) {
+        return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c));
+        });
+    }
+    static double radians(double degrees) { return degrees * std::acos(-1.0) / 180; }
+    static double sine(double degrees) { return std::sin(radians(degrees)); }
+    static double cosine(double degrees) { return std::cos(radians(degrees)); }
+    static double tangent(double degrees) { return std::tan(radians(degrees)); }
+
     std::vector<std::string> words_;
     std::size_t at_ = 0;
+    std::optional<double> unknown_;  // the value tried for "Lücke" or "x"; none outside an equation
 };
 
 // A riddle that is a calculation alone: digits, blanks and arithmetic signs.
@@ -451,6 +521,17 @@ TEST(SpokenArithmetic, ReadsTheSpokenFormBack) {
         SpokenArithmetic("Wurzel aus Klammer auf 11 hoch 2 minus 6 hoch 2 minus 2 hoch 2 Klammer zu").value(),
         9);
     EXPECT_EQ(SpokenArithmetic("elf Zweiundsiebzigstel").value(), 11.0 / 72);
+    EXPECT_EQ(SpokenArithmetic("12 minus Lücke gleich 7").value(), 5);
+    EXPECT_EQ(SpokenArithmetic("Lösung von 3 x plus 18 gleich 21").value(), 1);
+    EXPECT_EQ(SpokenArithmetic("Nullstelle von y gleich minus 6 x plus 30").value(), 5);
+    EXPECT_EQ(SpokenArithmetic("Rest bei 53 geteilt durch 8").value(), 5);
+    EXPECT_EQ(SpokenArithmetic("ein Viertel von 20").value(), 5);
+    EXPECT_EQ(SpokenArithmetic("20 Prozent von 45").value(), 9);
+    EXPECT_NEAR(*SpokenArithmetic("0 Komma 0 9 plus 0 Komma 9 1").value(), 1, 1e-12);
+    EXPECT_NEAR(*SpokenArithmetic("18 mal Kosinus von 60 Grad").value(), 9, 1e-12);
+    EXPECT_EQ(SpokenArithmetic("x hoch 2 gleich 4").value(), std::nullopt) << "only linear equations";
+    EXPECT_EQ(SpokenArithmetic("Lücke plus 2").value(), std::nullopt) << "an unknown without an equation";
+    EXPECT_EQ(SpokenArithmetic("0,2 plus 0,8").value(), std::nullopt) << "a comma is a pause";
     EXPECT_EQ(SpokenArithmetic("plus 3").value(), std::nullopt);
     EXPECT_EQ(SpokenArithmetic("3 und so weiter").value(), std::nullopt);
 }
@@ -483,4 +564,54 @@ TEST(SpokenRiddle, EveryCatalogueRiddleCanBeWorkedOutByEar) {
         }
     }
     EXPECT_GE(calculations, 20) << "the catalogue's calculations are all read back";
+}
+
+// The calculation riddles the program makes, as F4 says them (the spoken form of the printed text):
+// for a sample of every family a listener works out by arithmetic alone, the words read back give
+// the digit.
+TEST(SpokenRiddle, MadeCalculationsCanBeWorkedOutByEar) {
+    constexpr std::string_view kCalculationFamilies[] = {
+        "Plus und Minus bis 20",
+        "Ergänzen bis 20",
+        "Einmaleins: Teilen",
+        "Einmaleins: Lücken",
+        "Punkt vor Strich",
+        "Minus bis 1000",
+        "Klammern",
+        "Teilen mit Rest",
+        "Teilen durch große Zahlen",
+        "Quadratzahlen",
+        "Kubikzahlen",
+        "Bruchteile",
+        "Brüche addieren und subtrahieren",
+        "Negative Zahlen",
+        "Dezimalzahlen",
+        "Prozent",
+        "Gleichungen",
+        "Quadratwurzeln",
+        "Nullstellen linearer Funktionen",
+        "Sinus, Kosinus, Tangens",
+    };
+    const std::span<const RiddleFamily> families = riddleFamilies();
+    for (const std::string_view name : kCalculationFamilies) {
+        SCOPED_TRACE(std::string(name));
+        const auto family = std::find_if(families.begin(), families.end(),
+                                         [&](const RiddleFamily& f) { return f.name == name; });
+        ASSERT_NE(family, families.end()) << "no family of that name";
+        Lcg rng(23);
+        int heard = 0;
+        for (int digit = 1; digit <= 9; ++digit)
+            for (int sample = 0; sample < 6; ++sample) {
+                const std::optional<MadeRiddle> riddle = family->make(digit, rng);
+                if (!riddle) continue;
+                const std::string spoken = spokenRiddle(riddle->text);
+                SCOPED_TRACE(riddle->text + " -> " + spoken);
+                EXPECT_TRUE(isFitForTheEar(spoken));
+                const std::optional<double> value = SpokenArithmetic(spoken).value();
+                ASSERT_TRUE(value.has_value());
+                EXPECT_NEAR(*value, digit, 1e-9);
+                ++heard;
+            }
+        EXPECT_GT(heard, 0) << "the family makes no riddle to hear";
+    }
 }

@@ -17,6 +17,15 @@ run() {
 
 pages() { pdfinfo "$1" | awk '$1 == "Pages:" { print $2 }'; }
 
+# The riddle list of a page's text, one riddle a line: a riddle too long for its column goes on in
+# the lines right below it, which are joined to it again (the footer is no part of it).
+riddle_list() {
+    awk '/^(Aufgaben$|[A-I][1-9] : )/ { if (line != "") print line; line = $0; next }
+        line != "" && NF > 0 && !/^Aufgabe [0-9]+ von [0-9]+ · / { line = line " " $0; next }
+        { if (line != "") print line; line = "" }
+        END { if (line != "") print line }' "$1"
+}
+
 # Nothing but the files named: no temporary file left in the folder.
 check_only() { # name folder expected-listing
     check_equal "$1: files left" "$3" "$(ls -A "$2" | tr '\n' ' ')"
@@ -49,7 +58,7 @@ for ((k = 1; k <= count; k++)); do
     pdftotext -enc UTF-8 -f "$k" -l "$k" "$out/blatt.pdf" "$work/page.txt"
     # A riddle line may end in a blank, which leaves no mark on paper for the text layer to read.
     expected=$(task_block "$k" | tail -n +10 | sed 's/ *$//')
-    printed=$(grep -E '^(Aufgaben$|[A-I][1-9] : )' "$work/page.txt" || true)
+    printed=$(riddle_list "$work/page.txt")
     check_equal "task page $k: riddle list" "$expected" "$printed"
     rating=$(task_block "$k" | head -n 9 | tr -d '\n' | "$tool" rate)
     grep -qxF "Aufgabe $k von $count · Stufe $rating ($(band_of "$rating")) · Satz $seed/$count" "$work/page.txt" ||
@@ -187,7 +196,7 @@ check_equal "--stufe $range: exit status" 0 "$status"
 for ((k = 1; k <= count; k++)); do
     pdftotext -enc UTF-8 -f "$k" -l "$k" "$work/stufe.pdf" "$work/page.txt"
     check_equal "--stufe task $k: riddle list" "$(task_block "$k" | tail -n +10 | sed 's/ *$//')" \
-        "$(grep -E '^(Aufgaben$|[A-I][1-9] : )' "$work/page.txt" || true)"
+        "$(riddle_list "$work/page.txt")"
     rating=$(task_block "$k" | head -n 9 | tr -d '\n' | "$tool" rate)
     ((low <= rating && rating <= high)) || fail "--stufe task $k: rating $rating outside $range"
     grep -qxF "Aufgabe $k von $count · Stufe $rating ($(band_of "$rating")) · Satz $seed/$count/S$range" \
@@ -204,7 +213,7 @@ check_equal "--klasse: exit status" 0 "$status"
 for ((k = 1; k <= count; k++)); do
     pdftotext -enc UTF-8 -f "$k" -l "$k" "$work/klasse.pdf" "$work/page.txt"
     check_equal "--klasse task $k: riddle list" "$(task_block "$k" | tail -n +10 | sed 's/ *$//')" \
-        "$(grep -E '^(Aufgaben$|[A-I][1-9] : )' "$work/page.txt" || true)"
+        "$(riddle_list "$work/page.txt")"
     grep -qE "^Aufgabe $k von $count · Stufe [0-9]+ \([a-z ]+\) · Rätsel bis Klasse 3 \(Rechnen, Natur\) · Satz 5/3/K3/Trechnen\+natur$" \
         "$work/page.txt" || fail "--klasse task $k: footer"
 done
@@ -245,7 +254,7 @@ for riddles in 1 7 81; do
     check_equal "--raetsel $riddles: exit status" 0 "$status"
     for ((k = 1; k <= count; k++)); do
         pdftotext -enc UTF-8 -f "$k" -l "$k" "$work/r.pdf" "$work/page.txt"
-        grep -E '^[A-I][1-9] : ' "$work/page.txt" >"$work/riddles.txt" || true
+        riddle_list "$work/page.txt" | grep -E '^[A-I][1-9] : ' >"$work/riddles.txt" || true
         givens=$(block_givens "$k" | wc -l)
         check_equal "--raetsel $riddles task $k: riddle lines" "$((riddles < givens ? riddles : givens))" \
             "$(wc -l <"$work/riddles.txt")"
@@ -283,7 +292,7 @@ check_equal "--titel: exit status" 0 "$status"
 for ((k = 1; k <= count; k++)); do
     pdftotext -enc UTF-8 -f "$k" -l "$k" "$work/kopf.pdf" "$work/page.txt"
     check_equal "header band task $k: riddle list" "$(task_block "$k" | tail -n +10 | sed 's/ *$//')" \
-        "$(grep -E '^(Aufgaben$|[A-I][1-9] : )' "$work/page.txt" || true)"
+        "$(riddle_list "$work/page.txt")"
     grep -qxF "Klasse 4b – Übung" "$work/page.txt" || fail "header band task $k: title"
     grep -qE '^Name: _+ +Klasse: _+ +Datum: _+$' "$work/page.txt" || fail "header band task $k: name line"
 done

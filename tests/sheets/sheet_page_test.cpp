@@ -1,7 +1,9 @@
 // A worksheet's task page is the page "Aufgabe drucken" prints from a window fresh after
-// "Neue Aufgabe" with the same task, moved across so the board is centred on the paper, but for the
-// riddle cells' marks: the same pixels everywhere above the footer band outside the marks, every
-// riddle cell marked in black (so a grey copy keeps it), and the footer in that band alone.
+// "Neue Aufgabe" with the same task, moved across so the board is centred on the paper, down to
+// where the riddle list starts, but for the riddle cells' marks: the same pixels there outside the
+// marks, every riddle cell marked in black (so a grey copy keeps it). Below, the worksheet sets the
+// list in its own larger type (tests/sheets/riddle_list_test.cpp), and the footer stands in the
+// footer band alone.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -86,6 +88,14 @@ int centringColumns() {
                                .width();
     return centringShift(layout.picture().x + printable.left(), layout.picture().width, paperWidth) *
            kRasterDpi / 1200;
+}
+
+// The raster row where the window's page starts its riddle list, and the worksheet's list too.
+int listTopRow() {
+    const QRect printable = printableArea();
+    const PageLayout layout({1200, 1200, printable.left(), printable.top()}, kStartBoardSize.width,
+                            kStartBoardSize.height);
+    return (printable.top() + layout.riddleLine(0).y) * kRasterDpi / 1200;
 }
 
 // Where a riddle cell's mark lies on the window's page raster: the cell's top-left corner inside its
@@ -176,7 +186,10 @@ void SheetPageTest::taskPageIsTheWindowsPrintedPage() {
                 unmarked.scanLine(y)[x + shift] = window.constScanLine(y)[x];
     }
     QVERIFY(riddleCells >= 17);
-    QCOMPARE(differingPixels(window, unmarked, 0, footerTop, shift), 0);
+    const int listTop = listTopRow();
+    QCOMPARE(differingPixels(window, unmarked, 0, listTop, shift), 0);
+    QVERIFY2(inkPixels(window, listTop, footerTop) > 1000 && inkPixels(worksheet, listTop, footerTop) > 1000,
+             "both pages print the riddle list below");
     QCOMPARE(inkPixels(window, footerTop, window.height()), 0);
     QVERIFY2(inkPixels(worksheet, footerTop, worksheet.height()) > 50, "the footer");
 }

@@ -5,7 +5,9 @@ text and the status line its caption, also after a command changed it. The board
 What Orca listens to: the main window is a frame, the status line a status bar, the cursor cell
 is focused after the board on arrival, and back from the entry popup (which lies inside the cell)
 the cell alone is focused, without the table; the announcer's notification appears with each text
-of the reading keys, block changes and edges.
+of the reading keys, block changes and edges. The worksheet dialog ("Arbeitsblätter…"): every field
+is heard with its label and value on focus, a changed value is told (the combo box's new choice by a
+notification), the progress bar moves at most once a second, and the result names the files.
 
 Usage: accessibility_test.py QUADRELO_EXECUTABLE (inside a D-Bus session with an X display).
 Exit code 0 on success, 1 on a failed check, 77 where no accessibility bus can be reached.
@@ -13,8 +15,10 @@ Exit code 0 on success, 1 on a failed check, 77 where no accessibility bus can b
 
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -34,8 +38,10 @@ CELL_NAME = re.compile(r"^[A-I][1-9] (leer|\S|Kandidaten( [1-9])+)(, Aufgabe)?$"
 # X key symbols of the keys the board takes.
 KEYSYMS = {"Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54, "Return": 0xFF0D, "Delete": 0xFFFF,
            "7": 0x37, "5": 0x35, "Tab": 0xFF09, "Escape": 0xFF1B, "End": 0xFF57, "F1": 0xFFBE, "F3": 0xFFC0,
-           "F4": 0xFFC1, "F5": 0xFFC2, "F6": 0xFFC3, "F7": 0xFFC4, "z": 0x7A, "y": 0x79, "t": 0x74}
+           "F4": 0xFFC1, "F5": 0xFFC2, "F6": 0xFFC3, "F7": 0xFFC4, "z": 0x7A, "y": 0x79, "t": 0x74,
+           "p": 0x70, "space": 0x20}
 CONTROL_KEYCODE = 37  # Control_L in the X server's default keymap
+SHIFT_KEYCODE = 50  # Shift_L
 
 failures = []
 
@@ -141,14 +147,17 @@ def check_names_and_descriptions(app):
 
 
 def press_keys(*names):
-    """Each name a key; "Ctrl+z" holds Control around it."""
+    """Each name a key; "Ctrl+z" holds Control around it, "Ctrl+Shift+p" Shift too."""
     for name in names:
-        held = name.startswith("Ctrl+")
-        if held:
-            pyatspi.Registry.generateKeyboardEvent(CONTROL_KEYCODE, None, pyatspi.KEY_PRESS)
-        pyatspi.Registry.generateKeyboardEvent(KEYSYMS[name[5:] if held else name], None, pyatspi.KEY_SYM)
-        if held:
-            pyatspi.Registry.generateKeyboardEvent(CONTROL_KEYCODE, None, pyatspi.KEY_RELEASE)
+        held = []
+        while name.startswith(("Ctrl+", "Shift+")):
+            modifier, name = name.split("+", 1)
+            held.append(CONTROL_KEYCODE if modifier == "Ctrl" else SHIFT_KEYCODE)
+        for keycode in held:
+            pyatspi.Registry.generateKeyboardEvent(keycode, None, pyatspi.KEY_PRESS)
+        pyatspi.Registry.generateKeyboardEvent(KEYSYMS[name], None, pyatspi.KEY_SYM)
+        for keycode in reversed(held):
+            pyatspi.Registry.generateKeyboardEvent(keycode, None, pyatspi.KEY_RELEASE)
 
 
 def cell_names(board):
@@ -375,6 +384,169 @@ def check_what_orca_hears(app, board, memo):
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
 
 
+def heard_label(node):
+    """What a screen reader says as a field's label: the label that names it (its buddy's
+    relation), and its own name where that differs (a combo box's name is its choice)."""
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY and relation.getNTargets():
+            label = relation.getTarget(0).name.replace(":", "").strip()
+            if node.getRole() == pyatspi.ROLE_COMBO_BOX or node.name in ("", label):
+                return label
+            return label + " " + node.name
+    return node.name
+
+
+def heard_value(node):
+    """What a screen reader says as a field's value."""
+    role = node.getRole()
+    if role == pyatspi.ROLE_CHECK_BOX:
+        return "checked" if node.getState().contains(pyatspi.STATE_CHECKED) else "not checked"
+    if role == pyatspi.ROLE_COMBO_BOX:
+        return node.name  # a combo box is named by its choice
+    if role in (pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY):
+        try:
+            return text_of(node)
+        except NotImplementedError:
+            return str(node.queryValue().currentValue)
+    return None
+
+
+# The dialog's fields in Tab order, by the label a screen reader says with each.
+DIALOG_LABELS = ["Anzahl der Aufgaben", "Schwierigkeit", "Stufe von", "Stufe bis", "Rätsel je Aufgabe", "Rätsel bis Klasse",
+                 "Thema Rechnen", "Thema Geometrie", "Thema Sprache", "Thema Natur", "Thema Kultur",
+                 "Startwert", "Neuer Startwert", "Satz", "Lösungen", "Titel", "Datei", "Datei wählen"]
+
+
+def check_worksheet_dialog(app):
+    """Every field of "Arbeitsblätter…" heard with its label and value on focus and on change;
+    the progress bar not flooding the screen reader; the result with where the files are."""
+    focused, announced, values, checked, progress = [], [], [], [], []
+    order = []  # focus and caret events of text fields, in turn
+
+    def heeding(listener):
+        """A listener that ignores events of objects gone before they are read."""
+        def wrapped(event):
+            try:
+                listener(event)
+            except GLib.Error:
+                pass
+        return wrapped
+
+    @heeding
+    def on_focus(event):
+        if event.detail1 == 1:
+            focused.append(event.source)
+            order.append(("focus", event.source.name))
+
+    @heeding
+    def on_showing(event):
+        if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            announced.append(event.source.name)
+
+    @heeding
+    def on_value(event):
+        if event.source.getRole() == pyatspi.ROLE_PROGRESS_BAR:
+            progress.append(time.monotonic())
+        else:
+            values.append((event.source.getRole(), heard_label(event.source), heard_value(event.source)))
+
+    @heeding
+    def on_text(event):
+        if event.source.getRole() in (pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_TEXT):
+            values.append((event.source.getRole(), heard_label(event.source), heard_value(event.source)))
+
+    @heeding
+    def on_caret(event):
+        order.append(("caret", event.source.name))
+
+    @heeding
+    def on_checked(event):
+        checked.append((event.source.name, event.detail1))
+
+    listeners = [(on_focus, "object:state-changed:focused"), (on_showing, "object:state-changed:showing"),
+                 (on_value, "object:property-change:accessible-value"), (on_text, "object:text-changed"),
+                 (on_checked, "object:state-changed:checked"), (on_caret, "object:text-caret-moved")]
+    for listener, kind in listeners:
+        pyatspi.Registry.registerEventListener(listener, kind)
+    press_keys("Ctrl+Shift+p")
+    dialog = wait_for(lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_DIALOG and n.name == "Arbeitsblätter"),
+                      "the dialog 'Arbeitsblätter'")
+    if dialog is None:
+        return
+    def reached(label):
+        return focused and heard_label(focused[-1]).endswith(label)
+
+    wait_for(lambda: reached(DIALOG_LABELS[0]), "the first field's focus")
+
+    # On focus: each field with its label and its value.
+    heard = []
+    for label in DIALOG_LABELS[1:]:
+        press_keys("Tab")
+        wait_for(lambda: reached(label), "Tab to reach %r: %r" % (label, [heard_label(n) for n in focused[-3:]]))
+        node = focused[-1]
+        heard.append((heard_label(node), heard_value(node)))
+        if node.getRole() not in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT):
+            check(heard_value(node) not in (None, ""), "%r is heard with its value: %r" % (label, heard[-1]))
+        check(node.description != "", "%r is described" % label)
+        if label == "Lösungen":  # a combo box's choice is not read with it: the dialog says it
+            wait_for(lambda: "Lösungen, angehängt" in announced, "the choice said on focus: %r" % announced)
+        if label == "Titel":  # empty: a caret moved before the focus leaves it unheard by Orca
+            events = [kind for kind, name in order if name == "Titel"]
+            check(events and events[0] == "focus", "the empty title field's focus comes first: %r" % events)
+    print("dialog fields heard:", heard)
+    check(("Lösungen", "angehängt") in heard, "the key's choice is heard with its label: %r" % heard)
+
+    # On change: the combo box's choice by a notification, a spin box's and a check box's by their
+    # own events.
+    del announced[:]
+    press_keys("Shift+Tab", "Shift+Tab", "Shift+Tab")  # from "Datei wählen" back to "Lösungen"
+    wait_for(lambda: reached("Lösungen"), "the key's choice focused: %r" % [heard_label(n) for n in focused[-3:]])
+    press_keys("Up")
+    wait_for(lambda: "Lösungen, keine" in announced, "the new choice to be said: %r" % announced)
+    press_keys("Down")
+    wait_for(lambda: "Lösungen, angehängt" in announced, "the new choice to be said: %r" % announced)
+    press_keys("Up")
+    wait_for(lambda: announced and announced[-1] == "Lösungen, keine", "the choice back: %r" % announced)
+    count = next(n for n in walk(dialog) if n.getRole() == pyatspi.ROLE_SPIN_BUTTON)
+    count.queryComponent().grabFocus()
+    wait_for(lambda: reached("Anzahl der Aufgaben"), "the count focused")
+    del values[:]
+    press_keys("Up")
+    wait_for(lambda: any(label == "Anzahl der Aufgaben" and value == "29" for _, label, value in values),
+             "the count's new value to be told: %r" % values)
+    topic = find(dialog, lambda n: n.getRole() == pyatspi.ROLE_CHECK_BOX and n.name == "Thema Kultur")
+    topic.queryComponent().grabFocus()
+    wait_for(lambda: focused and focused[-1].name == "Thema Kultur", "a topic focused")
+    press_keys("space")
+    wait_for(lambda: ("Thema Kultur", 0) in checked, "the topic's new state to be told: %r" % checked)
+    press_keys("space")
+    wait_for(lambda: ("Thema Kultur", 1) in checked, "the topic's new state to be told: %r" % checked)
+
+    # A long set: the bar moves at most once a second; the result names the file and its folder.
+    folder = tempfile.mkdtemp()
+    count.queryValue().currentValue = 300
+    file_field = next(n for n in walk(dialog) if n.getRole() == pyatspi.ROLE_TEXT and n.name == "Datei")
+    file_field.queryEditableText().setTextContents(os.path.join(folder, "viele.pdf"))
+    del announced[:], progress[:]
+    started = time.monotonic()
+    press(named(dialog, pyatspi.ROLE_PUSH_BUTTON, "Erstellen"))
+    box = wait_for(lambda: find(app, lambda n: n.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
+                                and any("fertig" in c.name for c in walk(n) if c.getRole() == pyatspi.ROLE_LABEL)),
+                   "the message that the sheets are done")
+    elapsed = time.monotonic() - started
+    check(len(progress) <= elapsed + 2, "%d moves of the progress bar in %.1f s" % (len(progress), elapsed))
+    if box is not None:
+        press(find(box, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON))
+    done = wait_for(lambda: next((t for t in announced if t.startswith("Arbeitsblätter fertig")), None),
+                    "the result to be said: %r" % announced)
+    check(done and "viele.pdf" in done and folder in done and not any(m in done for m in ':;„“"'),
+          "the result names the file and its folder, without marks to spell: %r" % done)
+    print("dialog said:", announced)
+    shutil.rmtree(folder, ignore_errors=True)
+    for listener, kind in listeners:
+        pyatspi.Registry.deregisterEventListener(listener, kind)
+
+
 def main():
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8")
@@ -398,6 +570,7 @@ def main():
         check_board_table(board)
         check_keyboard_on_the_board(board)
         check_what_orca_hears(app, board, memo)
+        check_worksheet_dialog(app)
     finally:
         process.terminate()
         process.wait(timeout=TIMEOUT_S)

@@ -10,11 +10,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
@@ -25,6 +29,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/announcer.h"
 #include "app/qt_german.h"
 #include "app/tfquadrelo.h"
 #include "app/worksheet_dialog.h"
@@ -135,6 +140,9 @@ class WorksheetDialogTest : public QObject {
 private slots:
     void reachedByKeyAndMenuKeepingItsFields();
     void labelsNameTheirFieldsInTabOrder();
+    void aFieldAddedToAFormIsNamedByItsLabel();
+    void aNewChoiceIsSpokenWithItsLabel();
+    void progressMovesAtMostOnceASecond();
     void everyFieldHasATooltipAndMnemonicsDiffer();
     void theSetCodeAndTheFieldsFollowEachOther();
     void writesThroughTheSheetsProgram();
@@ -220,6 +228,109 @@ void WorksheetDialogTest::labelsNameTheirFieldsInTabOrder() {
                           "topicRechnen", "topicGeometrie", "topicSprache", "topicNatur", "topicKultur",
                           "seed", "newSeed", "setCode", "answerKey", "title", "file", "browse", "make"}));
     QCOMPARE(findControl<QSpinBox>(dialog, "count")->value(), 28);
+}
+
+// Every row of the dialog's form, whatever it holds: its label is the buddy of the row's first
+// field, which a screen reader names by the label's words, and describes by its tooltip.
+void WorksheetDialogTest::aFieldAddedToAFormIsNamedByItsLabel() {
+    WorksheetDialog dialog(seedsFrom(7), nullptr);
+    auto* form = dialog.findChild<QFormLayout*>();
+    QVERIFY(form);
+    QVERIFY(form->rowCount() >= 10);
+    for (int row = 0; row < form->rowCount(); ++row) {
+        // The note under the levels spans its row and names nothing.
+        if (form->itemAt(row, QFormLayout::SpanningRole)) continue;
+        auto* label = qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)->widget());
+        QVERIFY(label && label->buddy());
+        QString words = label->text();
+        words.remove(QLatin1Char('&')).remove(QLatin1Char(':'));
+        QWidget* field = label->buddy();
+        QVERIFY2(field->accessibleName().startsWith(words.section(QLatin1Char(' '), 0, 0)) ||
+                     field->accessibleName().startsWith(QStringLiteral("Thema ")),
+                 qPrintable(words + " / " + field->accessibleName()));
+        QVERIFY2(!field->accessibleDescription().isEmpty(), qPrintable(words));
+    }
+    QCOMPARE(findControl<QComboBox>(dialog, "answerKey")->accessibleName(), QStringLiteral("Lösungen"));
+
+    // A row added the way the dialog adds its own, a combo box after a text label, and one in a
+    // layout beside a button: named without more code.
+    QWidget window;
+    QFormLayout added(&window);
+    auto* levels = new QComboBox(&window);
+    added.addRow(QStringLiteral("Sch&wierigkeit:"), levels);
+    auto* row = new QHBoxLayout;
+    auto* plain = new QLabel(QStringLiteral("nur Text"), &window);
+    auto* edit = new QLineEdit(&window);
+    row->addWidget(plain);
+    row->addWidget(edit);
+    row->addWidget(new QPushButton(QStringLiteral("…"), &window));
+    added.addRow(QStringLiteral("&Name:"), row);
+    auto* own = new QSpinBox(&window);
+    own->setAccessibleName(QStringLiteral("Eigener Name"));
+    added.addRow(QStringLiteral("&Zahl:"), own);
+    nameFieldsByTheirLabels(added);
+    QCOMPARE(levels->accessibleName(), QStringLiteral("Schwierigkeit"));
+    QCOMPARE(edit->accessibleName(), QStringLiteral("Name"));
+    QCOMPARE(qobject_cast<QLabel*>(added.itemAt(1, QFormLayout::LabelRole)->widget())->buddy(), edit);
+    QCOMPARE(own->accessibleName(), QStringLiteral("Eigener Name"));
+    // Read in place of the field's name, the label says the field's own.
+    QCOMPARE(qobject_cast<QLabel*>(added.itemAt(2, QFormLayout::LabelRole)->widget())->accessibleName(),
+             QStringLiteral("Eigener Name"));
+}
+
+// The arrow keys on a combo box change its choice with no focus change for a screen reader to
+// speak: the dialog says the field and the new choice; a choice set without the focus is not said.
+void WorksheetDialogTest::aNewChoiceIsSpokenWithItsLabel() {
+    WorksheetDialog dialog(seedsFrom(7), nullptr);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* announcer = dialog.findChild<Announcer*>(QStringLiteral("announcer"));
+    QVERIFY(announcer);
+    QStringList said;
+    connect(announcer, &Announcer::announced, &dialog, [&said](const QString& text) { said << text; });
+    auto* answers = findControl<QComboBox>(dialog, "answerKey");
+    answers->setCurrentIndex(0);
+    QVERIFY(said.isEmpty());
+    answers->setFocus();
+    QTRY_VERIFY(answers->hasFocus());
+    QTest::keyClick(answers, Qt::Key_Down);
+    QCOMPARE(said, QStringList{QStringLiteral("Lösungen, angehängt")});
+    QTest::keyClick(answers, Qt::Key_Down);
+    QCOMPARE(said.last(), QStringLiteral("Lösungen, als eigene Datei"));
+    for (const QString& text : said)
+        for (const QChar mark : {u':', u';', u'"', u'„', u'“'})
+            QVERIFY2(!text.contains(mark), qPrintable(text));
+}
+
+// Each value the progress bar takes is an event for a screen reader: a set of many pages moves it
+// at most once a second (and at its end), not once a page.
+void WorksheetDialogTest::progressMovesAtMostOnceASecond() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WorksheetDialog dialog(seedsFrom(5), nullptr);
+    findControl<QSpinBox>(dialog, "count")->setValue(300);
+    findControl<QComboBox>(dialog, "answerKey")->setCurrentIndex(0);
+    findControl<QLineEdit>(dialog, "file")->setText(dir.filePath(QStringLiteral("viele.pdf")));
+    dialog.show();
+    QList<qint64> moves;
+    QElapsedTimer clock;
+    clock.start();
+    onNextModal<QProgressDialog>([&](QProgressDialog* progress) {
+        auto* bar = progress->findChild<QProgressBar*>();
+        QVERIFY(bar);
+        connect(bar, &QProgressBar::valueChanged, progress, [&](int value) {
+            if (value > 0) moves << clock.elapsed();
+        });
+    });
+    QStringList told;
+    answerBoxes(&told, {nullptr});
+    QTest::mouseClick(findControl<QPushButton>(dialog, "make"), Qt::LeftButton);
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(!moves.isEmpty(), "the bar moved");
+    QVERIFY2(moves.size() <= clock.elapsed() / 1000 + 2, qPrintable(QString::number(moves.size())));
+    for (qsizetype i = 2; i < moves.size(); ++i)
+        QVERIFY(moves[i - 1] - moves[i - 2] >= 1000 - 50);
 }
 
 void WorksheetDialogTest::everyFieldHasATooltipAndMnemonicsDiffer() {
