@@ -11,6 +11,7 @@
 #include "logic/hint_stages.h"
 #include "solver/search.h"
 #include "task/lcg.h"
+#include "task/level_draw.h"
 #include "task/task_generator.h"
 #include "tests/support/recording_host.h"
 
@@ -102,6 +103,29 @@ TEST(GameSession, NewTaskKeepsToTheRiddleChoice) {
     // Back to every riddle: the next task is drawn as without a choice.
     session.setRiddleChoice({});
     EXPECT_EQ(session.newTask(host).riddleLines, generateTask(rng).riddleLines);
+}
+
+// A chosen level: the tasks of a draw by level from the session's generator, with their level told;
+// every level again: the plain generator's tasks, no level told.
+TEST(GameSession, NewTaskKeepsToTheChosenLevels) {
+    StepLog host;
+    GameSession session([] { return 9u; });
+    const LevelRange mittel{6, 9};
+    session.setLevelRange(mittel);
+    EXPECT_EQ(session.levelRange().lowest, 6);
+    Lcg rng(9);
+    LevelDraw draw(mittel);
+    for (int k = 0; k < 3; ++k) {
+        const RatedTask expected = draw.next(rng);
+        const NewTaskResult task = session.newTask(host);
+        EXPECT_EQ(task.riddleLines, expected.task.riddleLines);
+        EXPECT_EQ(task.level, expected.rating);
+        EXPECT_TRUE(mittel.contains(task.level)) << task.level;
+    }
+    session.setLevelRange({});
+    const NewTaskResult plain = session.newTask(host);
+    EXPECT_EQ(plain.riddleLines, generateTask(rng).riddleLines);
+    EXPECT_EQ(plain.level, 0);
 }
 
 TEST(GameSession, CommitRunsTheInputControlBetweenTwoRepaints) {
