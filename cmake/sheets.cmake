@@ -17,7 +17,9 @@ target_link_libraries(quadrelo-sheets PRIVATE quadrelo_sheets_pdf quadrelo_warni
 # The window's "Arbeitsblätter…" runs it from the folder of its own program; in the build tree both
 # land in the build's top folder, installed both in the same bin folder.
 add_dependencies(quadrelo quadrelo-sheets)
-add_dependencies(worksheet_dialog_test quadrelo-sheets)
+if(TARGET worksheet_dialog_test)
+  add_dependencies(worksheet_dialog_test quadrelo-sheets)
+endif()
 
 add_test(NAME sheets_core_is_qt_free
   COMMAND tests/core_is_qt_free.sh $<TARGET_FILE:quadrelo_sheets_core>
@@ -32,18 +34,20 @@ add_test(NAME quadrelo_sheets
           $<TARGET_FILE:quadrelo-sheets> $<TARGET_FILE:quadrelo-tool>)
 set_tests_properties(quadrelo_sheets PROPERTIES LABELS sheets TIMEOUT 300 ENVIRONMENT "LANG=C.UTF-8")
 
-# A sheet's task page against the page "Aufgabe drucken" prints from a fresh window.
-add_executable(sheet_page_test tests/sheets/sheet_page_test.cpp)
-set_target_properties(sheet_page_test PROPERTIES AUTOMOC ON)
-target_link_libraries(sheet_page_test PRIVATE quadrelo_sheets_pdf quadrelo_ui_test_support quadrelo_warnings)
-add_test(NAME sheet_page_test COMMAND sheet_page_test)
-set_tests_properties(sheet_page_test PROPERTIES LABELS "sheets;print" TIMEOUT 300
-  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
+if(QUADRELO_BUILD_TEST_PROGRAMS)
+  # A sheet's task page against the page "Aufgabe drucken" prints from a fresh window.
+  add_executable(sheet_page_test tests/sheets/sheet_page_test.cpp)
+  set_target_properties(sheet_page_test PROPERTIES AUTOMOC ON)
+  target_link_libraries(sheet_page_test PRIVATE quadrelo_sheets_pdf quadrelo_ui_test_support quadrelo_warnings)
+  add_test(NAME sheet_page_test COMMAND sheet_page_test)
+  set_tests_properties(sheet_page_test PROPERTIES LABELS "sheets;print" TIMEOUT 300
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
 
-# The worksheet's riddle list: its type, and every riddle inside the page for the fullest tasks.
-add_executable(riddle_list_test tests/sheets/riddle_list_test.cpp)
-set_target_properties(riddle_list_test PROPERTIES AUTOMOC ON)
-target_link_libraries(riddle_list_test PRIVATE quadrelo_sheets_pdf Qt6::Test quadrelo_warnings)
-add_test(NAME riddle_list_test COMMAND riddle_list_test)
-set_tests_properties(riddle_list_test PROPERTIES LABELS sheets TIMEOUT 120
-  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
+  # The worksheet's riddle list: its type, and every riddle inside the page for the fullest tasks.
+  add_executable(riddle_list_test tests/sheets/riddle_list_test.cpp)
+  set_target_properties(riddle_list_test PROPERTIES AUTOMOC ON)
+  target_link_libraries(riddle_list_test PRIVATE quadrelo_sheets_pdf Qt6::Test quadrelo_warnings)
+  add_test(NAME riddle_list_test COMMAND riddle_list_test)
+  set_tests_properties(riddle_list_test PROPERTIES LABELS sheets TIMEOUT 120
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
+endif()

@@ -46,39 +46,41 @@ target_link_libraries(quadrelo PRIVATE quadrelo_ui quadrelo_warnings)
 add_library(quadrelo_ui_test_support STATIC tests/ui/form_controls.cpp)
 target_link_libraries(quadrelo_ui_test_support PUBLIC quadrelo_ui Qt6::Test PRIVATE quadrelo_warnings)
 
-function(quadrelo_ui_test name)
-  add_executable(${name} tests/ui/${name}.cpp)
-  set_target_properties(${name} PROPERTIES AUTOMOC ON)
-  target_link_libraries(${name} PRIVATE quadrelo_ui_test_support quadrelo_warnings)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES LABELS ui TIMEOUT 120
-                       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
-endfunction()
-quadrelo_ui_test(tfquadrelo_test)
-# Undo and redo through the window's keys; its colours under a dark desktop; when "Abbruch" shows.
-quadrelo_ui_test(undo_and_robustness_test)
-# The board as a keyboard control and as an accessible table.
-quadrelo_ui_test(board_keys_test)
+if(QUADRELO_BUILD_TEST_PROGRAMS)
+  function(quadrelo_ui_test name)
+    add_executable(${name} tests/ui/${name}.cpp)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE quadrelo_ui_test_support quadrelo_warnings)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS ui TIMEOUT 120
+                         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
+  endfunction()
+  quadrelo_ui_test(tfquadrelo_test)
+  # Undo and redo through the window's keys; its colours under a dark desktop; when "Abbruch" shows.
+  quadrelo_ui_test(undo_and_robustness_test)
+  # The board as a keyboard control and as an accessible table.
+  quadrelo_ui_test(board_keys_test)
 
-# The same window at a device pixel ratio of 2: same layout, twice the pixels, crisp.
-quadrelo_ui_test(hidpi_test)
-set_tests_properties(hidpi_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;QT_SCALE_FACTOR=2")
+  # The same window at a device pixel ratio of 2: same layout, twice the pixels, crisp.
+  quadrelo_ui_test(hidpi_test)
+  set_tests_properties(hidpi_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;QT_SCALE_FACTOR=2")
 
-# Random play: QUADRELO_SOAK_ACTIONS actions (2000 here) from QUADRELO_SOAK_SEED. The program's own
-# boxes are answered and no printer is reachable, so "Aufgabe drucken" always ends in its box.
-quadrelo_ui_test(soak_test)
-set_tests_properties(soak_test PROPERTIES TIMEOUT 110
-  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;CUPS_SERVER=${CMAKE_CURRENT_BINARY_DIR}/no-scheduler.sock"
-  ENVIRONMENT_MODIFICATION "PRINTER=unset:;LPDEST=unset:")
+  # Random play: QUADRELO_SOAK_ACTIONS actions (2000 here) from QUADRELO_SOAK_SEED. The program's own
+  # boxes are answered and no printer is reachable, so "Aufgabe drucken" always ends in its box.
+  quadrelo_ui_test(soak_test)
+  set_tests_properties(soak_test PROPERTIES TIMEOUT 110
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;CUPS_SERVER=${CMAKE_CURRENT_BINARY_DIR}/no-scheduler.sock"
+    ENVIRONMENT_MODIFICATION "PRINTER=unset:;LPDEST=unset:")
 
-# What the window announces to a screen reader after each command.
-quadrelo_ui_test(spoken_announcements_test)
+  # What the window announces to a screen reader after each command.
+  quadrelo_ui_test(spoken_announcements_test)
 
-# Ctrl+T: the hint's texts and stages in the status line.
-quadrelo_ui_test(hint_test)
+  # Ctrl+T: the hint's texts and stages in the status line.
+  quadrelo_ui_test(hint_test)
 
-# "Arbeitsblätter…": reached by key and menu, its PDF against the worksheet writer's, cancel.
-quadrelo_ui_test(worksheet_dialog_test)
+  # "Arbeitsblätter…": reached by key and menu, its PDF against the worksheet writer's, cancel.
+  quadrelo_ui_test(worksheet_dialog_test)
+endif()
 
 # The real program under a private X server, read and driven through AT-SPI as a screen reader
 # would; 77 means the machine cannot run an accessibility bus.
@@ -87,20 +89,22 @@ add_test(NAME accessibility_test
 set_tests_properties(accessibility_test PROPERTIES LABELS ui TIMEOUT 120 SKIP_RETURN_CODE 77
   ENVIRONMENT "LANG=C.UTF-8")
 
-# Printing: the page into PDF files, and the error box with no scheduler to reach. Then once
-# through a real CUPS queue that the script makes the default printer, alone, since that changes
-# the system's default; 77 means the machine cannot run a scheduler.
-add_executable(print_job_test tests/print/print_job_test.cpp)
-set_target_properties(print_job_test PROPERTIES AUTOMOC ON)
-target_link_libraries(print_job_test PRIVATE quadrelo_ui_test_support quadrelo_warnings)
-add_test(NAME print_job_test COMMAND print_job_test)
-set_tests_properties(print_job_test PROPERTIES LABELS print TIMEOUT 300
-  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;CUPS_SERVER=${CMAKE_CURRENT_BINARY_DIR}/no-scheduler.sock"
-  ENVIRONMENT_MODIFICATION "PRINTER=unset:;LPDEST=unset:;QUADRELO_CUPS_OUT=unset:")
-add_test(NAME cups_print_test
-  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/print/cups_print_test.sh $<TARGET_FILE:print_job_test>)
-set_tests_properties(cups_print_test PROPERTIES LABELS print RUN_SERIAL TRUE TIMEOUT 300 SKIP_RETURN_CODE 77
-  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
+if(QUADRELO_BUILD_TEST_PROGRAMS)
+  # Printing: the page into PDF files, and the error box with no scheduler to reach. Then once
+  # through a real CUPS queue that the script makes the default printer, alone, since that changes
+  # the system's default; 77 means the machine cannot run a scheduler.
+  add_executable(print_job_test tests/print/print_job_test.cpp)
+  set_target_properties(print_job_test PROPERTIES AUTOMOC ON)
+  target_link_libraries(print_job_test PRIVATE quadrelo_ui_test_support quadrelo_warnings)
+  add_test(NAME print_job_test COMMAND print_job_test)
+  set_tests_properties(print_job_test PROPERTIES LABELS print TIMEOUT 300
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;CUPS_SERVER=${CMAKE_CURRENT_BINARY_DIR}/no-scheduler.sock"
+    ENVIRONMENT_MODIFICATION "PRINTER=unset:;LPDEST=unset:;QUADRELO_CUPS_OUT=unset:")
+  add_test(NAME cups_print_test
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/print/cups_print_test.sh $<TARGET_FILE:print_job_test>)
+  set_tests_properties(cups_print_test PROPERTIES LABELS print RUN_SERIAL TRUE TIMEOUT 300 SKIP_RETURN_CODE 77
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
+endif()
 
 if(QUADRELO_BUILD_BENCHMARKS)
   add_subdirectory(bench/ui)

@@ -35,19 +35,37 @@ cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]/%/_fuzzer}"
 
 # Bytes beyond these lengths mean nothing to the targets (see the head of each source).
 declare -A max_len=([catalogue]=4096 [search]=82 [task]=4)
-for target in "${targets[@]}"; do
-    corpus=$build/corpus/$target
-    findings=$build/findings/$target
-    jobs=$build/jobs/$target
+# One target's run; its output goes to <build>/<target>_fuzzer.out.
+run_target() { # target
+    local target=$1
+    local corpus=$build/corpus/$target findings=$build/findings/$target jobs=$build/jobs/$target
     rm -rf "$corpus" "$jobs"
     mkdir -p "$corpus" "$findings" "$jobs"
     cp "$root/fuzz/corpus/$target"/* "$corpus/"
-    echo "== ${target}_fuzzer for ${seconds}s"
     # A capped search takes well under a second, so an input that runs for 10 s is a finding too.
-    (cd "$jobs" && "$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 \
+    if ! (cd "$jobs" && "$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 \
         -max_len="${max_len[$target]}" -print_final_stats=1 -artifact_prefix="$findings/" "${options[@]}" "$corpus" \
-        2>"$build/${target}_fuzzer.log") ||
-        { tail -n 60 "$build/${target}_fuzzer.log" "$jobs"/*; echo "${target}_fuzzer found a fault" >&2; exit 1; }
+        2>"$build/${target}_fuzzer.log"); then
+        tail -n 60 "$build/${target}_fuzzer.log" "$jobs"/*
+        echo "${target}_fuzzer found a fault" >&2
+        return 1
+    fi
     grep -E '^(Done|stat::number_of_executed_units)' "$build/${target}_fuzzer.log" "$jobs"/* || true
+}
+
+# As many targets at a time as there are cores, in batches; each fuzzer runs on one core.
+failed=0
+pids=()
+for target in "${targets[@]}"; do
+    echo "== ${target}_fuzzer for ${seconds}s"
+    run_target "$target" >"$build/${target}_fuzzer.out" 2>&1 &
+    pids+=($!)
+    if [ ${#pids[@]} -ge "$(nproc)" ]; then
+        for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+        pids=()
+    fi
 done
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+for target in "${targets[@]}"; do cat "$build/${target}_fuzzer.out"; done
+[ "$failed" -eq 0 ] || exit 1
 echo "fuzzers ran: no findings"
