@@ -1,5 +1,6 @@
 #include "app/cell_entry_popup.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -37,9 +38,22 @@ void CellEntryPopup::setCellLabel(const QString& label) {
 }
 
 void CellEntryPopup::setBoardCell(QWidget* board, int column, int row) {
+    const bool moved = board != board_ || column != column_ || row != row_;
     board_ = board;
     column_ = column;
     row_ = row;
+    if (moved) renewAccessibleObjects();
+}
+
+// A screen reader keeps the parent it first learnt for an object, and Qt tells it of no change of
+// parent; over a new cell the popup and its parts become new accessible objects, whose parent the
+// reader asks afresh: the cell the popup now edits. Otherwise the reader would place the popup in
+// the cell it was first opened over, and read a whole row on the way back to the board.
+void CellEntryPopup::renewAccessibleObjects() {
+    for (QObject* part :
+         {static_cast<QObject*>(this), static_cast<QObject*>(edit_), static_cast<QObject*>(commit_)})
+        if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(part))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible));
 }
 
 void CellEntryPopup::paintEvent(QPaintEvent*) {

@@ -34,6 +34,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void renewAccessibleObjects();
+
     QLineEdit* edit_;
     QPushButton* commit_;
     QPointer<QWidget> board_;

@@ -161,11 +161,12 @@ void Tfquadrelo::pb4ClearCursorCell() {
 void Tfquadrelo::openEntryPopup() {
     const BoardGeometry geometry(pb4->width(), pb4->height());
     const PixelPoint at = geometry.popupPosition(selected_, Panel21->width(), Panel21->height());
+    // The cell first: a screen reader meets the popup shown inside it.
+    Panel21->setCellLabel(QString::fromStdString(cellLabel(selected_.column - 1, selected_.row - 1)));
+    Panel21->setBoardCell(pb4, selected_.column - 1, selected_.row - 1);
     Panel21->move(at.x, at.y);
     Panel21->show();
     Panel21->raise();
-    Panel21->setCellLabel(QString::fromStdString(cellLabel(selected_.column - 1, selected_.row - 1)));
-    Panel21->setBoardCell(pb4, selected_.column - 1, selected_.row - 1);
     Edit3->setFocus();  // before the text, so a screen reader reads the text of the focused field
     Edit3->setText(
         QString::fromStdString(session_.workField().cell(selected_.column - 1, selected_.row - 1)));

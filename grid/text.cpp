@@ -2,6 +2,8 @@
 
 #include <utf8.h>
 
+#include <cctype>
+
 std::size_t characterCount(std::string_view text) {
     if (utf8::find_invalid(text.begin(), text.end()) == text.end())
         return static_cast<std::size_t>(utf8::unchecked::distance(text.begin(), text.end()));
@@ -45,4 +47,12 @@ std::string notAWholeNumberMessage(std::string_view text) {
     message.append(text);
     message.append("' ist kein gültiger Integerwert");
     return message;
+}
+
+bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
 }

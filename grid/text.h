@@ -23,6 +23,9 @@ inline bool isCountedCell(std::string_view text) {
 std::string_view trimControl(std::string_view text);
 std::string_view trimControlLeft(std::string_view text);
 
+// Whether two texts are equal but for the case of ASCII letters ("Mittel" and "mittel").
+bool equalIgnoringAsciiCase(std::string_view a, std::string_view b);
+
 // A text read as a whole number the strict way: optional sign and decimal digits, nothing else,
 // within 32 bits. Returns nothing where the text is no whole number.
 std::optional<long> toWholeNumber(std::string_view text);

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cassert>
-#include <cctype>
 
+#include "grid/text.h"
 #include "logic/techniques.h"
 
 namespace logic {
@@ -23,14 +23,6 @@ constexpr std::array<LevelBand, 7> kBands{{
     {"extrem", kSimpleColouring, kGroupedAIC},
     {"nur mit Probieren", kGuessing, kGuessing},
 }};
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && text.front() == ' ')
@@ -60,7 +52,7 @@ const LevelBand& bandOf(int level) {
 std::optional<LevelBand> findBand(std::string_view name) {
     name = trimmed(name);
     for (const LevelBand& band : kBands)
-        if (sameIgnoringCase(band.name, name)) return band;
+        if (equalIgnoringAsciiCase(band.name, name)) return band;
     return std::nullopt;
 }
 

@@ -28,14 +28,19 @@ bool readLine(std::string_view line, BankPuzzle& puzzle) {
 
 }  // namespace
 
+std::string_view takeLine(std::string_view& text) {
+    std::size_t end = text.find('\n');
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == text.size() ? end : end + 1);
+    return line;
+}
+
 std::vector<BankPuzzle> parseBank(std::string_view text, int* badLine) {
     std::vector<BankPuzzle> puzzles;
     int number = 0;
     while (!text.empty()) {
-        std::size_t end = text.find('\n');
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == text.size() ? end : end + 1);
+        const std::string_view line = takeLine(text);
         ++number;
         if (line.empty() || line.front() == '#') continue;
         BankPuzzle puzzle;

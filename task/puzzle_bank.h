@@ -21,6 +21,9 @@ struct BankPuzzle {
 // `badLine`.
 std::vector<BankPuzzle> parseBank(std::string_view text, int* badLine = nullptr);
 
+// Takes the next line, without its '\n', off the front of `text`.
+std::string_view takeLine(std::string_view& text);
+
 // The shipped bank, parsed on the first call.
 const std::vector<BankPuzzle>& puzzleBank();
 

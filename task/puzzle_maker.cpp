@@ -216,10 +216,7 @@ std::optional<Relabelled> relabelBank(std::string_view text, int* badLine) {
     Relabelled result;
     int number = 0;
     while (!text.empty()) {
-        std::size_t end = text.find('\n');
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == text.size() ? end : end + 1);
+        const std::string_view line = takeLine(text);
         ++number;
         if (line.empty() || line.front() == '#') {
             result.text.append(line).push_back('\n');

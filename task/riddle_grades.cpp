@@ -12,14 +12,6 @@ namespace {
 constexpr std::array<std::string_view, kRiddleTopics> kTopicNames = {"Rechnen", "Geometrie", "Sprache",
                                                                      "Natur", "Kultur"};
 
-bool sameLetters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 std::vector<std::string_view> fields(std::string_view line, char separator) {
     std::vector<std::string_view> parts;
     for (;;) {
@@ -40,7 +32,8 @@ std::string_view topicName(RiddleTopic topic) {
 
 std::optional<RiddleTopic> topicNamed(std::string_view name) {
     for (int t = 0; t < kRiddleTopics; ++t)
-        if (sameLetters(name, kTopicNames[static_cast<std::size_t>(t)])) return static_cast<RiddleTopic>(t);
+        if (equalIgnoringAsciiCase(name, kTopicNames[static_cast<std::size_t>(t)]))
+            return static_cast<RiddleTopic>(t);
     return std::nullopt;
 }
 

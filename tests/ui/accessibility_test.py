@@ -191,21 +191,28 @@ def check_new_task(app, memo):
               "one riddle a line after the header: %r" % lines[:3])
 
 
-def enter_into_cell(app, board, edit, column, row, text):
+def enter_into_cell(app, board, column, row, text):
     """Presses the board cell (1-based) with the mouse and commits the text through the popup."""
     x, y, width, height = board.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     x0, y0 = (width - 432) // 2, (height - 432) // 2
     pyatspi.Registry.generateMouseEvent(x + x0 + 48 * (column - 1) + 24, y + y0 + 48 * (row - 1) + 24,
                                         pyatspi.MOUSE_B1C)
-    if not wait_for(lambda: edit.getState().contains(pyatspi.STATE_SHOWING) and text_of(edit) == "123456789",
-                    "the entry popup over cell %d,%d" % (column, row)):
+
+    def open_field():
+        """The entry field, shown with the cell's text: a new object over each new cell."""
+        field = named(app, pyatspi.ROLE_TEXT, "Feldinhalt")
+        showing = field is not None and field.getState().contains(pyatspi.STATE_SHOWING)
+        return field if showing and text_of(field) == "123456789" else None
+
+    edit = wait_for(open_field, "the entry popup over cell %d,%d" % (column, row))
+    if edit is None:
         return
     check(edit.queryEditableText().setTextContents(text), "the entry field takes text")
     press(named(app, pyatspi.ROLE_PUSH_BUTTON, "Eintragen"))
     wait_for(lambda: not edit.getState().contains(pyatspi.STATE_SHOWING), "the popup to close on commit")
 
 
-def check_status_line(app, board, edit, status):
+def check_status_line(app, board, status):
     announced = []
 
     def on_name_changed(event):
@@ -213,9 +220,9 @@ def check_status_line(app, board, edit, status):
             announced.append(event.source.name)
 
     pyatspi.Registry.registerEventListener(on_name_changed, "object:property-change:accessible-name")
-    enter_into_cell(app, board, edit, 1, 1, "5")
+    enter_into_cell(app, board, 1, 1, "5")
     check(status.name == "", "no conflict after one entry: %r" % status.name)
-    enter_into_cell(app, board, edit, 2, 1, "5")
+    enter_into_cell(app, board, 2, 1, "5")
     wait_for(lambda: status.name == CONFLICT, "the status line to read '%s'" % CONFLICT)
     wait_for(lambda: CONFLICT in announced, "the status line's change to be announced")
     pyatspi.Registry.deregisterEventListener(on_name_changed, "object:property-change:accessible-name")
@@ -566,7 +573,7 @@ def main():
         check_window(app)
         check_board_table(board)
         check_new_task(app, memo)
-        check_status_line(app, board, edit, status)
+        check_status_line(app, board, status)
         check_board_table(board)
         check_keyboard_on_the_board(board)
         check_what_orca_hears(app, board, memo)

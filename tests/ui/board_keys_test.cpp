@@ -79,6 +79,7 @@ private slots:
     void wholeGameWithTheKeyboardAlone();
 
     void boardIsATableOfNamedCells();
+    void entryPopupIsANewObjectInsideEachNewCell();
 
 private:
     BoardWidget* board() const { return control<BoardWidget>("pb4"); }
@@ -464,6 +465,37 @@ void BoardKeysTest::boardIsATableOfNamedCells() {
     moveCursorTo({7, 2});
     QVERIFY(b7->state().focused);
     QCOMPARE(table->focusChild(), b7);
+}
+
+// A screen reader keeps the parent it first learns of an object, and is told of no change: over a
+// new cell the popup and its entry field are new accessible objects inside that cell, or leaving
+// them would read the first cell's row; over the same cell they stay what they were.
+void BoardKeysTest::entryPopupIsANewObjectInsideEachNewCell() {
+    const auto ids = [this] {
+        return std::make_pair(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(popup())),
+                              QAccessible::uniqueId(QAccessible::queryAccessibleInterface(edit())));
+    };
+    const auto cellAround = [this] {
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(edit());
+        return field->parent()->parent()->text(QAccessible::Name);
+    };
+    QVERIFY(focusBoard());
+    moveCursorTo({3, 1});
+    type(QStringLiteral("5"));
+    QVERIFY(popup()->isVisible());
+    const auto first = ids();
+    QVERIFY2(cellAround().startsWith(QStringLiteral("A3 ")), qPrintable(cellAround()));
+    key(Qt::Key_Escape);
+    type(QStringLiteral("6"));
+    QCOMPARE(ids(), first);
+    key(Qt::Key_Escape);
+    key(Qt::Key_Down);
+    type(QStringLiteral("7"));
+    const auto moved = ids();
+    QVERIFY(moved.first != first.first);
+    QVERIFY(moved.second != first.second);
+    QVERIFY2(cellAround().startsWith(QStringLiteral("B3 ")), qPrintable(cellAround()));
+    key(Qt::Key_Escape);
 }
 
 QTEST_MAIN(BoardKeysTest)
