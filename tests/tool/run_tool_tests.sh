@@ -106,17 +106,21 @@ done
 
 # --- task --stufe: every level of the bank is reached, by number or by its band's name -------------
 
-# The givens of each task in the output, one 81-character line a task, rated.
-task_ratings() {
-    awk 'BEGIN { RS = "" } { g = ""; split($0, l, "\n"); for (i = 1; i <= 9; i++) g = g l[i]; print g }' \
-        "$work/out" | "$tool" rate
+# The givens of each task in the output, one 81-character line a task.
+task_givens() {
+    awk 'BEGIN { RS = "" } { g = ""; split($0, l, "\n"); for (i = 1; i <= 9; i++) g = g l[i]; print g }' "$work/out"
 }
+task_ratings() { task_givens | "$tool" rate; }
 : >"$work/in"
+# Two tasks of each level, rated together at the end.
+: >"$work/levels"
 for level in $(seq 1 27); do
     run task --seed "$level" --count 2 --stufe "$level"
     check_clean_run "task --stufe $level"
-    check_equal "task --stufe $level: ratings" "$level $level" "$(task_ratings | tr '\n' ' ' | sed 's/ $//')"
+    task_givens >>"$work/levels"
 done
+check_equal "task --stufe 1 to 27: ratings" "$(for level in $(seq 1 27); do echo "$level"; echo "$level"; done)" \
+    "$("$tool" rate <"$work/levels")"
 for case in "mittel 6 9" "leicht-schwer 4 15" "3-mittel 3 9" "Sehr Schwer 16 20"; do
     read -r -a words <<<"$case"
     range=${case% * *}
