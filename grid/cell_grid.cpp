@@ -31,3 +31,11 @@ std::string columnName(int column) {
 std::string blockName(int box) {
     return "Block " + std::to_string(box + 1);
 }
+
+GridDigits givenDigits(const CellGrid& givens) {
+    GridDigits digits{};
+    for (int i = 0; i < CellGrid::kCells; ++i)
+        if (!givens.at(i).empty())
+            digits[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(givens.at(i)[0] - '0');
+    return digits;
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,12 @@ void copyWithoutCandidates(const CellGrid& from, CellGrid& to);
 
 // The reading-order numbers of the cells whose texts differ, ascending (so row by row).
 std::vector<int> differingCells(const CellGrid& before, const CellGrid& after);
+
+// A puzzle's givens as digits in reading order, 0 for an empty cell.
+using GridDigits = std::array<std::uint8_t, CellGrid::kCells>;
+
+// The digits of a grid of givens (a single digit or nothing in every cell).
+GridDigits givenDigits(const CellGrid& givens);
 
 // The label of a cell as the board's margin and the riddle list name it: "A1" for (0, 0), "I9" for (8, 8).
 std::string cellLabel(int column, int row);

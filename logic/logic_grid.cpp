@@ -34,6 +34,13 @@ LogicGrid readLogicGrid(const CellGrid& work) {
     return grid;
 }
 
+LogicGrid logicGridOf(const GridDigits& digits) {
+    LogicGrid grid;
+    grid.digits = digits;
+    setPlainCandidates(grid);
+    return grid;
+}
+
 void setPlainCandidates(LogicGrid& grid) {
     std::array<DigitMask, kUnits> placed{};
     for (int cell = 0; cell < kCells; ++cell)

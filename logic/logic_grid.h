@@ -55,6 +55,9 @@ inline int placeCount(std::uint16_t places) {
 // player included) is an open cell. The candidates are the plain ones.
 LogicGrid readLogicGrid(const CellGrid& work);
 
+// The grid of these digits (0 for an open cell) with the plain candidates.
+LogicGrid logicGridOf(const GridDigits& digits);
+
 // Candidates of every open cell: the digits that no placed digit of its row, column or box holds.
 void setPlainCandidates(LogicGrid& grid);
 

@@ -9,9 +9,6 @@
 
 #include "grid/cell_grid.h"
 
-// The digits of a grid in reading order, 0 for an empty cell.
-using GridDigits = std::array<std::uint8_t, CellGrid::kCells>;
-
 // The least of all disguises, compared cell by cell in reading order, an empty cell (0) before any
 // digit, with the digits of each disguise relabelled 1, 2, 3, ... in the order they first appear.
 GridDigits canonicalForm(const GridDigits& puzzle);

@@ -1,5 +1,6 @@
 #include "task/catalogue.h"
 
+#include <cassert>
 #include <cstddef>
 #include <utility>
 
@@ -71,4 +72,15 @@ int riddlesPerDigit(const CatalogueLines& riddles) {
 
 const std::string& riddleText(const CatalogueLines& riddles, int riddlesPerDigit, int digit, int number) {
     return riddles[static_cast<std::size_t>(number + (digit - 1) * (riddlesPerDigit + 1) + 2)];
+}
+
+std::vector<GridDigits> drawnCatalogueGivens() {
+    std::vector<GridDigits> puzzles;
+    for (int number = 1; number <= kDrawnPuzzles; ++number) {
+        CellGrid givens;
+        [[maybe_unused]] const PuzzleLoad load = loadPuzzleNumber(puzzleCatalogue(), number, givens);
+        assert(load.error == PuzzleLoadError::none && "the shipped catalogue loads");
+        puzzles.push_back(givenDigits(givens));
+    }
+    return puzzles;
 }

@@ -37,6 +37,9 @@ PuzzleLoad loadPuzzleNumber(const CatalogueLines& catalogue, int number, CellGri
 // "Neue Aufgabe" draws its puzzles among the first this many of the catalogue.
 inline constexpr int kDrawnPuzzles = 100;
 
+// The givens of the puzzles "Neue Aufgabe" draws from, puzzle 1 first.
+std::vector<GridDigits> drawnCatalogueGivens();
+
 // The loader of "Neue Aufgabe": draws the puzzle number from 1 to 100 and loads that puzzle.
 PuzzleLoad loadPuzzle(const CatalogueLines& catalogue, Lcg& rng, CellGrid& taskGrid);
 

@@ -12,19 +12,17 @@
 namespace {
 
 struct CataloguePuzzle {
-    PuzzleDigits givens;
+    GridDigits givens;
     int rating;
 };
 
 const std::array<CataloguePuzzle, kDrawnPuzzles + 1>& cataloguePuzzles() {
     static const std::array<CataloguePuzzle, kDrawnPuzzles + 1> table = [] {
         std::array<CataloguePuzzle, kDrawnPuzzles + 1> result{};
+        const std::vector<GridDigits> drawn = drawnCatalogueGivens();
         for (int number = 1; number <= kDrawnPuzzles; ++number) {
-            CellGrid givens;
-            [[maybe_unused]] const PuzzleLoad load = loadPuzzleNumber(puzzleCatalogue(), number, givens);
-            assert(load.error == PuzzleLoadError::none && "the shipped catalogue loads");
-            result[static_cast<std::size_t>(number)] = {puzzleDigits(givens),
-                                                        logic::rateGrid(logic::readLogicGrid(givens))};
+            const GridDigits& givens = drawn[static_cast<std::size_t>(number - 1)];
+            result[static_cast<std::size_t>(number)] = {givens, logic::rateGrid(logic::logicGridOf(givens))};
         }
         return result;
     }();

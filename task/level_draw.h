@@ -51,7 +51,7 @@ public:
 
 private:
     struct Puzzle {
-        PuzzleDigits givens;
+        GridDigits givens;
         int level;
         int catalogueNumber;  // 0 for a bank puzzle
     };

@@ -13,7 +13,7 @@
 // One bank puzzle: its level on the ladder and its givens, 0 for an empty cell, in reading order.
 struct BankPuzzle {
     int level = 0;
-    std::array<std::uint8_t, CellGrid::kCells> givens{};
+    GridDigits givens{};
 };
 
 // Reads bank lines "LEVEL GIVENS" (81 characters, '1'-'9' or '.'); lines that are empty or begin

@@ -13,13 +13,6 @@ namespace {
 
 constexpr int kCells = CellGrid::kCells;
 
-logic::LogicGrid logicGridOf(const GridDigits& givens) {
-    logic::LogicGrid grid;
-    grid.digits = givens;
-    logic::setPlainCandidates(grid);
-    return grid;
-}
-
 // Fills the open cells of `digits` at random, the cell with the fewest candidates first; false when
 // there is no way.
 bool fillAtRandom(GridDigits& digits, Lcg& rng) {
@@ -53,12 +46,12 @@ bool fillAtRandom(GridDigits& digits, Lcg& rng) {
 }
 
 bool hasOneSolution(const GridDigits& givens) {
-    return logic::countSolutions(logicGridOf(givens), 2) == 1;
+    return logic::countSolutions(logic::logicGridOf(givens), 2) == 1;
 }
 
 // The level of a puzzle known to have one solution.
 int levelOfUnique(const GridDigits& givens) {
-    return logic::rateGrid(logicGridOf(givens));
+    return logic::rateGrid(logic::logicGridOf(givens));
 }
 
 }  // namespace
@@ -70,7 +63,7 @@ std::optional<int> puzzleLevel(const GridDigits& givens) {
 
 std::optional<GridDigits> uniqueSolution(const GridDigits& givens) {
     if (!hasOneSolution(givens)) return {};
-    const std::optional<logic::LogicGrid> solved = logic::solveGrid(logicGridOf(givens));
+    const std::optional<logic::LogicGrid> solved = logic::solveGrid(logic::logicGridOf(givens));
     if (!solved) return {};
     return solved->digits;
 }
@@ -165,16 +158,6 @@ std::vector<BankPuzzle> makePuzzles(int level, int count, std::uint32_t seed) {
         });
     }
     return made;
-}
-
-std::vector<GridDigits> drawnCatalogueGivens() {
-    std::vector<GridDigits> puzzles;
-    for (int number = 1; number <= kDrawnPuzzles; ++number) {
-        CellGrid grid;
-        if (loadPuzzleNumber(puzzleCatalogue(), number, grid).error != PuzzleLoadError::none) continue;
-        puzzles.push_back(logic::readLogicGrid(grid).digits);
-    }
-    return puzzles;
 }
 
 void fillBank(std::vector<BankPuzzle>& bank, int perLevel, std::uint32_t seed,

@@ -52,9 +52,6 @@ private:
 // PuzzleMaker::kPerGridAndLevel of them, in the order the maker met them.
 std::vector<BankPuzzle> makePuzzles(int level, int count, std::uint32_t seed);
 
-// The givens of the catalogue's puzzles that "Neue Aufgabe" draws from.
-std::vector<GridDigits> drawnCatalogueGivens();
-
 // Fills `bank` up to `perLevel` puzzles for each level 1 to the last removing level: rounds aimed at
 // the wanted levels in turn, each new puzzle different up to disguise from the bank's and the drawn
 // catalogue puzzles, handed to `added` as it is kept. Stops early when `goOn` says no.

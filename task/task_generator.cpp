@@ -16,7 +16,7 @@ namespace {
 constexpr int kSide = CellGrid::kSide;
 constexpr int kDisguisePasses = 100;
 
-using Digits = PuzzleDigits;
+using Digits = GridDigits;
 
 int drawOtherThan(Lcg& rng, int base, int first) {
     int second = base + static_cast<int>(rng.below(3));
@@ -189,19 +189,12 @@ Task generateTask(Lcg& rng, const RiddleChoice& choice) {
     CellGrid givens;
     const PuzzleLoad load = loadPuzzle(puzzleCatalogue(), rng, givens);
     assert(load.error == PuzzleLoadError::none && "the shipped catalogue loads");
-    Task task = disguisedTask(puzzleDigits(givens), rng, choice);
+    Task task = disguisedTask(givenDigits(givens), rng, choice);
     task.puzzleNumber = load.number;
     return task;
 }
 
-PuzzleDigits puzzleDigits(const CellGrid& givens) {
-    PuzzleDigits digits{};
-    for (int i = 0; i < CellGrid::kCells; ++i)
-        if (!givens.at(i).empty()) digits[i] = static_cast<std::uint8_t>(givens.at(i)[0] - '0');
-    return digits;
-}
-
-Task disguisedTask(PuzzleDigits digits, Lcg& rng, const RiddleChoice& choice) {
+Task disguisedTask(GridDigits digits, Lcg& rng, const RiddleChoice& choice) {
     for (int pass = 0; pass < kDisguisePasses; ++pass)
         disguisePass(digits, rng);
 

@@ -27,14 +27,10 @@ Task generateTask(Lcg& rng);
 // digit shift are drawn as by generateTask; with the default choice the whole task is generateTask's.
 Task generateTask(Lcg& rng, const RiddleChoice& choice);
 
-// A puzzle's givens as digits, 0 for an empty cell, in reading order.
-using PuzzleDigits = std::array<std::uint8_t, CellGrid::kCells>;
-PuzzleDigits puzzleDigits(const CellGrid& givens);
-
 // The task of a puzzle: disguised (rows, columns, bands and stacks swapped, the digits shifted) and
 // its givens hidden behind riddles, drawn from `rng` in the order generateTask draws them after its
 // puzzle number.
-Task disguisedTask(PuzzleDigits givens, Lcg& rng, const RiddleChoice& choice = {});
+Task disguisedTask(GridDigits givens, Lcg& rng, const RiddleChoice& choice = {});
 
 // The work field of a new task: "123456789" in every cell.
 CellGrid freshWorkField();

@@ -11,6 +11,7 @@
 #include "logic/rating.h"
 #include "logic/solution.h"
 #include "logic/techniques.h"
+#include "task/catalogue.h"
 
 namespace {
 
