@@ -48,6 +48,10 @@ public:
 
     // The next task, its riddles chosen by `riddles`; every draw comes from `rng`.
     RatedTask next(Lcg& rng, const RiddleChoice& riddles = {});
+    // The same task without its rating: the plain draws then rate no catalogue puzzle.
+    Task nextTask(Lcg& rng, const RiddleChoice& riddles = {}) {
+        return range_.everyLevel() ? generateTask(rng, riddles) : next(rng, riddles).task;
+    }
 
 private:
     struct Puzzle {

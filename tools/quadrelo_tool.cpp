@@ -93,7 +93,7 @@ int runTask(const TaskOptions& options, std::ostream& out, std::ostream& err) {
     LevelDraw draw(options.levels);
     for (std::uint32_t k = 0; k < options.count; ++k) {
         if (k > 0) out.put('\n');
-        const Task task = draw.next(rng, options.riddles).task;
+        const Task task = draw.nextTask(rng, options.riddles);
         printGivens(task.givens, out);
         for (const std::string& line : task.riddleLines)
             out << line << '\n';
