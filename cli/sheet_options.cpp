@@ -1,18 +1,16 @@
 #include "cli/sheet_options.h"
 
 #include <CLI/CLI.hpp>
-#include <limits>
 #include <sstream>
 
 #include "cli/german_cli.h"
 #include "cli/level_option.h"
 #include "cli/riddle_options.h"
+#include "cli/whole_number.h"
 #include "logic/techniques.h"
 #include "pdf/same_file.h"
 
 namespace {
-
-constexpr std::uint32_t kLargestSeed = std::numeric_limits<std::uint32_t>::max();
 
 // A title is one line of print: no line break, and more than blanks.
 CLI::Validator oneLineTitle() {
@@ -56,7 +54,7 @@ SheetCommand parseSheetCommand(int argc, const char* const* argv) {
     std::string code;
     CLI::Option* seed =
         app.add_option("--seed", options.seed, "Startwert des Zufallsgenerators, 0 bis 4294967295")
-            ->transform(wholeNumber(0, kLargestSeed));
+            ->transform(wholeNumber(0, kLargestWholeNumber));
     CLI::Option* count = app.add_option("--count", options.count, "Anzahl der Aufgaben, 1 bis 100000")
                              ->transform(wholeNumber(1, kLargestCount));
     app.add_option("-o,--output", options.output,

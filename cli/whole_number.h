@@ -5,9 +5,13 @@
 
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <system_error>
+
+// The largest number any option takes: 4294967295, as the help texts say.
+inline constexpr std::uint32_t kLargestWholeNumber = std::numeric_limits<std::uint32_t>::max();
 
 inline std::optional<std::uint32_t> parseWholeNumber(std::string_view text, std::uint32_t min,
                                                      std::uint32_t max) {

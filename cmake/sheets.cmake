@@ -39,6 +39,7 @@ if(QUADRELO_BUILD_TEST_PROGRAMS)
   add_executable(sheet_page_test tests/sheets/sheet_page_test.cpp)
   set_target_properties(sheet_page_test PROPERTIES AUTOMOC ON)
   target_link_libraries(sheet_page_test PRIVATE quadrelo_sheets_pdf quadrelo_ui_test_support quadrelo_warnings)
+  quadrelo_share_precompiled(tfquadrelo_test sheet_page_test)
   add_test(NAME sheet_page_test COMMAND sheet_page_test)
   set_tests_properties(sheet_page_test PROPERTIES LABELS "sheets;print" TIMEOUT 300
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")

@@ -38,6 +38,9 @@ set_target_properties(quadrelo_ui PROPERTIES AUTOMOC ON)
 # links none of its writer.
 target_link_libraries(quadrelo_ui PUBLIC quadrelo_core quadrelo_draw Qt6::Widgets Qt6::PrintSupport
                       PRIVATE quadrelo_warnings)
+quadrelo_precompile(quadrelo_ui HEADERS <QAccessible> <QAction> <QApplication> <QCheckBox> <QFont> <QKeyEvent>
+  <QLabel> <QLineEdit> <QMessageBox> <QPainter> <QPlainTextEdit> <QPushButton> <QTimer> <QWidget> <memory> <string>
+  <vector>)
 
 add_executable(quadrelo app/main.cpp)
 target_link_libraries(quadrelo PRIVATE quadrelo_ui quadrelo_warnings)
@@ -47,7 +50,9 @@ add_library(quadrelo_ui_test_support STATIC tests/ui/form_controls.cpp)
 target_link_libraries(quadrelo_ui_test_support PUBLIC quadrelo_ui Qt6::Test PRIVATE quadrelo_warnings)
 
 if(QUADRELO_BUILD_TEST_PROGRAMS)
+  set(window_tests)
   function(quadrelo_ui_test name)
+    set(window_tests ${window_tests} ${name} PARENT_SCOPE)
     add_executable(${name} tests/ui/${name}.cpp)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE quadrelo_ui_test_support quadrelo_warnings)
@@ -104,6 +109,13 @@ if(QUADRELO_BUILD_TEST_PROGRAMS)
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/print/cups_print_test.sh $<TARGET_FILE:print_job_test>)
   set_tests_properties(cups_print_test PROPERTIES LABELS print RUN_SERIAL TRUE TIMEOUT 300 SKIP_RETURN_CODE 77
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
+
+  # The window's test programs, tfquadrelo_test first (cmake/sheets.cmake adds its page test).
+  list(REMOVE_ITEM window_tests tfquadrelo_test)
+  quadrelo_precompile(tfquadrelo_test
+    HEADERS <QtTest> <QApplication> <QCheckBox> <QLabel> <QLineEdit> <QMessageBox> <QPainter> <QPlainTextEdit>
+            <QPushButton> <QTimer> <QWindow> <memory>
+    SHARED_BY ${window_tests} print_job_test)
 endif()
 
 if(QUADRELO_BUILD_BENCHMARKS)

@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang in a build tree of their own and runs each on a fresh copy
 # of its seed corpus. Any finding (a crash, a sanitizer report, a broken property, a slow input)
 # fails the run; the input that caused it lands in <build>/findings/<target>/.
-# Usage: fuzz/run_fuzzers.sh <seconds per target, 0 for no limit> [-libFuzzer-option ...] [target ...]
+# Usage: fuzz/run_fuzzers.sh <seconds, 0 for no limit> [-libFuzzer-option ...] [target ...]
 #   e.g. fuzz/run_fuzzers.sh 20
 #        fuzz/run_fuzzers.sh 0 -runs=10000000 search
 #        QUADRELO_FUZZ_SANITIZERS=undefined QUADRELO_FUZZ_BUILD=build-fuzz-ub \
@@ -53,17 +53,14 @@ run_target() { # target
     grep -E '^(Done|stat::number_of_executed_units)' "$build/${target}_fuzzer.log" "$jobs"/* || true
 }
 
-# As many targets at a time as there are cores, in batches; each fuzzer runs on one core.
+# Every target at once for the given seconds, sharing the cores: with three targets on two cores,
+# 30 seconds give each about 20 seconds of one core.
 failed=0
 pids=()
 for target in "${targets[@]}"; do
     echo "== ${target}_fuzzer for ${seconds}s"
     run_target "$target" >"$build/${target}_fuzzer.out" 2>&1 &
     pids+=($!)
-    if [ ${#pids[@]} -ge "$(nproc)" ]; then
-        for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
-        pids=()
-    fi
 done
 for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
 for target in "${targets[@]}"; do cat "$build/${target}_fuzzer.out"; done

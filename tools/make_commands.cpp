@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "cli/german_cli.h"
+#include "cli/whole_number.h"
 #include "logic/techniques.h"
 #include "task/puzzle_bank.h"
 #include "task/puzzle_maker.h"
 
 namespace {
-
-constexpr std::uint32_t kLargestNumber = 4294967295u;
 
 bool readFile(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
@@ -116,7 +115,7 @@ CLI::App* addMakeCommand(CLI::App& app, MakeOptions& options) {
     CLI::Option* seed =
         make->add_option("--seed", options.seed, "Startwert des Zufallsgenerators, 0 bis 4294967295")
             ->capture_default_str()
-            ->transform(wholeNumber(0, kLargestNumber));
+            ->transform(wholeNumber(0, kLargestWholeNumber));
     CLI::Option* bank = make->add_option("--bank", options.bank, "Die Bankdatei, die aufgefüllt wird")
                             ->option_text("DATEI")
                             ->check(notEmpty("Die Bankdatei"));

@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <iostream>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +10,7 @@
 #include "cli/german_cli.h"
 #include "cli/level_option.h"
 #include "cli/riddle_options.h"
+#include "cli/whole_number.h"
 #include "grid/grid_line.h"
 #include "solver/search.h"
 #include "speech/spoken_riddle.h"
@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int kUsageError = 2;
-constexpr std::uint32_t kLargestNumber = std::numeric_limits<std::uint32_t>::max();
 
 struct TaskOptions {
     std::uint32_t seed = 0;
@@ -44,11 +43,11 @@ void addTaskCommand(CLI::App& app, TaskOptions& options) {
     CLI::App* task = app.add_subcommand("task", "Macht Aufgaben, wie \"Neue Aufgabe\" sie macht");
     task->add_option("--seed", options.seed, "Startwert des Zufallsgenerators, 0 bis 4294967295")
         ->required()
-        ->transform(wholeNumber(0, kLargestNumber));
+        ->transform(wholeNumber(0, kLargestWholeNumber));
     task->add_option("--count", options.count,
                      "Anzahl der Aufgaben, nacheinander aus dem einen Generator, 1 bis 4294967295")
         ->capture_default_str()
-        ->transform(wholeNumber(1, kLargestNumber));
+        ->transform(wholeNumber(1, kLargestWholeNumber));
     addLevelOption(*task, options.levels);
     addRiddleOptions(*task, options.riddles);
 }
@@ -65,7 +64,7 @@ void addSolveCommand(CLI::App& app, SolveOptions& options) {
         ->add_option("--interval", options.interval,
                      "Schritte zwischen zwei Fortschrittsmeldungen, 1 bis 4294967295")
         ->capture_default_str()
-        ->transform(wholeNumber(1, kLargestNumber));
+        ->transform(wholeNumber(1, kLargestWholeNumber));
     solve
         ->add_option_function<std::uint32_t>(
             "--abort-at",
@@ -74,7 +73,7 @@ void addSolveCommand(CLI::App& app, SolveOptions& options) {
                 options.abortRequested = true;
             },
             "Drückt \"Abbruch\" während der Fortschrittsmeldung dieser Schrittzahl, 0 bis 4294967295")
-        ->transform(wholeNumber(0, kLargestNumber));
+        ->transform(wholeNumber(0, kLargestWholeNumber));
     solve->add_flag("--verbose", options.verbose,
                     "Schreibt jeden Statustext und jede Fehlermeldung auf die Standardfehlerausgabe");
 }
