@@ -7,6 +7,7 @@ add_library(quadrelo_sheets_core STATIC
   pdf/safe_output.cpp
   pdf/same_file.cpp)
 target_link_libraries(quadrelo_sheets_core PUBLIC quadrelo_core PRIVATE quadrelo_warnings quadrelo_german_cli)
+quadrelo_thin_code(quadrelo_sheets_core)
 set_target_properties(quadrelo_sheets_core PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 
 add_library(quadrelo_sheets_pdf STATIC pdf/sheet_writer.cpp pdf/descriptor_device.cpp pdf/worksheet_files.cpp)
@@ -38,6 +39,7 @@ if(QUADRELO_BUILD_TEST_PROGRAMS)
   # A sheet's task page against the page "Aufgabe drucken" prints from a fresh window.
   add_executable(sheet_page_test tests/sheets/sheet_page_test.cpp)
   set_target_properties(sheet_page_test PROPERTIES AUTOMOC ON)
+  quadrelo_thin_code(sheet_page_test)
   target_link_libraries(sheet_page_test PRIVATE quadrelo_sheets_pdf quadrelo_ui_test_support quadrelo_warnings)
   quadrelo_share_precompiled(tfquadrelo_test sheet_page_test)
   add_test(NAME sheet_page_test COMMAND sheet_page_test)
@@ -47,6 +49,7 @@ if(QUADRELO_BUILD_TEST_PROGRAMS)
   # The worksheet's riddle list: its type, and every riddle inside the page for the fullest tasks.
   add_executable(riddle_list_test tests/sheets/riddle_list_test.cpp)
   set_target_properties(riddle_list_test PROPERTIES AUTOMOC ON)
+  quadrelo_thin_code(riddle_list_test)
   target_link_libraries(riddle_list_test PRIVATE quadrelo_sheets_pdf Qt6::Test quadrelo_warnings)
   add_test(NAME riddle_list_test COMMAND riddle_list_test)
   set_tests_properties(riddle_list_test PROPERTIES LABELS sheets TIMEOUT 120

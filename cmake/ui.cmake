@@ -48,6 +48,7 @@ target_link_libraries(quadrelo PRIVATE quadrelo_ui quadrelo_warnings)
 # A player's hands for the window's tests, benchmarks and tools: cells, keys and boxes.
 add_library(quadrelo_ui_test_support STATIC tests/ui/form_controls.cpp)
 target_link_libraries(quadrelo_ui_test_support PUBLIC quadrelo_ui Qt6::Test PRIVATE quadrelo_warnings)
+quadrelo_thin_code(quadrelo_ui_test_support)
 
 if(QUADRELO_BUILD_TEST_PROGRAMS)
   set(window_tests)
@@ -56,6 +57,7 @@ if(QUADRELO_BUILD_TEST_PROGRAMS)
     add_executable(${name} tests/ui/${name}.cpp)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE quadrelo_ui_test_support quadrelo_warnings)
+    quadrelo_thin_code(${name})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES LABELS ui TIMEOUT 120
                          ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
@@ -101,6 +103,7 @@ if(QUADRELO_BUILD_TEST_PROGRAMS)
   add_executable(print_job_test tests/print/print_job_test.cpp)
   set_target_properties(print_job_test PROPERTIES AUTOMOC ON)
   target_link_libraries(print_job_test PRIVATE quadrelo_ui_test_support quadrelo_warnings)
+  quadrelo_thin_code(print_job_test)
   add_test(NAME print_job_test COMMAND print_job_test)
   set_tests_properties(print_job_test PROPERTIES LABELS print TIMEOUT 300
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;CUPS_SERVER=${CMAKE_CURRENT_BINARY_DIR}/no-scheduler.sock"

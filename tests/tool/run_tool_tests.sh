@@ -345,22 +345,22 @@ cmp -s "$work/out" "$work/made" || fail "make --stufe: another run from the same
 run make --stufe 6 --count 3 --seed 3
 cmp -s "$work/out" "$work/made" && fail "make --stufe: another seed made the same puzzles"
 
-# A full bank stays as it is; the count of each level is reported.
-cp "$here/../../task/bank.txt" "$work/bank.txt"
+# A full bank stays as it is; the count of each level is reported. The shipped bank's comment and
+# first three puzzles of each level make a small full bank.
+awk '/^#/ || ++taken[$1] <= 3' "$here/../../task/bank.txt" >"$work/bank.txt"
 cp "$work/bank.txt" "$work/bank-before.txt"
-run make --bank "$work/bank.txt" --je 2
+run make --bank "$work/bank.txt" --je 3
 check_clean_run "make --bank, full"
 cmp -s "$work/bank.txt" "$work/bank-before.txt" || fail "make --bank: a full bank changed"
-check_equal "make --bank: one count a level" 27 "$(grep -cE '^Stufe ([1-9]|1[0-9]|2[0-7]): [0-9]+$' "$work/out")"
-grep -qE '^Stufe 1: [0-9]+$' "$work/out" || fail "make --bank: no count of level 1"
+check_equal "make --bank: one count a level" 27 "$(grep -cE '^Stufe ([1-9]|1[0-9]|2[0-7]): 3$' "$work/out")"
 
 # A bank short of two puzzles of level 1 gets two new ones appended; the lines before stay.
 grep -v '^1 ' "$work/bank-before.txt" >"$work/short.txt"
 grep '^1 ' "$work/bank-before.txt" | tail -n +3 >>"$work/short.txt"
 cp "$work/short.txt" "$work/short-before.txt"
-run make --bank "$work/short.txt" --je 200 --seed 5
+run make --bank "$work/short.txt" --je 3 --seed 5
 check_clean_run "make --bank, two short"
-grep -qx 'Stufe 1: 200' "$work/out" || fail "make --bank: level 1 not filled: $(head -n 1 "$work/out")"
+grep -qx 'Stufe 1: 3' "$work/out" || fail "make --bank: level 1 not filled: $(head -n 1 "$work/out")"
 check_equal "make --bank: lines appended" 2 $(($(wc -l <"$work/short.txt") - $(wc -l <"$work/short-before.txt")))
 cmp -s "$work/short-before.txt" <(head -n "$(wc -l <"$work/short-before.txt")" "$work/short.txt") ||
     fail "make --bank: the lines already there changed"

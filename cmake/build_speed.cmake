@@ -1,3 +1,5 @@
+# How the trees build quickly.
+
 # Precompiled headers: CLI11, GoogleTest and Qt make up most of what a source of ours compiles,
 # so each family of targets parses its library headers once per tree instead of once per source.
 # A family shares one precompiled header, which needs the same compiler flags in all its targets:
@@ -23,6 +25,18 @@ function(quadrelo_share_precompiled owner)
   if(QUADRELO_PRECOMPILE_HEADERS)
     foreach(target IN LISTS ARGN)
       target_precompile_headers(${target} REUSE_FROM ${owner})
+    endforeach()
+  endif()
+endfunction()
+
+# The test programs and the command-line parsers are thin code over the core: what they compile is
+# mostly GoogleTest's, QtTest's and CLI11's templates, which an optimizer takes three times as long
+# over as a plain compile. A sanitizer tree runs the tests, so there these targets compile
+# unoptimized; the core and the window they drive stay optimized, and the sanitizers check both.
+function(quadrelo_thin_code)
+  if(QUADRELO_SANITIZE)
+    foreach(target IN LISTS ARGN)
+      target_compile_options(${target} PRIVATE -O0)
     endforeach()
   endif()
 endfunction()
