@@ -1,7 +1,7 @@
 # How the trees build quickly.
 
-# Precompiled headers: CLI11, GoogleTest and Qt make up most of what a source of ours compiles,
-# so each family of targets parses its library headers once per tree instead of once per source.
+# Precompiled headers: GoogleTest's and Qt's headers make up most of what a source of ours parses,
+# so each family of targets parses them once per tree instead of once per source.
 # A family shares one precompiled header, which needs the same compiler flags in all its targets:
 # executables share with executables, libraries with libraries (Qt adds -fPIE to the one and
 # -fPIC to the other), and the window's tests with the window's tests (their QTEST_MAIN reads
@@ -9,8 +9,8 @@
 # each source includes what it uses.
 option(QUADRELO_PRECOMPILE_HEADERS "Parse the library headers once per family of targets" ON)
 
-# Gives `owner` a precompiled header of the named headers, and each target after HEADERS ... the
-# same one.
+# Gives `owner` a precompiled header of the headers after HEADERS, and each target after
+# SHARED_BY the same one.
 function(quadrelo_precompile owner)
   if(NOT QUADRELO_PRECOMPILE_HEADERS)
     return()
