@@ -8,6 +8,11 @@
 # the Qt modules each links). Off, every source parses its headers itself: a build so checks that
 # each source includes what it uses.
 option(QUADRELO_PRECOMPILE_HEADERS "Parse the library headers once per family of targets" ON)
+# Without its time stamp, clang's precompiled header is the same file in each build, so a compiler
+# cache recognises the sources that use it.
+if(QUADRELO_PRECOMPILE_HEADERS AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
 
 # Gives `owner` a precompiled header of the headers after HEADERS, and each target after
 # SHARED_BY the same one.
