@@ -23,13 +23,14 @@ install_missing() {
 }
 
 # Configures and builds the tree $QUADRELO_BUILD; the arguments go to cmake. A compiler cache, where
-# installed, makes a rebuild of sources compiled before quick, in this clone or another one (paths
-# below the root count relative to it). It caches the sources that use a precompiled header only
+# installed, makes a rebuild of sources compiled before quick, in this clone or another one: paths
+# below the root count relative to it, and the folder a source is compiled in is left out of its
+# key, though the line tables name it. It caches the sources that use a precompiled header only
 # when told that the header's macros and time stamps may differ.
 build_all() {
     local launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     cmake -S "$QUADRELO_ROOT" -B "$QUADRELO_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" "$@"
-    CCACHE_BASEDIR=$QUADRELO_ROOT CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime \
+    CCACHE_BASEDIR=$QUADRELO_ROOT CCACHE_NOHASHDIR=true CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime \
         cmake --build "$QUADRELO_BUILD" --parallel "$(nproc)"
 }
