@@ -45,3 +45,17 @@ function(quadrelo_thin_code)
     endforeach()
   endif()
 endfunction()
+
+# A fresh tree has no measured test times, so ctest starts its tests in the order they were
+# declared, and the longest ones come last: one core then works alone for a minute. Each test named
+# here with its rough time in seconds under the sanitizers starts first, the longest first.
+function(quadrelo_start_first)
+  foreach(test_and_seconds IN LISTS ARGN)
+    string(REPLACE ":" ";" pair ${test_and_seconds})
+    list(GET pair 0 test)
+    list(GET pair 1 seconds)
+    if(TEST ${test})
+      set_tests_properties(${test} PROPERTIES COST ${seconds})
+    endif()
+  endforeach()
+endfunction()
