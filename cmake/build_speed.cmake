@@ -17,11 +17,10 @@ endif()
 # Gives `owner` a precompiled header of the headers after HEADERS, and each target after
 # SHARED_BY the same one.
 function(quadrelo_precompile owner)
-  if(NOT QUADRELO_PRECOMPILE_HEADERS)
-    return()
-  endif()
   cmake_parse_arguments(PARSE_ARGV 1 family "" "" "HEADERS;SHARED_BY")
-  target_precompile_headers(${owner} PRIVATE ${family_HEADERS})
+  if(QUADRELO_PRECOMPILE_HEADERS)
+    target_precompile_headers(${owner} PRIVATE ${family_HEADERS})
+  endif()
   quadrelo_share_precompiled(${owner} ${family_SHARED_BY})
 endfunction()
 
