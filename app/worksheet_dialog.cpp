@@ -28,7 +28,6 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QVariant>
-#include <limits>
 #include <vector>
 
 #include "app/announcer.h"
@@ -382,8 +381,7 @@ std::optional<SetChoices> WorksheetDialog::setChoices(QString* problem) const {
         return std::nullopt;
     };
     SetChoices choices;
-    const auto seed =
-        parseWholeNumber(seed_->text().toStdString(), 0, std::numeric_limits<std::uint32_t>::max());
+    const auto seed = parseWholeNumber(seed_->text().toStdString(), 0, kLargestWholeNumber);
     if (!seed) return refuse(QStringLiteral("Der Startwert muss eine ganze Zahl von 0 bis 4294967295 sein."));
     choices.seed = *seed;
     choices.count = static_cast<std::uint32_t>(count_->value());
