@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "task/level_draw.h"
+#include "levels/level_draw.h"
 
 class QWidget;
 

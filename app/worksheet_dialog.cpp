@@ -32,9 +32,9 @@
 
 #include "app/announcer.h"
 #include "cli/whole_number.h"
+#include "levels/level_draw.h"
 #include "logic/level_bands.h"
 #include "logic/techniques.h"
-#include "task/level_draw.h"
 #include "worksheet/sheet_texts.h"
 
 namespace {

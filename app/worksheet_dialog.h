@@ -20,7 +20,7 @@
 #include <functional>
 #include <optional>
 
-#include "cli/sheet_options.h"
+#include "worksheet/sheet_options.h"
 
 class Announcer;
 class QAction;

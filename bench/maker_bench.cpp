@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "levels/puzzle_maker.h"
 #include "logic/techniques.h"
-#include "task/puzzle_maker.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "levels/level_draw.h"
 #include "logic/level_bands.h"
 #include "task/catalogue.h"
 #include "task/lcg.h"
-#include "task/level_draw.h"
 #include "task/task_generator.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "task/level_draw.h"
+#include "levels/level_draw.h"
 
 // "5", "5-7", "mittel", "leicht-schwer": a range within 1 to `top`, its first level not above its
 // last; nothing otherwise.

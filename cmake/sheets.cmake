@@ -2,7 +2,7 @@
 # progress bar and safe file output need no Qt; the pages are drawn by the same painters as the
 # window's printed page.
 add_library(quadrelo_sheets_core STATIC
-  cli/sheet_options.cpp
+  cli/sheet_command.cpp
   cli/progress_meter.cpp
   pdf/safe_output.cpp
   pdf/same_file.cpp)

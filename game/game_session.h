@@ -11,11 +11,11 @@
 #include "game/game_host.h"
 #include "grid/cell_grid.h"
 #include "grid/edit_history.h"
+#include "levels/level_draw.h"
 #include "logic/hint_stages.h"
 #include "rules/rule_check.h"
 #include "solver/search.h"
 #include "task/lcg.h"
-#include "task/level_draw.h"
 #include "task/riddle_grades.h"
 
 // The cells of the work field a command changed, as CellGrid indices, in reading order

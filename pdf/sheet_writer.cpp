@@ -14,10 +14,10 @@
 #include "draw/fresh_task_page.h"
 #include "draw/task_page_painter.h"
 #include "layout/window_layout.h"
+#include "levels/level_draw.h"
 #include "pdf/descriptor_device.h"
 #include "solver/search.h"
 #include "task/lcg.h"
-#include "task/level_draw.h"
 #include "worksheet/sheet_texts.h"
 #include "worksheet/worksheet_task.h"
 

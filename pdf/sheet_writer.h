@@ -10,9 +10,9 @@
 #include <QRect>
 #include <QRectF>
 
-#include "cli/sheet_options.h"
 #include "draw/riddle_list.h"
 #include "draw/task_page_painter.h"
+#include "worksheet/sheet_options.h"
 
 class DescriptorDevice;
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "cli/sheet_options.h"
+#include "worksheet/sheet_options.h"
 
 struct WorksheetFilesEnd {
     enum Kind { written, cannotWrite, cancelled } kind = written;

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "grid/text.h"
-#include "speech/spoken_units.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The data files task/puzzles.txt, task/riddles.txt, task/riddle_grades.txt and task/bank.txt,
+// The data files task/puzzles.txt, task/riddles.txt, task/riddle_grades.txt and levels/bank.txt,
 // embedded at build time.
 #pragma once
 

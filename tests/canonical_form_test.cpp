@@ -1,4 +1,4 @@
-#include "task/canonical_form.h"
+#include "levels/canonical_form.h"
 
 #include <gtest/gtest.h>
 

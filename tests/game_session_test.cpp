@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "grid/grid_line.h"
+#include "levels/level_draw.h"
 #include "logic/hint_stages.h"
 #include "solver/search.h"
 #include "task/lcg.h"
-#include "task/level_draw.h"
 #include "task/task_generator.h"
 #include "tests/support/recording_host.h"
 

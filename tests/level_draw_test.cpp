@@ -1,4 +1,4 @@
-#include "task/level_draw.h"
+#include "levels/level_draw.h"
 #include "worksheet/sheet_texts.h"
 #include "worksheet/worksheet_task.h"
 

@@ -1,4 +1,4 @@
-#include "task/puzzle_bank.h"
+#include "levels/puzzle_bank.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,13 @@
 #include <set>
 #include <string>
 
+#include "levels/canonical_form.h"
+#include "levels/puzzle_maker.h"
 #include "logic/logic_grid.h"
 #include "logic/rating.h"
 #include "logic/solution.h"
 #include "logic/techniques.h"
-#include "task/canonical_form.h"
 #include "task/catalogue.h"
-#include "task/puzzle_maker.h"
 
 namespace {
 

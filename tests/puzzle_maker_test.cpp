@@ -1,4 +1,4 @@
-#include "task/puzzle_maker.h"
+#include "levels/puzzle_maker.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 
 #include "cli/german_cli.h"
 #include "cli/whole_number.h"
+#include "levels/puzzle_bank.h"
+#include "levels/puzzle_maker.h"
 #include "logic/techniques.h"
-#include "task/puzzle_bank.h"
-#include "task/puzzle_maker.h"
 
 namespace {
 

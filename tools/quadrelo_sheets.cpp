@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cli/progress_meter.h"
-#include "cli/sheet_options.h"
+#include "cli/sheet_command.h"
 #include "pdf/sheet_writer.h"
 #include "pdf/worksheet_files.h"
 

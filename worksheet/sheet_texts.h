@@ -7,7 +7,7 @@
 
 #include "grid/cell_grid.h"
 
-#include "task/level_draw.h"
+#include "levels/level_draw.h"
 #include "task/riddle_grades.h"
 
 // The footer of task page `number` (from 1) of `count`, with the task's rating (how hard its

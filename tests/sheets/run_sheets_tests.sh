@@ -171,7 +171,7 @@ top=$("$sheets" --help | sed -n 's/.*--stufe.* 1 bis \([0-9]*\),.*/\1/p')
 # The levels there are tasks of: those the catalogue's drawn puzzles (the first 100) have, rated by
 # quadrelo-tool, and those of the bank's lines.
 catalogue=$(dirname "$0")/../../task/puzzles.txt
-bank=$(dirname "$0")/../../task/bank.txt
+bank=$(dirname "$0")/../../levels/bank.txt
 {
     awk -F, '/^\[/ { if (++n > 100) exit; rows = 0; line = ""; next }
              n > 0 && rows < 9 && $0 !~ /^;/ && $0 != "" {

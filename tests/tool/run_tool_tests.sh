@@ -347,7 +347,7 @@ cmp -s "$work/out" "$work/made" && fail "make --stufe: another seed made the sam
 
 # A full bank stays as it is; the count of each level is reported. The shipped bank's comment and
 # first three puzzles of each level make a small full bank.
-awk '/^#/ || ++taken[$1] <= 3' "$here/../../task/bank.txt" >"$work/bank.txt"
+awk '/^#/ || ++taken[$1] <= 3' "$here/../../levels/bank.txt" >"$work/bank.txt"
 cp "$work/bank.txt" "$work/bank-before.txt"
 run make --bank "$work/bank.txt" --je 3
 check_clean_run "make --bank, full"

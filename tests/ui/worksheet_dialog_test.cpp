@@ -33,8 +33,8 @@
 #include "app/qt_german.h"
 #include "app/tfquadrelo.h"
 #include "app/worksheet_dialog.h"
+#include "levels/level_draw.h"
 #include "logic/techniques.h"
-#include "task/level_draw.h"
 #include "tests/ui/form_controls.h"
 #include "worksheet/sheet_texts.h"
 

@@ -1,8 +1,6 @@
-// The command line of quadrelo-sheets: what to write, or why nothing is written.
+// What a set of worksheets is to be: its tasks, where it goes, and what each page carries.
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
 
 #include "worksheet/set_code.h"
@@ -18,14 +16,3 @@ struct SheetOptions : SetChoices {
     std::string answerFile;      // the answer key as a PDF of its own
     bool progressLines = false;  // one line "k/n" on standard output after each page, for a program
 };
-
-struct SheetCommand {
-    std::optional<SheetOptions> options;  // set when there is work to do
-    int exitCode = 0;                     // otherwise the program ends with this code ...
-    std::string out;                      // ... after writing these to standard output
-    std::string err;                      // and standard error
-};
-
-constexpr int kUsageError = 2;
-
-SheetCommand parseSheetCommand(int argc, const char* const* argv);

@@ -1,5 +1,5 @@
 // The bank: Sudokus made ahead of time by `quadrelo-tool make` for every level of the ladder, so
-// that a chosen level has many different puzzles. task/bank.txt is compiled in like the two
+// that a chosen level has many different puzzles. levels/bank.txt is compiled in like the two
 // catalogues and read on first use only, so start-up never parses it.
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "task/puzzle_bank.h"
+#include "levels/puzzle_bank.h"
 
 #include <cassert>
 #include <charconv>

@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "task/canonical_form.h"
+#include "levels/canonical_form.h"
+#include "levels/puzzle_bank.h"
 #include "task/lcg.h"
-#include "task/puzzle_bank.h"
 
 // The level of a puzzle as every part of the program rates its givens (logic::rateGrid of the
 // plain candidates, the uniqueness unknown); nothing when it has not exactly one solution.

@@ -1,4 +1,4 @@
-#include "cli/sheet_options.h"
+#include "cli/sheet_command.h"
 
 #include <CLI/CLI.hpp>
 #include <sstream>

@@ -1,13 +1,13 @@
-#include "task/level_draw.h"
+#include "levels/level_draw.h"
 
 #include <array>
 #include <cassert>
 #include <utility>
 
+#include "levels/puzzle_bank.h"
 #include "logic/logic_grid.h"
 #include "logic/rating.h"
 #include "task/catalogue.h"
-#include "task/puzzle_bank.h"
 
 namespace {
 
