@@ -54,8 +54,11 @@ list(APPEND compressed_docs ${QUADRELO_PACKAGING_BINARY_DIR}/changelog.gz)
 file(MAKE_DIRECTORY ${QUADRELO_PACKAGING_BINARY_DIR}/man)
 add_custom_target(quadrelo_compressed_docs ALL DEPENDS ${compressed_docs})
 install(FILES ${QUADRELO_PACKAGING_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
-# The guide to the techniques of the hints, with its pictures.
-install(FILES ${PROJECT_SOURCE_DIR}/docs/techniken.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The players' and teachers' handbook and the pages it links: the levels, the riddles and the guide
+# to the techniques of the hints, with its pictures.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/handbuch.md ${PROJECT_SOURCE_DIR}/docs/levels.md
+              ${PROJECT_SOURCE_DIR}/docs/riddles.md ${PROJECT_SOURCE_DIR}/docs/techniken.md
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/techniken DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The copyright file in Debian's machine-readable format, its license text taken from LICENSE.

@@ -1,4 +1,4 @@
-// The techniques of the logical solver, easiest first: four that place a digit and fifteen that
+// The techniques of the logical solver, easiest first: those that place a digit, then those that
 // remove candidates. Each works on the candidates the grid holds, plain or already reduced.
 #pragma once
 
@@ -65,8 +65,8 @@ using Placements = std::array<Placement, kCells>;
 // 0 when none places anything.
 int findPlacements(const LogicGrid& grid, Placements& placements);
 
-// Hands every pattern of the removing technique of `level` (kBoxLineReduction to kXYChain) that
-// removes a candidate to `sink`, in a fixed order, until the sink asks to stop. The grid may change
+// Hands every pattern of the removing technique of `level` (kBoxLineReduction to kLastRemovingLevel)
+// that removes a candidate to `sink`, in a fixed order, until the sink asks to stop. The grid may change
 // under the search (the sink may apply what it gets), and a technique may go on with what it read
 // before (the fish reads each orientation's places once, the XY-Kette all candidates): a pattern
 // found on earlier candidates still holds in every solution, since the sink only ever removes

@@ -37,8 +37,10 @@ expected_files="./usr/share/applications/$id.desktop
 for program in "${programs[@]}"; do
     expected_files+=$'\n'"./usr/games/$program"$'\n'"./usr/share/man/man6/$program.6.gz"
 done
-# The techniques guide and every picture it shows.
-expected_files+=$'\n'"./usr/share/doc/quadrelo/techniken.md"
+# The handbook, the pages it links and every picture of the techniques guide.
+for page in handbuch levels riddles techniken; do
+    expected_files+=$'\n'"./usr/share/doc/quadrelo/$page.md"
+done
 for picture in "$here"/../docs/techniken/*.png; do
     expected_files+=$'\n'"./usr/share/doc/quadrelo/techniken/$(basename "$picture")"
 done

@@ -20,7 +20,7 @@ const char* const kLineFormat =
     "Jede Zeile enthält 81 Zeichen, Zeile A zuerst und darin Spalte 1 zuerst: eine Ziffer 1 bis 9 ist\n"
     "gesetzt, jedes andere Zeichen ist ein offenes Feld.\n";
 
-// "Stufen: 1 letztes freies Feld, ..., 20 keine davon: Probieren.", from the ladder's names,
+// "Stufen: 1 letztes freies Feld, …, <kGuessing> keine davon: Probieren.", from the ladder's names,
 // wrapped to the width of the other help texts.
 std::string levelList() {
     std::string text = "Stufen:", line = text;
