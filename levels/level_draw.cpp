@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "levels/puzzle_bank.h"
+#include "logic/level_bands.h"
 #include "logic/logic_grid.h"
 #include "logic/rating.h"
 #include "task/catalogue.h"
@@ -45,6 +46,27 @@ std::vector<int> reachableLevels() {
     for (int level = 0; level <= logic::kGuessing; ++level)
         if (seen[static_cast<std::size_t>(level)]) levels.push_back(level);
     return levels;
+}
+
+namespace {
+
+// The name the hints use, or where two levels share it (the hidden single in a box and in a line)
+// the fuller one of the list of levels.
+std::string_view practisedName(int level) {
+    const std::string_view name = logic::techniqueName(level);
+    const bool shared = name == logic::techniqueName(level - 1) || name == logic::techniqueName(level + 1);
+    return shared ? logic::listedTechniqueName(level) : name;
+}
+
+}  // namespace
+
+std::vector<PracticedTechnique> practicedTechniques() {
+    std::vector<PracticedTechnique> techniques;
+    for (const logic::LevelBand& band : logic::namedBands())
+        for (int level = band.lowest; level <= band.highest; ++level)
+            if (reachable(practiceRange(level)))
+                techniques.push_back({level, practisedName(level), band.name});
+    return techniques;
 }
 
 bool reachable(LevelRange range) {

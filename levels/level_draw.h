@@ -5,6 +5,7 @@
 // rating as it was: a catalogue puzzle is rated once, a bank puzzle keeps the level its line names.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "task/lcg.h"
@@ -31,6 +32,24 @@ bool reachable(LevelRange range);
 // How many different Sudokus (up to disguise) a chosen range draws from: its catalogue and bank
 // puzzles. For every level, the catalogue's kDrawnPuzzles.
 int differentSudokus(LevelRange range);
+
+// A technique to practise: tasks whose hardest step it is, the draw of its level alone. Each level
+// is one technique, so the range of one level is all the practice needs; the two levels of the
+// hidden single stay apart as the list of levels names them.
+struct PracticedTechnique {
+    int level = 0;
+    std::string_view name;  // as the hints name it ("XY-Wing"), or fuller where two share it
+    std::string_view band;  // the band it belongs to, for grouping: "sehr schwer"
+};
+
+// Every technique of the named bands that some puzzle has as its hardest step, easiest first, so
+// the techniques of one band follow each other.
+std::vector<PracticedTechnique> practicedTechniques();
+
+// The draw that practises the technique of `level`.
+inline LevelRange practiceRange(int level) {
+    return {level, level};
+}
 
 struct RatedTask {
     Task task;

@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "grid/cell_content.h"
+#include "logic/forcing_chain_text.h"
 #include "logic/logical_hint.h"
 #include "logic/solution.h"
 
@@ -245,6 +246,8 @@ std::vector<std::string> patternVariants(const Finding& pattern) {
             return {name + " über die " + digit + ": " + unitName(units[0], cells[0]) + " und " +
                         unitName(units[1], cells.back()) + ".",
                     name + " über die " + digit + "."};
+        case kForcingChain:
+            return forcingChainTexts(pattern);
         default:  // the chains
             return chainVariants(pattern);
     }

@@ -20,7 +20,7 @@ constexpr std::array<LevelBand, 7> kBands{{
     {"mittel", kNakedPair, kHiddenTriple},
     {"schwer", kXWing, kFinnedXWing},
     {"sehr schwer", kXYWing, kFinnedSwordfish},
-    {"extrem", kSimpleColouring, kGroupedAIC},
+    {"extrem", kSimpleColouring, kForcingChain},
     {"nur mit Probieren", kGuessing, kGuessing},
 }};
 

@@ -421,6 +421,8 @@ bool findPatternsIn(const LogicGrid& grid, int level, const PassScope& scope, co
             return findAlsXZ(grid, sink);
         case kGroupedAIC:
             return findGroupedChains(grid, kGroupedAIC, sink);
+        case kForcingChain:
+            return findForcingChains(grid, sink);
         default:
             return false;
     }
@@ -526,6 +528,7 @@ constexpr std::array<Rung, kGuessing + 1> kLadder = {{
     {"3D-Medusa", nullptr},
     {"ALS-XZ", nullptr},
     {"gruppierte AIC", "gruppierte AIC (bis 12 Glieder)"},
+    {"Forcing-Kette", "Forcing-Kette oder -Netz (bis 6 Schritte je Weg)"},
     {"Probieren", nullptr},
 }};
 

@@ -42,15 +42,18 @@ enum Level : int {
     kMedusa,           // every digit's strong links in two colours (3D-Medusa)
     kAlsXZ,            // two almost locked sets joined by a restricted common digit
     kGroupedAIC,       // strong and weak links over digits, cells and groups
+    kForcingChain,  // an assumption followed by singles to a clash, or all of a cell's or unit's to one end
     kGuessing,
 };
 constexpr int kLastPlacingLevel = kNakedSingle;
-constexpr int kLastRemovingLevel = kGroupedAIC;
+constexpr int kLastRemovingLevel = kForcingChain;
 // The longest chain the chain techniques follow, in cells: X-Kette and XY-Kette.
 constexpr int kMaxChainCells = 16;
 // The longest alternating chain of the grouped ones, in nodes (a node: one digit in one cell, or in
 // a group of two or three cells of a box within a line).
 constexpr int kMaxChainNodes = 12;
+// The most placements a forcing chain names on one way, its assumption aside.
+constexpr int kMaxForcingWay = 6;
 
 // What a placing technique found for a cell; level 0 when none found it.
 struct Placement {
@@ -128,5 +131,14 @@ bool findAlsXZ(const LogicGrid& grid, const FindingSink& sink);
 // Grouped alternating chains; on one digit alone (digits of one member) the grouped X-Kette.
 bool findGroupedChains(const LogicGrid& grid, int level, const FindingSink& sink,
                        DigitMask digits = kAllDigits);
+// Forcing chains, shortest first. A finding's parts are its ways: each way's cells in order, its
+// group the way's number from 1, the first (role pivot) the assumption, each with the digit placed
+// there; last the cell where the ways meet or clash (role wing), with the digit concerned (none for a
+// cell left empty). Its links join each way's cells and its last to that cell: strong where the way
+// places the digit there, weak where it takes the digit away or, for a clash, where the digit finds
+// no place in the unit `units` names (kCellUnit for an empty cell). A start of a unit's places names
+// that unit first in `units`; `digit` is the assumed digit, or for a cell's candidates the digit the
+// ways agree on, whose candidates `digits` holds.
+bool findForcingChains(const LogicGrid& grid, const FindingSink& sink);
 
 }  // namespace logic

@@ -145,7 +145,7 @@ TEST(LevelRangeOption, ReadsOneLevelOrARangeWithinTheLadder) {
         {"Mittel", {{6, 9}}},
         {"sehr leicht", {{1, 3}}},
         {"leicht-schwer", {{4, 15}}},
-        {"sehr leicht-extrem", {{1, 27}}},
+        {"sehr leicht-extrem", {{1, 28}}},
         {"3-mittel", {{3, 9}}},
         {"mittel-12", {{6, 12}}},
         {"nur mit Probieren", {{top, top}}},

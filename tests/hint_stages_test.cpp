@@ -250,8 +250,8 @@ TEST(HintSteps, NameEachPatternWhatItRemovesAndWhyTheCellFollows) {
           {" Tipp: H9 = 2: in Zeile H bleibt für die 2 nur H9.", target, "H9", digits({2})}}},
         // Where only trying helps: a cell with the fewest candidates, then the solution's digit there.
         {logic::kGuessing,
-         {{" Tipp: Probiere in A2: 2 oder 4.", pattern, "A2", digits({2, 4})},
-          {" Tipp: A2 = 4.", target, "A2", digits({4})}}},
+         {{" Tipp: Probiere in A8: 8 oder 9.", pattern, "A8", digits({8, 9})},
+          {" Tipp: A8 = 9.", target, "A8", digits({9})}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);

@@ -62,6 +62,37 @@ TEST(LevelBands, CoverTheLadderOnceAndNameEachLevel) {
     EXPECT_FALSE(logic::findBand("schwierig"));
 }
 
+// "Technik üben": every level of the named bands is a technique to practise, in band order, each
+// with the bank's 200 Sudokus or more; a practice draw gives tasks whose hardest step is that
+// technique, the disguised task itself rated again.
+TEST(LevelDraw, PractisesEachTechniqueOfTheNamedBands) {
+    const std::vector<PracticedTechnique> techniques = practicedTechniques();
+    std::vector<int> levels;
+    for (const PracticedTechnique& technique : techniques) {
+        levels.push_back(technique.level);
+        EXPECT_EQ(technique.band, logic::bandOf(technique.level).name) << technique.level;
+        EXPECT_GE(differentSudokus(practiceRange(technique.level)), 200) << technique.level;
+    }
+    std::vector<int> ladder;
+    for (int level = 1; level <= logic::namedBands().back().highest; ++level)
+        ladder.push_back(level);
+    EXPECT_EQ(levels, ladder);
+    EXPECT_EQ(techniques[1].name, "versteckter Einer im Block");
+    EXPECT_EQ(techniques[2].name, "versteckter Einer in Zeile oder Spalte");
+    EXPECT_EQ(techniques[logic::kXYWing - 1].name, "XY-Wing");
+    EXPECT_EQ(techniques.back().name, "Forcing-Kette");
+
+    Lcg rng(7);
+    for (const int level : {logic::kHiddenSingleInLine, logic::kXYWing, logic::kForcingChain}) {
+        LevelDraw draw(practiceRange(level));
+        for (int k = 0; k < 5; ++k) {
+            const RatedTask next = draw.next(rng);
+            EXPECT_EQ(next.rating, level);
+            EXPECT_EQ(rate(next.task.givens), level) << "draw " << k;
+        }
+    }
+}
+
 // Without a chosen level a draw is the plain generator's, draw for draw.
 TEST(LevelDraw, EveryLevelDrawsAsThePlainGenerator) {
     Lcg plain(2026), drawn(2026);

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <initializer_list>
 #include <random>
 
 #include "grid/grid_line.h"
+#include "logic/cell_set.h"
+#include "logic/forcing_chain_text.h"
 #include "solver/search.h"
 #include "support/level_grids.h"
 #include "task/catalogue.h"
@@ -427,6 +430,109 @@ TEST(Removing, NewPatternsCarryTheirStructure) {
                 break;
             default:
                 break;
+        }
+    }
+}
+
+// Places `digit` in `cell` as a way of a forcing chain does: the cell keeps no candidate, its peers
+// lose the digit.
+void placeOnWay(LogicGrid& grid, int cell, int digit) {
+    grid.digits[cell] = static_cast<std::uint8_t>(digit);
+    grid.candidates[cell] = 0;
+    kPeers[cell].forEach([&](int peer) { grid.candidates[peer] &= static_cast<DigitMask>(~(1u << digit)); });
+}
+
+bool singleOnWay(const LogicGrid& grid, int cell, int digit) {
+    if (!(grid.candidates[cell] >> digit & 1u)) return false;
+    if (grid.candidates[cell] == (1u << digit)) return true;
+    for (const int unit : kCellUnits[cell]) {
+        int places = 0;
+        for (const int other : kUnitCells[unit])
+            places += grid.candidates[other] >> digit & 1u;
+        if (places == 1) return true;
+    }
+    return false;
+}
+
+// On its fixture, where nothing easier places a digit: every forcing chain starts from all of a
+// cell's candidates or all of a digit's places in a unit, or from one candidate whose way clashes;
+// each step of a way is a single once the steps before it are placed, so the hint names all it
+// needs; every way ends where the conclusion says; no removal is the solution's digit.
+TEST(Removing, ForcingChainsNameEveryStepOfTheirWays) {
+    const LevelGrid& c = levelGrid(kForcingChain);
+    CellGrid solved = *parseGridLine(c.grid);
+    NullSearchHost quiet;
+    ASSERT_EQ(search(solved, SearchParams::solveProblem(), quiet).outcome, SearchOutcome::finished);
+    const LogicGrid solution = readLogicGrid(solved);
+    LogicGrid grid = gridOf(c.grid);
+    reduceCandidates(grid, kForcingChain - 1, kBoxLineReduction, true);
+    Placements placements;
+    ASSERT_EQ(findPlacements(grid, placements), 0);
+
+    std::vector<Finding> findings;
+    findPatterns(grid, kForcingChain, [&](const Finding& finding) {
+        findings.push_back(finding);
+        return false;
+    });
+    EXPECT_FALSE(findings.empty());
+    for (const Finding& finding : findings) {
+        SCOPED_TRACE(forcingChainTexts(finding).front());
+        for (const Removal& removal : finding.removals)
+            EXPECT_FALSE(removal.digits >> solution.digits[removal.cell] & 1u) << cellName(removal.cell);
+        std::vector<std::vector<PatternPart>> ways;
+        const PatternPart target = finding.parts.back();
+        for (const PatternPart& part : finding.parts) {
+            if (part.group == 0) continue;
+            ways.resize(std::max<std::size_t>(ways.size(), part.group));
+            ways[part.group - 1u].push_back(part);
+        }
+        ASSERT_FALSE(ways.empty());
+        DigitMask startDigits = 0;
+        std::vector<int> startCells;
+        for (const std::vector<PatternPart>& way : ways) {
+            EXPECT_EQ(way.front().role, PartRole::pivot);
+            EXPECT_LE(static_cast<int>(way.size()) - 1, kMaxForcingWay);
+            startDigits |= way.front().digits;
+            startCells.push_back(way.front().cell);
+            LogicGrid after = grid;
+            for (std::size_t k = 0; k < way.size(); ++k) {
+                const int digit = std::countr_zero(way[k].digits);
+                if (k > 0) {
+                    EXPECT_TRUE(singleOnWay(after, way[k].cell, digit)) << cellName(way[k].cell);
+                }
+                placeOnWay(after, way[k].cell, digit);
+            }
+            const int digit = target.digits != 0 ? std::countr_zero(target.digits) : 0;
+            if (ways.size() == 1) {  // a clash: an empty cell, or a digit without a place in a unit
+                const Removal removal{way.front().cell, way.front().digits};
+                ASSERT_EQ(finding.removals.size(), 1u);
+                EXPECT_EQ(finding.removals.front().cell, removal.cell);
+                EXPECT_EQ(finding.removals.front().digits, removal.digits);
+                const int unit = finding.units.back();
+                if (unit == kCellUnit) {
+                    EXPECT_TRUE(after.digits[target.cell] == 0 && after.candidates[target.cell] == 0);
+                } else {
+                    bool placeLeft = false;
+                    for (const int cell : kUnitCells[unit])
+                        placeLeft |= after.digits[cell] == digit || (after.candidates[cell] >> digit & 1u);
+                    EXPECT_FALSE(placeLeft);
+                }
+            } else if (finding.links.back().strong) {
+                EXPECT_EQ(after.digits[target.cell], digit);
+            } else {
+                EXPECT_FALSE(after.candidates[target.cell] >> digit & 1u);
+            }
+        }
+        if (ways.size() > 1 && finding.units.empty()) {  // all candidates of one cell
+            for (const int cell : startCells)
+                EXPECT_EQ(cell, startCells.front());
+            EXPECT_EQ(startDigits, grid.candidates[startCells.front()]);
+        } else if (ways.size() > 1) {  // all places of a digit in a unit
+            std::vector<int> places;
+            for (const int cell : kUnitCells[finding.units.front()])
+                if (grid.candidates[cell] >> finding.digit & 1u) places.push_back(cell);
+            EXPECT_EQ(startCells, places);
+            EXPECT_EQ(startDigits, 1u << finding.digit);
         }
     }
 }

@@ -50,7 +50,7 @@ task_block() { awk -v k="$1" 'BEGIN { RS = "" } NR == k { print }' "$work/tasks.
 # The name of a level's band, as the footer prints it after the level.
 band_of() {
     if (($1 <= 3)); then echo "sehr leicht"; elif (($1 <= 5)); then echo leicht; elif (($1 <= 9)); then echo mittel
-    elif (($1 <= 15)); then echo schwer; elif (($1 <= 20)); then echo "sehr schwer"; elif (($1 <= 27)); then echo extrem
+    elif (($1 <= 15)); then echo schwer; elif (($1 <= 20)); then echo "sehr schwer"; elif (($1 <= 28)); then echo extrem
     else echo "nur mit Probieren"; fi
 }
 

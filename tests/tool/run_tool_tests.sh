@@ -253,7 +253,7 @@ diff -u "$work/expected" "$work/out" >&2 || fail "CRLF and empty lines"
     printf '%s\n' "$only_a1"
 } >"$work/in"
 # "hint" and "rate" read their lines as "solve" does.
-for expected in "solve|finished 1|finished 66" "hint|0 -|28 -" "rate|0|28"; do
+for expected in "solve|finished 1|finished 66" "hint|0 -|29 -" "rate|0|29"; do
     IFS='|' read -r command first second <<<"$expected"
     run "$command"
     check_equal "$command malformed: exit status" 1 "$status"
@@ -282,10 +282,10 @@ done <"$level_grids"
 hint_cases=(
     "$complete" "0 - -" 0
     "${level_hints[@]}"
-    "$blank" "28 - -" 28
+    "$blank" "29 - -" 29
     "${by_level[6]//./0}" "6 G3 9" 6
     "${by_level[6]//./x}" "6 G3 9" 6
-    "$(grid . A=12345678.)" "1 A9 9" 28
+    "$(grid . A=12345678.)" "1 A9 9" 29
     "$(grid . A1=7 A2=7)" "faulty - -" faulty
     "$(grid . A1=7 I1=7)" "faulty - -" faulty
     "${complete:0:80}1" "faulty - -" faulty
@@ -415,8 +415,8 @@ usage_errors=(
     "rate extra" "Unerwartetes Argument: extra"
     "vorlesen extra" "Unerwartetes Argument: extra"
     "make" "Es fehlt --stufe, --bank oder --relabel."
-    "make --stufe 0" "--stufe: '0' ist keine ganze Zahl von 1 bis 27."
-    "make --stufe 28" "--stufe: '28' ist keine ganze Zahl von 1 bis 27."
+    "make --stufe 0" "--stufe: '0' ist keine ganze Zahl von 1 bis 28."
+    "make --stufe 29" "--stufe: '29' ist keine ganze Zahl von 1 bis 28."
     "make --stufe 5 --count 0" "--count: '0' ist keine ganze Zahl von 1 bis 100000."
     "make --stufe 5 --bank b.txt" "--stufe und --bank gehen nicht zusammen."
     "make --bank b.txt --relabel b.txt" "--bank und --relabel gehen nicht zusammen."
