@@ -4,6 +4,7 @@
 #include "task/riddle_pieces.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
@@ -294,8 +295,13 @@ std::optional<MadeRiddle> quadraticZeros(int d, Lcg& rng) {
 }
 
 std::optional<MadeRiddle> logarithms(int d, Lcg& rng) {
-    std::vector<int> bases{2, 3, 10};
-    if (d > 6) bases.pop_back();  // 10⁷ and beyond: too many zeros to read
+    std::vector<int> bases;
+    for (const int base : {2, 3, 4, 5, 10}) {
+        long value = 1;
+        for (int i = 0; i < d; ++i)
+            value *= base;
+        if (value <= 1000000) bases.push_back(base);  // beyond, too many digits to read at a glance
+    }
     const int base = pick(rng, bases);
     long value = 1;
     for (int i = 0; i < d; ++i)
@@ -304,11 +310,15 @@ std::optional<MadeRiddle> logarithms(int d, Lcg& rng) {
 }
 
 std::optional<MadeRiddle> trigonometry(int d, Lcg& rng) {
-    switch (rng.below(3)) {
+    switch (rng.below(5)) {
         case 0:
             return joined({number(2 * d), Piece{" · sin 30°", " mal Sinus von 30 Grad"}});
         case 1:
             return joined({number(2 * d), Piece{" · cos 60°", " mal Kosinus von 60 Grad"}});
+        case 2:
+            return joined({number(d), Piece{" · sin 90°", " mal Sinus von 90 Grad"}});
+        case 3:
+            return joined({number(d), Piece{" · cos 0°", " mal Kosinus von 0 Grad"}});
         default:
             return joined({number(d), Piece{" · tan 45°", " mal Tangens von 45 Grad"}});
     }
@@ -438,26 +448,50 @@ std::optional<MadeRiddle> pythagoras(int d, Lcg& rng) {
             riddles.push_back(
                 joined({word("Kathete zur Hypotenuse "), number(c), word(" und Kathete "), number(a)}));
     }
-    // Legs 1 and 2 have the hypotenuse root 5; a square of side d has the diagonal root 2d².
-    if (d <= 2)
-        riddles.push_back(joined({word("Kathete zur Hypotenuse Wurzel aus 5 und Kathete "), number(3 - d)}));
+    // A square of side d has the diagonal root 2d².
+    // A hypotenuse that is no whole number: the root of the squares' sum.
+    for (int other = 1; other <= 9; ++other) {
+        const int square = d * d + other * other;
+        const int root = static_cast<int>(std::lround(std::sqrt(square)));
+        if (root * root != square)
+            riddles.push_back(joined({word("Kathete zur Hypotenuse Wurzel aus "), number(square),
+                                      word(" und Kathete "), number(other)}));
+    }
     riddles.push_back(joined({word("Quadratseite bei der Diagonale Wurzel aus "), number(2 * d * d)}));
     return pick(rng, riddles);
 }
 
 std::optional<MadeRiddle> circlesWithPi(int d, Lcg& rng) {
-    if (coin(rng)) return joined({word("Radius eines Kreises mit dem Umfang "), number(2 * d), word(" Pi")});
-    return joined({word("Radius eines Kreises mit dem Flächeninhalt "), number(d * d), word(" Pi")});
+    switch (rng.below(4)) {
+        case 0:
+            return joined({word("Radius eines Kreises mit dem Umfang "), number(2 * d), word(" Pi")});
+        case 1:
+            return joined({word("Durchmesser eines Kreises mit dem Umfang "), number(d), word(" Pi")});
+        case 2:
+            if (d % 2 == 0)
+                return joined({word("Durchmesser eines Kreises mit dem Flächeninhalt "), number(d * d / 4),
+                               word(" Pi")});
+            [[fallthrough]];
+        default:
+            return joined({word("Radius eines Kreises mit dem Flächeninhalt "), number(d * d), word(" Pi")});
+    }
 }
 
 std::optional<MadeRiddle> trianglesWithSine(int d, Lcg& rng) {
-    if (coin(rng))
-        return joined({Piece{"Gegenkathete zum Winkel 30° bei der Hypotenuse ",
-                             "Gegenkathete zum Winkel 30 Grad bei der Hypotenuse "},
-                       number(2 * d)});
-    return joined({Piece{"Ankathete zum Winkel 60° bei der Hypotenuse ",
-                         "Ankathete zum Winkel 60 Grad bei der Hypotenuse "},
-                   number(2 * d)});
+    switch (rng.below(3)) {
+        case 0:
+            return joined({Piece{"Gegenkathete zum Winkel 30° bei der Hypotenuse ",
+                                 "Gegenkathete zum Winkel 30 Grad bei der Hypotenuse "},
+                           number(2 * d)});
+        case 1:
+            return joined({Piece{"Ankathete zum Winkel 60° bei der Hypotenuse ",
+                                 "Ankathete zum Winkel 60 Grad bei der Hypotenuse "},
+                           number(2 * d)});
+        default:
+            return joined({Piece{"Gegenkathete zum Winkel 45° bei der Ankathete ",
+                                 "Gegenkathete zum Winkel 45 Grad bei der Ankathete "},
+                           number(d)});
+    }
 }
 
 // ---- Sprache ---------------------------------------------------------------------------------------
@@ -505,10 +539,23 @@ std::optional<MadeRiddle> countingLetters(int d, Lcg& rng) {
     return joined({word("Anzahl der Buchstaben im Wort "), word(pick(rng, words))});
 }
 
+// Each vowel once at most: in "Banane" a pupil may count the vowels written (3) or the different
+// ones (2).
+bool differentVowels(std::string_view word) {
+    std::string seen;
+    for (const char c : word) {
+        if (!isVowel(c)) continue;
+        const char lower = static_cast<char>(c | 0x20);
+        if (seen.find(lower) != std::string::npos) return false;
+        seen += lower;
+    }
+    return true;
+}
+
 std::optional<MadeRiddle> countingVowels(int d, Lcg& rng) {
     std::vector<std::string_view> words;
     for (const std::string_view w : kWords)
-        if (vowels(w) == d && plainVowels(w)) words.push_back(w);
+        if (vowels(w) == d && plainVowels(w) && differentVowels(w)) words.push_back(w);
     if (words.empty()) return std::nullopt;
     return joined({word("Anzahl der Selbstlaute im Wort "), word(pick(rng, words))});
 }

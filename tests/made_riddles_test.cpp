@@ -56,6 +56,8 @@ TEST(MadeRiddles, TheReaderFindsASecondReading) {
         {"Von 9 Uhr bis 16 Uhr vergehen ... Stunden", {7}},
         {"Buchstaben von B bis einschließlich H im Alphabet", {7}},
         {"Anzahl der Buchstaben im Wort Tomate", {6}},
+        {"Anzahl der Selbstlaute im Wort Banane", {3, 2}},
+        {"Anzahl der Selbstlaute im Wort Tomate", {3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.riddle);

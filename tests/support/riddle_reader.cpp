@@ -352,6 +352,9 @@ std::optional<double> workOut(const std::string& riddle) {
         return solidCount(m[1], m[2]) - solidCount(m[1], m[3]);
     if (is("Radius eines Kreises mit dem Umfang (\\d+) Pi")) return n(1) * pi / (2 * pi);
     if (is("Radius eines Kreises mit dem Flächeninhalt (\\d+) Pi")) return std::sqrt(n(1) * pi / pi);
+    if (is("Durchmesser eines Kreises mit dem Umfang (\\d+) Pi")) return n(1) * pi / pi;
+    if (is("Durchmesser eines Kreises mit dem Flächeninhalt (\\d+) Pi")) return 2 * std::sqrt(n(1) * pi / pi);
+    if (is("Gegenkathete zum Winkel 45° bei der Ankathete (\\d+)")) return n(1) * std::tan(pi / 4);
     if (is("Gegenkathete zum Winkel 30° bei der Hypotenuse (\\d+)")) return n(1) * std::sin(pi / 6);
     if (is("Ankathete zum Winkel 60° bei der Hypotenuse (\\d+)")) return n(1) * std::cos(pi / 3);
     // Language.
@@ -441,6 +444,18 @@ std::vector<double> readings(const std::string& riddle) {
         values.push_back(values.front() + 1);
     if (is("Anzahl der Buchstaben zwischen [A-Z] und [A-Z] im Alphabet"))
         values.push_back(values.front() + 2);
+    // The vowels written, or the different vowels.
+    if (is("Anzahl der Selbstlaute im Wort (\\S+)")) {
+        std::string seen;
+        for (const char c : m[1].str()) {
+            const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (std::string("aeiou").find(lower) != std::string::npos &&
+                seen.find(lower) == std::string::npos)
+                seen += lower;
+        }
+        if (static_cast<double>(seen.size()) != values.front())
+            values.push_back(static_cast<double>(seen.size()));
+    }
     // Letters a first grade learns as one sound: sch, ch, ck and the vowel pairs.
     if (is("Anzahl der Buchstaben im Wort (\\S+)")) {
         std::string word = m[1];
