@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -252,9 +253,11 @@ std::optional<MadeRiddle> clockTimes(int d, Lcg& rng) {
                    word(hoursWord(before) + "war es "), kGap, word(" Uhr")});
 }
 
-std::optional<MadeRiddle> solids(int d, Lcg& rng) {
+namespace {
+
+std::optional<MadeRiddle> solidRiddle(int d, Lcg& rng, std::span<const Solid> solids) {
     std::vector<std::string> texts;
-    for (const Solid& s : kSolids) {
+    for (const Solid& s : solids) {
         const std::string subject = capitalised(s.nominative) + " hat ... ";
         const std::array<std::pair<std::string_view, int>, 3> counts = {
             {{"Ecken", s.corners}, {"Kanten", s.edges}, {"Flächen", s.faces}}};
@@ -272,6 +275,64 @@ std::optional<MadeRiddle> solids(int d, Lcg& rng) {
     }
     // The square pyramid's longest comparisons do not fit the riddle list.
     std::erase_if(texts, [](const std::string& text) { return characterCount(text) > 56; });
+    if (texts.empty()) return std::nullopt;
+    return withGap(pick(rng, texts));
+}
+
+}  // namespace
+
+std::optional<MadeRiddle> cubesAndCuboids(int d, Lcg& rng) {
+    return solidRiddle(d, rng, std::span(kSolids).first(2));
+}
+
+std::optional<MadeRiddle> squarePyramids(int d, Lcg& rng) {
+    return solidRiddle(d, rng, std::span(kSolids).last(1));
+}
+
+std::optional<MadeRiddle> gridSquares(int d, Lcg& rng) {
+    switch (rng.below(3)) {
+        case 0: {
+            std::vector<std::pair<int, int>> sides;  // height and width
+            for (int high = 2; high <= d; ++high)
+                if (d % high == 0 && high >= 2 && d / high >= 2) sides.emplace_back(high, d / high);
+            if (sides.empty()) break;
+            const auto [high, wide] = pick(rng, sides);
+            return joined({word("In "), number(high), word(" Reihen"), word(" zu je "), number(wide),
+                           word(" Kästchen sind "), kGap, word(" Kästchen")});
+        }
+        case 1: {
+            const int high = draw(rng, 2, 9);
+            return joined({word("Ein Rechteck aus "), number(high * d), word(" Kästchen ist "), number(high),
+                           word(" hoch und "), kGap, word(" breit")});
+        }
+        default:
+            break;
+    }
+    return joined(
+        {word("Ein Quadrat aus "), number(d * d), word(" Kästchen ist "), kGap, word(" Kästchen breit")});
+}
+
+std::optional<MadeRiddle> animalGroups(int d, Lcg& rng) {
+    struct Group {
+        std::string_view animals;  // plural: "Hunde"
+        std::string_view part;     // plural: "Beine"
+        int each;
+    };
+    static const std::vector<Group> kGroups = {
+        {"Hunde", "Beine", 4},     {"Katzen", "Beine", 4},     {"Pferde", "Beine", 4},
+        {"Kühe", "Beine", 4},      {"Schafe", "Beine", 4},     {"Hühner", "Beine", 2},
+        {"Enten", "Beine", 2},     {"Störche", "Beine", 2},    {"Hühner", "Flügel", 2},
+        {"Enten", "Flügel", 2},    {"Hasen", "Ohren", 2},      {"Mäuse", "Ohren", 2},
+        {"Hunde", "Schwänze", 1},  {"Katzen", "Schwänze", 1},  {"Mäuse", "Schwänze", 1},
+        {"Pferde", "Schwänze", 1}, {"Elefanten", "Rüssel", 1},
+    };
+    static constexpr std::array<std::string_view, 10> kCounts = {"",     "",      "Zwei",   "Drei", "Vier",
+                                                                 "Fünf", "Sechs", "Sieben", "Acht", "Neun"};
+    std::vector<std::string> texts;
+    for (const Group& g : kGroups)
+        if (d % g.each == 0 && d / g.each >= 2)
+            texts.push_back(std::string(kCounts[static_cast<std::size_t>(d / g.each)]) + " " +
+                            std::string(g.animals) + " haben zusammen ... " + std::string(g.part));
     if (texts.empty()) return std::nullopt;
     return withGap(pick(rng, texts));
 }

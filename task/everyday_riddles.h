@@ -25,4 +25,10 @@ std::optional<MadeRiddle> oppositeFaces(int digit, Lcg& rng);
 // "Es ist 3 Uhr. In 4 Stunden ist es ... Uhr".
 std::optional<MadeRiddle> clockTimes(int digit, Lcg& rng);
 // "Ein Würfel hat ... Kanten mehr als Flächen", "Die Hälfte der Ecken eines Quaders".
-std::optional<MadeRiddle> solids(int digit, Lcg& rng);
+std::optional<MadeRiddle> cubesAndCuboids(int digit, Lcg& rng);
+// "Die Hälfte der Kanten einer quadratischen Pyramide".
+std::optional<MadeRiddle> squarePyramids(int digit, Lcg& rng);
+// "In 2 Reihen zu je 3 Kästchen sind ... Kästchen", "Ein Quadrat aus 49 Kästchen ist ... Kästchen breit".
+std::optional<MadeRiddle> gridSquares(int digit, Lcg& rng);
+// "Drei Hühner haben zusammen ... Beine".
+std::optional<MadeRiddle> animalGroups(int digit, Lcg& rng);

@@ -499,7 +499,7 @@ std::optional<MadeRiddle> trianglesWithSine(int d, Lcg& rng) {
 // Words a first grade reads: no umlauts, no ß, and no letters a first grade learns as one sound
 // (sch, ch, ck, and the vowel pairs au, ei, eu, ie, ee), so that counting letters and counting what
 // is heard give the same number.
-constexpr std::array<std::string_view, 83> kWords = {
+constexpr std::array<std::string_view, 88> kWords = {
     "Zoo",       "Bus",       "Uhu",       "Ast",       "Hut",       "Rad",       "Tor",       "Arm",
     "Bad",       "Hund",      "Bett",      "Kind",      "Wolf",      "Hand",      "Berg",      "Wald",
     "Gras",      "Igel",      "Nase",      "Rose",      "Kanu",      "Hase",      "Dose",      "Ente",
@@ -508,9 +508,9 @@ constexpr std::array<std::string_view, 83> kWords = {
     "Tiger",     "Puppe",     "Lampe",     "Nudel",     "Zebra",     "Tomate",    "Banane",    "Ananas",
     "Melone",    "Teller",    "Garten",    "Hammer",    "Mantel",    "Rakete",    "Kamera",    "Elefant",
     "Tomaten",   "Karotte",   "Giraffe",   "Pinguin",   "Laterne",   "Fenster",   "Hamster",   "Gitarre",
-    "Krokodil",  "Flamingo",  "Kalender",  "Computer",  "Trompete",  "Pullover",  "Karotten",  "Sandburg",
-    "Zahnarzt",  "Holzbank",  "Kartoffel", "Marmelade", "Karussell", "Postkarte", "Apfelsaft", "Elefanten",
-    "Gartentor", "Malkasten", "Regenwurm",
+    "Bananen",   "Melonen",   "Trommel",   "Kolibri",   "Spinnen",   "Krokodil",  "Flamingo",  "Kalender",
+    "Computer",  "Trompete",  "Pullover",  "Karotten",  "Sandburg",  "Zahnarzt",  "Holzbank",  "Kartoffel",
+    "Marmelade", "Karussell", "Postkarte", "Apfelsaft", "Elefanten", "Gartentor", "Malkasten", "Regenwurm",
 };
 
 bool isVowel(char c) {
@@ -784,12 +784,15 @@ const std::vector<RiddleFamily>& allFamilies() {
         {"Selbstlaute zählen", {1, R::sprache}, countingVowels},
         {"Silben zählen", {1, R::sprache}, countingSyllables},
         {"Mensch und Tier zählen", {1, R::natur}, bodyCounts},
+        {"Tiere in der Gruppe", {1, R::natur}, animalGroups},
         {"Wochentage", {1, R::kultur}, weekdays},
         {"Monate", {1, R::kultur}, months},
         {"Alter", {1, R::kultur}, ages},
         {"Würfeln", {1, R::kultur}, diceSums},
         {"Einmaleins: Teilen", {2, R::rechnen}, timesTableDivision},
         {"Einmaleins: Lücken", {2, R::rechnen}, timesTableGap},
+        {"Würfel und Quader", {2, R::geometrie}, cubesAndCuboids},
+        {"Kästchen zählen", {2, R::geometrie}, gridSquares},
         {"Alphabet", {2, R::sprache}, alphabet},
         {"Uhrzeit in Stunden", {2, R::kultur}, hours},
         {"Uhrzeit vorwärts und rückwärts", {2, R::kultur}, clockTimes},
@@ -804,7 +807,7 @@ const std::vector<RiddleFamily>& allFamilies() {
         {"Temperaturen", {3, R::natur}, temperatures},
         {"Gegenüberliegende Würfelseiten", {3, R::kultur}, oppositeFaces},
         {"Radius und Durchmesser", {4, R::geometrie}, radiusAndDiameter},
-        {"Würfel, Quader und Pyramide", {4, R::geometrie}, solids},
+        {"Quadratische Pyramide", {4, R::geometrie}, squarePyramids},
         {"Teilen durch große Zahlen", {5, R::rechnen}, divisionByLargeNumbers},
         {"Quadratzahlen", {5, R::rechnen}, squareNumbers},
         {"Kubikzahlen", {5, R::rechnen}, cubeNumbers},

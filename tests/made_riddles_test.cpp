@@ -152,8 +152,8 @@ TEST(MadeRiddles, EachHasASpokenFormInWords) {
 
 // makeRiddle keeps to the choice: a family's grade at most the highest grade, its topic one of
 // the chosen; and for every grade and every single topic each digit has riddles enough for the
-// givens one digit has in a task (at most 7 in the drawn puzzles), catalogue riddles and made ones
-// together.
+// nine givens one digit can have in a task, catalogue riddles and made ones together, so that no
+// text stands twice.
 TEST(MadeRiddles, EveryDigitHasEnoughForEveryGradeAndTopic) {
     std::map<std::string, const RiddleFamily*> familyOf;
     for (const RiddleFamily& family : riddleFamilies()) {
@@ -184,7 +184,7 @@ TEST(MadeRiddles, EveryDigitHasEnoughForEveryGradeAndTopic) {
                     }
                     texts.insert(riddle->text);
                 }
-                EXPECT_GE(texts.size(), 7u) << "digit " << digit;
+                EXPECT_GE(texts.size(), 9u) << "digit " << digit;
             }
         }
 }

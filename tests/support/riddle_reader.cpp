@@ -202,6 +202,24 @@ int bodyPart(std::string owner, const std::string& part) {
     return parts.at(part);
 }
 
+int countWord(const std::string& word) {
+    const std::vector<std::string> kWords = {"Zwei",  "Drei",   "Vier", "Fünf",
+                                             "Sechs", "Sieben", "Acht", "Neun"};
+    return position(kWords, word) + 2;
+}
+
+// The one animal of a plural ("Hühner" → "Huhn") and the part as the body table names it.
+std::string singular(const std::string& animals) {
+    static const std::map<std::string, std::string> kOne = {
+        {"Hunde", "Hund"},   {"Katzen", "Katze"}, {"Pferde", "Pferd"},     {"Kühe", "Kuh"},
+        {"Schafe", "Schaf"}, {"Hühner", "Huhn"},  {"Enten", "Ente"},       {"Störche", "Storch"},
+        {"Hasen", "Hase"},   {"Mäuse", "Maus"},   {"Elefanten", "Elefant"}};
+    return kOne.at(animals);
+}
+std::string plural(const std::string& part) {
+    return part == "Schwänze" ? "Schwanz" : part;
+}
+
 // Corners, edges and faces of the solids a primary school names.
 int solidCount(const std::string& solid, const std::string& what) {
     const bool pyramid = solid.find("Pyramide") != std::string::npos;
@@ -346,6 +364,9 @@ std::optional<double> workOut(const std::string& riddle) {
         return std::sqrt(n(1) - n(2) * n(2));
     if (is("Gleich lange Katheten zur Hypotenuse Wurzel aus (\\d+)")) return std::sqrt(n(1) / 2);
     if (is("Quadratseite bei der Diagonale Wurzel aus (\\d+)")) return std::sqrt(n(1) / 2);
+    if (is("In (\\d+) Reihen? zu je (\\d+) Kästchen sind \\.\\.\\. Kästchen")) return n(1) * n(2);
+    if (is("Ein Rechteck aus (\\d+) Kästchen ist (\\d+) hoch und \\.\\.\\. breit")) return n(1) / n(2);
+    if (is("Ein Quadrat aus (\\d+) Kästchen ist \\.\\.\\. Kästchen breit")) return std::sqrt(n(1));
     if (is("Die Hälfte der (Ecken|Kanten|Flächen) (eines|einer) (.+)")) return solidCount(m[3], m[1]) / 2.0;
     if (is("Eine? (Würfel|Quader|quadratische Pyramide) hat \\.\\.\\. (Ecken|Kanten|Flächen) mehr als "
            "(Ecken|Kanten|Flächen)"))
@@ -374,6 +395,8 @@ std::optional<double> workOut(const std::string& riddle) {
     if (is("auf (Englisch|Französisch|Latein) „(\\S+) ([+-]) (\\S+)“"))
         return numberWord(m[2]) + (m[3] == "+" ? 1 : -1) * numberWord(m[4]);
     // Nature.
+    if (is("(Zwei|Drei|Vier|Fünf|Sechs|Sieben|Acht|Neun) (\\S+) haben zusammen \\.\\.\\. (\\S+)"))
+        return countWord(m[1]) * bodyPart(singular(m[2]), plural(m[3]));
     if (is("Eine? (\\S+) und eine? (\\S+) haben zusammen \\.\\.\\. (\\S+)"))
         return bodyPart(m[1], m[3]) + bodyPart(m[2], m[3]);
     if (is("Eine? (\\S+) hat \\.\\.\\. (\\S+) mehr als eine? (\\S+)"))
