@@ -26,6 +26,7 @@ struct BodyPart {
     std::string_view one;   // the noun for one: "Nase"
     std::string_view many;  // the noun for more: "Beine"
     int count;
+    bool face;  // parts of the head are added up with each other, limbs with limbs
 
     std::string_view noun() const { return count == 1 ? one : many; }
 };
@@ -52,28 +53,29 @@ constexpr Owner kSpinne{"eine Spinne", "einer Spinne"};
 // What a first grade knows of bodies. A tail, a trunk and a nose are counted once; horns and
 // fingers of animals, which differ from one animal to the next, are left out.
 const std::vector<BodyPart> kBodies = {
-    {&kMensch, "Nase", "Nasen", 1},     {&kMensch, "Mund", "Münder", 1},
-    {&kMensch, "Auge", "Augen", 2},     {&kMensch, "Ohr", "Ohren", 2},
-    {&kMensch, "Arm", "Arme", 2},       {&kMensch, "Bein", "Beine", 2},
-    {&kHund, "Bein", "Beine", 4},       {&kHund, "Ohr", "Ohren", 2},
-    {&kHund, "Schwanz", "Schwänze", 1}, {&kKatze, "Bein", "Beine", 4},
-    {&kKatze, "Ohr", "Ohren", 2},       {&kKatze, "Schwanz", "Schwänze", 1},
-    {&kPferd, "Bein", "Beine", 4},      {&kPferd, "Schwanz", "Schwänze", 1},
-    {&kKuh, "Bein", "Beine", 4},        {&kKuh, "Schwanz", "Schwänze", 1},
-    {&kMaus, "Bein", "Beine", 4},       {&kMaus, "Ohr", "Ohren", 2},
-    {&kMaus, "Schwanz", "Schwänze", 1}, {&kSchaf, "Bein", "Beine", 4},
-    {&kHuhn, "Bein", "Beine", 2},       {&kHuhn, "Flügel", "Flügel", 2},
-    {&kEnte, "Bein", "Beine", 2},       {&kEnte, "Flügel", "Flügel", 2},
-    {&kStorch, "Bein", "Beine", 2},     {&kHase, "Bein", "Beine", 4},
-    {&kHase, "Ohr", "Ohren", 2},        {&kElefant, "Bein", "Beine", 4},
-    {&kElefant, "Rüssel", "Rüssel", 1}, {&kHand, "Finger", "Finger", 5},
-    {&kFuss, "Zeh", "Zehen", 5},
+    {&kMensch, "Nase", "Nasen", 1, true},      {&kMensch, "Mund", "Münder", 1, true},
+    {&kMensch, "Auge", "Augen", 2, true},      {&kMensch, "Ohr", "Ohren", 2, true},
+    {&kMensch, "Arm", "Arme", 2, false},       {&kMensch, "Bein", "Beine", 2, false},
+    {&kHund, "Bein", "Beine", 4, false},       {&kHund, "Ohr", "Ohren", 2, true},
+    {&kHund, "Schwanz", "Schwänze", 1, false}, {&kKatze, "Bein", "Beine", 4, false},
+    {&kKatze, "Ohr", "Ohren", 2, true},        {&kKatze, "Schwanz", "Schwänze", 1, false},
+    {&kPferd, "Bein", "Beine", 4, false},      {&kPferd, "Schwanz", "Schwänze", 1, false},
+    {&kKuh, "Bein", "Beine", 4, false},        {&kKuh, "Schwanz", "Schwänze", 1, false},
+    {&kMaus, "Bein", "Beine", 4, false},       {&kMaus, "Ohr", "Ohren", 2, true},
+    {&kMaus, "Schwanz", "Schwänze", 1, false}, {&kSchaf, "Bein", "Beine", 4, false},
+    {&kHuhn, "Bein", "Beine", 2, false},       {&kHuhn, "Flügel", "Flügel", 2, false},
+    {&kEnte, "Bein", "Beine", 2, false},       {&kEnte, "Flügel", "Flügel", 2, false},
+    {&kStorch, "Bein", "Beine", 2, false},     {&kHase, "Bein", "Beine", 4, false},
+    {&kHase, "Ohr", "Ohren", 2, true},         {&kElefant, "Bein", "Beine", 4, false},
+    {&kElefant, "Rüssel", "Rüssel", 1, true},  {&kElefant, "Ohr", "Ohren", 2, true},
+    {&kHand, "Finger", "Finger", 5, false},    {&kFuss, "Zeh", "Zehen", 5, false},
 };
 
 const std::vector<BodyPart> kInsects = {
-    {&kAmeise, "Bein", "Beine", 6}, {&kKaefer, "Bein", "Beine", 6}, {&kBiene, "Bein", "Beine", 6},
-    {&kSpinne, "Bein", "Beine", 8}, {&kHuhn, "Bein", "Beine", 2},   {&kEnte, "Bein", "Beine", 2},
-    {&kHund, "Bein", "Beine", 4},   {&kKatze, "Bein", "Beine", 4},
+    {&kAmeise, "Bein", "Beine", 6, false}, {&kKaefer, "Bein", "Beine", 6, false},
+    {&kBiene, "Bein", "Beine", 6, false},  {&kSpinne, "Bein", "Beine", 8, false},
+    {&kHuhn, "Bein", "Beine", 2, false},   {&kEnte, "Bein", "Beine", 2, false},
+    {&kHund, "Bein", "Beine", 4, false},   {&kKatze, "Bein", "Beine", 4, false},
 };
 
 std::string capitalised(std::string_view text) {
@@ -100,7 +102,7 @@ std::vector<std::string> bodyTexts(int d, const std::vector<BodyPart>& parts, bo
             const BodyPart& b = parts[j];
             if (i == j) continue;
             const bool sameNoun = a.many == b.many;
-            if (a.owner == b.owner && !sameNoun && i < j && a.count + b.count == d)
+            if (a.owner == b.owner && !sameNoun && a.face == b.face && i < j && a.count + b.count == d)
                 texts.push_back(std::string(a.noun()) + " und " + std::string(b.noun()) + " " +
                                 std::string(a.owner->genitive) + " zusammen");
             if (a.owner == b.owner || a.count < 2 || b.count < 2) continue;
@@ -208,8 +210,8 @@ std::optional<MadeRiddle> ages(int d, Lcg& rng) {
     const std::string_view name = pick(rng, girl ? kGirls : kBoys);
     const std::string_view pronoun = girl ? "sie" : "er";
     const auto years = [](int n) { return n == 1 ? std::string(" Jahr ") : std::string(" Jahren "); };
-    if (coin(rng)) {
-        const int later = draw(rng, 1, d - 1);
+    if (d >= 4 && coin(rng)) {  // a child of three at least
+        const int later = draw(rng, 1, d - 3);
         return joined({word(name), word(" ist "), number(d - later), word(". In "), number(later),
                        word(years(later) + "ist " + std::string(pronoun) + " "), kGap, word(" Jahre alt")});
     }

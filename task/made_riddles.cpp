@@ -721,13 +721,15 @@ constexpr std::array<std::string_view, 12> kMonths = {"Januar",    "Februar", "M
 // einschließlich Freitag" the days named, both ends included. A bare "vom Montag bis zum Freitag"
 // reads both ways (4 or 5), so neither form says it.
 std::optional<MadeRiddle> weekdays(int d, Lcg& rng) {
-    if (d < 2 || d > 7) return std::nullopt;  // "in 1 Tagen" is no German; 8 days reach a second week
+    // "In 1 Tagen" is no German, and seven days are the catalogue's "Anzahl der Tage einer Woche"
+    // in other words.
+    if (d < 2 || d > 6) return std::nullopt;
     const std::size_t from = rng.below(7);
     if (coin(rng))
         return joined({word("Tage von "), word(kWeekdays[from]), word(" bis einschließlich "),
                        word(kWeekdays[(from + static_cast<std::size_t>(d) - 1) % 7])});
     return joined({word("Heute ist "), word(kWeekdays[from]), word(". In "), kGap, word(" Tagen ist "),
-                   word(d == 7 ? "wieder " : ""), word(kWeekdays[(from + static_cast<std::size_t>(d)) % 7])});
+                   word(kWeekdays[(from + static_cast<std::size_t>(d)) % 7])});
 }
 
 // From the beginning of one month to the beginning of another: the months that pass, one reading.

@@ -184,7 +184,7 @@ int bodyPart(std::string owner, const std::string& part) {
         {"Ente", {{"Beine", 2}, {"Flügel", 2}}},
         {"Storch", {{"Beine", 2}}},
         {"Hase", {{"Beine", 4}, {"Ohren", 2}}},
-        {"Elefant", {{"Beine", 4}, {"Rüssel", 1}}},
+        {"Elefant", {{"Beine", 4}, {"Rüssel", 1}, {"Ohren", 2}}},
         {"Hand", {{"Finger", 5}}},
         {"Fuß", {{"Zehen", 5}}},
         {"Ameise", {{"Beine", 6}}},
