@@ -419,11 +419,13 @@ std::optional<MadeRiddle> anglesOfATriangle(int d, Lcg& rng) {
 }
 
 std::optional<MadeRiddle> cubes(int d, Lcg& rng) {
-    if (coin(rng))
+    if (rng.below(3) == 0)
         return joined(
             {word("Kantenlänge in cm eines Würfels mit "), number(d * d * d), kCubicCm, word(" Volumen")});
-    return joined(
-        {word("Kantenlänge in cm eines Würfels mit "), number(6 * d * d), kSquareCm, word(" Oberfläche")});
+    if (coin(rng))
+        return joined({word("Kantenlänge in cm eines Würfels mit "), number(6 * d * d), kSquareCm,
+                       word(" Oberfläche")});
+    return joined({word("Kantenlänge in cm eines Würfels mit "), number(12 * d), kCm, word(" Kantensumme")});
 }
 
 std::optional<MadeRiddle> pythagoras(int d, Lcg& rng) {
@@ -752,13 +754,23 @@ std::optional<MadeRiddle> hours(int d, Lcg& rng) {
 std::optional<MadeRiddle> notesAndBars(int d, Lcg& rng) {
     static constexpr std::array<std::string_view, 5> kBeats = {"", "", "Zweivierteltakt", "Dreivierteltakt",
                                                                "Viervierteltakt"};
-    std::vector<std::pair<int, int>> choices;  // (beats per bar, bars)
-    for (int beats = 2; beats <= 4; ++beats)
-        if (d % beats == 0) choices.emplace_back(beats, d / beats);
+    struct Choice {
+        std::string_view notes;
+        int beats;  // quarters a bar
+        int bars;
+    };
+    // A bar of n quarters holds 2n eighths and n/2 halves.
+    std::vector<Choice> choices;
+    for (int beats = 2; beats <= 4; ++beats) {
+        if (d % beats == 0) choices.push_back({"Viertelnoten", beats, d / beats});
+        if (d % (2 * beats) == 0) choices.push_back({"Achtelnoten", beats, d / (2 * beats)});
+        if (beats % 2 == 0 && d % (beats / 2) == 0 && d / (beats / 2) <= 9)
+            choices.push_back({"Halbe Noten", beats, d / (beats / 2)});
+    }
     if (choices.empty()) return std::nullopt;
-    const auto [beats, bars] = pick(rng, choices);
-    return joined({word("Viertelnoten in "), number(bars), word(bars == 1 ? " Takt" : " Takten"),
-                   word(" im "), word(kBeats[static_cast<std::size_t>(beats)])});
+    const Choice& c = pick(rng, choices);
+    return joined({word(c.notes), word(" in "), number(c.bars), word(c.bars == 1 ? " Takt" : " Takten"),
+                   word(" im "), word(kBeats[static_cast<std::size_t>(c.beats)])});
 }
 
 // Years that pass, counted in centuries or decades; "Jahrhunderte vom Jahr 300 bis zum Jahr 800"

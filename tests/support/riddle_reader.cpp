@@ -445,6 +445,10 @@ std::optional<double> workOut(const std::string& riddle) {
     if (is("Oben zeigt der Würfel (\\d)\\. Unten liegen \\.\\.\\. Augen")) return 7 - n(1);
     if (is("Unten liegen beim Würfel (\\d) Augen\\. Oben sind es \\.\\.\\.")) return 7 - n(1);
     if (is("Viertelnoten in (\\d+) Takte?n? im (\\S+)")) return n(1) * beatsOf(m[2]);
+    if (is("Achtelnoten in (\\d+) Takte?n? im (\\S+)")) return n(1) * beatsOf(m[2]) * 2;
+    if (is("Halbe Noten in (\\d+) Takte?n? im (\\S+)")) return n(1) * beatsOf(m[2]) / 2.0;
+    if (is("Kantenlänge in cm eines Würfels mit (\\d+) cm Kantensumme")) return n(1) / 12;
+    if (is("Die Hälfte der Hälfte von (\\d+)")) return n(1) / 4;
     if (is("Jahrhunderte vom Jahr (\\d+) bis zum Jahr (\\d+)")) return (n(2) - n(1)) / 100;
     if (is("Jahrzehnte vom Jahr (\\d+) bis zum Jahr (\\d+)")) return (n(2) - n(1)) / 10;
     return Arithmetic::evaluate(riddle);
