@@ -326,6 +326,7 @@ std::optional<MadeRiddle> trigonometry(int d, Lcg& rng) {
 
 // ---- Geometrie -------------------------------------------------------------------------------------
 
+// The plane shapes of the first grade. No circle: whether it has corners is a question of its own.
 struct Shape {
     std::string_view genitive;  // "eines Dreiecks"
     std::string_view nominative;
