@@ -163,7 +163,8 @@ std::optional<MadeRiddle> doublingAndHalving(int d, Lcg& rng) {
         joined({word("Die Hälfte von "), number(2 * d)}),
         joined({word("Das Doppelte von "), kGap, word(" ist "), number(2 * d)}),
     };
-    if (4 * d <= 40) riddles.push_back(joined({word("Die Hälfte der Hälfte von "), number(4 * d)}));
+    // The first grade counts to 20.
+    if (4 * d <= 20) riddles.push_back(joined({word("Die Hälfte der Hälfte von "), number(4 * d)}));
     if (d % 2 == 0) {
         riddles.push_back(joined({word("Das Doppelte von "), number(d / 2)}));
         riddles.push_back(joined({word("Die Hälfte von "), kGap, word(" ist "), number(d / 2)}));
