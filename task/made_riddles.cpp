@@ -1,6 +1,10 @@
 #include "task/made_riddles.h"
 
+#include "task/everyday_riddles.h"
+#include "task/riddle_pieces.h"
+
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
@@ -11,20 +15,7 @@
 
 namespace {
 
-// A piece of a riddle as printed and as said.
-struct Piece {
-    std::string text;
-    std::string spoken;
-};
-
-Piece word(std::string_view text) {
-    return {std::string(text), std::string(text)};
-}
-
-Piece number(long value) {
-    if (value < 0) return {"-" + std::to_string(-value), "minus " + std::to_string(-value)};
-    return {std::to_string(value), std::to_string(value)};
-}
+using namespace riddle_pieces;
 
 // Tenths as a decimal number with a comma: 25 → "2,5".
 Piece tenths(int value) {
@@ -59,30 +50,6 @@ const Piece kOpen{"(", "Klammer auf "};
 const Piece kClose{")", " Klammer zu"};
 const Piece kSquare{"²", " hoch 2"};
 const Piece kCube{"³", " hoch 3"};
-const Piece kGap{"...", "Lücke"};
-
-MadeRiddle joined(std::initializer_list<Piece> pieces) {
-    MadeRiddle riddle;
-    for (const Piece& piece : pieces) {
-        riddle.text += piece.text;
-        riddle.spoken += piece.spoken;
-    }
-    return riddle;
-}
-
-// A whole number from `low` to `high`, both included.
-int draw(Lcg& rng, int low, int high) {
-    return low + static_cast<int>(rng.below(static_cast<std::uint32_t>(high - low + 1)));
-}
-
-template <typename T>
-const T& pick(Lcg& rng, const std::vector<T>& items) {
-    return items[rng.below(static_cast<std::uint32_t>(items.size()))];
-}
-
-bool coin(Lcg& rng) {
-    return rng.below(2) == 0;
-}
 
 // ---- Rechnen --------------------------------------------------------------------------------------
 
@@ -328,8 +295,13 @@ std::optional<MadeRiddle> quadraticZeros(int d, Lcg& rng) {
 }
 
 std::optional<MadeRiddle> logarithms(int d, Lcg& rng) {
-    std::vector<int> bases{2, 3, 10};
-    if (d > 6) bases.pop_back();  // 10⁷ and beyond: too many zeros to read
+    std::vector<int> bases;
+    for (const int base : {2, 3, 4, 5, 10}) {
+        long value = 1;
+        for (int i = 0; i < d; ++i)
+            value *= base;
+        if (value <= 1000000) bases.push_back(base);  // beyond, too many digits to read at a glance
+    }
     const int base = pick(rng, bases);
     long value = 1;
     for (int i = 0; i < d; ++i)
@@ -338,11 +310,15 @@ std::optional<MadeRiddle> logarithms(int d, Lcg& rng) {
 }
 
 std::optional<MadeRiddle> trigonometry(int d, Lcg& rng) {
-    switch (rng.below(3)) {
+    switch (rng.below(5)) {
         case 0:
             return joined({number(2 * d), Piece{" · sin 30°", " mal Sinus von 30 Grad"}});
         case 1:
             return joined({number(2 * d), Piece{" · cos 60°", " mal Kosinus von 60 Grad"}});
+        case 2:
+            return joined({number(d), Piece{" · sin 90°", " mal Sinus von 90 Grad"}});
+        case 3:
+            return joined({number(d), Piece{" · cos 0°", " mal Kosinus von 0 Grad"}});
         default:
             return joined({number(d), Piece{" · tan 45°", " mal Tangens von 45 Grad"}});
     }
@@ -350,41 +326,36 @@ std::optional<MadeRiddle> trigonometry(int d, Lcg& rng) {
 
 // ---- Geometrie -------------------------------------------------------------------------------------
 
+// The plane shapes of the first grade. No circle: whether it has corners is a question of its own.
 struct Shape {
     std::string_view genitive;  // "eines Dreiecks"
     std::string_view nominative;
     int corners;
 };
-constexpr std::array<Shape, 10> kShapes = {{{"eines Kreises", "ein Kreis", 0},
-                                            {"eines Dreiecks", "ein Dreieck", 3},
-                                            {"eines Vierecks", "ein Viereck", 4},
-                                            {"eines Quadrats", "ein Quadrat", 4},
-                                            {"eines Rechtecks", "ein Rechteck", 4},
-                                            {"eines Fünfecks", "ein Fünfeck", 5},
-                                            {"eines Sechsecks", "ein Sechseck", 6},
-                                            {"eines Achtecks", "ein Achteck", 8},
-                                            {"eines Siebenecks", "ein Siebeneck", 7},
-                                            {"eines Zehnecks", "ein Zehneck", 10}}};
+constexpr std::array<Shape, 9> kShapes = {{{"eines Dreiecks", "ein Dreieck", 3},
+                                           {"eines Vierecks", "ein Viereck", 4},
+                                           {"eines Quadrats", "ein Quadrat", 4},
+                                           {"eines Rechtecks", "ein Rechteck", 4},
+                                           {"eines Fünfecks", "ein Fünfeck", 5},
+                                           {"eines Sechsecks", "ein Sechseck", 6},
+                                           {"eines Achtecks", "ein Achteck", 8},
+                                           {"eines Siebenecks", "ein Siebeneck", 7},
+                                           {"eines Zehnecks", "ein Zehneck", 10}}};
 
 std::optional<MadeRiddle> cornersOfShapes(int d, Lcg& rng) {
-    const std::string_view what = coin(rng) ? "Ecken" : "Seiten";
+    const std::string what = coin(rng) ? "Ecken" : "Seiten";
     std::vector<std::string> texts;
-    const bool sides = what == "Seiten";  // a circle has corners (none) but no sides to count
     for (const Shape& a : kShapes) {
-        if (sides && a.corners == 0) continue;
-        if (a.corners == d && d != 0) texts.push_back(std::string(what) + " " + std::string(a.genitive));
+        if (a.corners == d) texts.push_back(what + " " + std::string(a.genitive));
         for (const Shape& b : kShapes) {
-            if (&a == &b || b.corners == 0) continue;
-            if (a.corners + b.corners == d && a.corners != 0 && &a < &b)
-                texts.push_back(std::string(what) + " " + std::string(a.genitive) + " und " +
-                                std::string(b.genitive));
-            if (a.corners == 0 && b.corners == d)  // a circle adds no corners
-                texts.push_back(std::string(what) + " " + std::string(b.genitive) + " und " +
-                                std::string(a.genitive));
+            if (&a == &b) continue;
+            if (a.corners + b.corners == d && &a < &b)
+                texts.push_back(what + " " + std::string(a.genitive) + " und " + std::string(b.genitive) +
+                                " zusammen");
             if (a.corners - b.corners == d) {
-                texts.push_back("E" + std::string(a.nominative.substr(1)) + " hat ... " + std::string(what) +
+                texts.push_back("E" + std::string(a.nominative.substr(1)) + " hat ... " + what +
                                 " mehr als " + std::string(b.nominative));
-                texts.push_back("E" + std::string(b.nominative.substr(1)) + " hat ... " + std::string(what) +
+                texts.push_back("E" + std::string(b.nominative.substr(1)) + " hat ... " + what +
                                 " weniger als " + std::string(a.nominative));
             }
         }
@@ -393,13 +364,10 @@ std::optional<MadeRiddle> cornersOfShapes(int d, Lcg& rng) {
         const std::string_view shapes = d == 6   ? "zwei Dreiecken"
                                         : d == 8 ? "zwei Quadraten"
                                                  : "drei Dreiecken";
-        texts.push_back(std::string(what) + " von " + std::string(shapes));
+        texts.push_back(what + " von " + std::string(shapes) + " zusammen");
     }
     if (texts.empty()) return std::nullopt;
-    const std::string& text = pick(rng, texts);
-    std::string spoken = text;
-    if (const std::size_t gap = spoken.find("..."); gap != std::string::npos) spoken.replace(gap, 3, "Lücke");
-    return MadeRiddle{text, spoken, {}};
+    return withGap(pick(rng, texts));
 }
 
 const Piece kCm{" cm", " Zentimeter"};
@@ -452,11 +420,13 @@ std::optional<MadeRiddle> anglesOfATriangle(int d, Lcg& rng) {
 }
 
 std::optional<MadeRiddle> cubes(int d, Lcg& rng) {
-    if (coin(rng))
+    if (rng.below(3) == 0)
         return joined(
             {word("Kantenlänge in cm eines Würfels mit "), number(d * d * d), kCubicCm, word(" Volumen")});
-    return joined(
-        {word("Kantenlänge in cm eines Würfels mit "), number(6 * d * d), kSquareCm, word(" Oberfläche")});
+    if (coin(rng))
+        return joined({word("Kantenlänge in cm eines Würfels mit "), number(6 * d * d), kSquareCm,
+                       word(" Oberfläche")});
+    return joined({word("Kantenlänge in cm eines Würfels mit "), number(12 * d), kCm, word(" Kantensumme")});
 }
 
 std::optional<MadeRiddle> pythagoras(int d, Lcg& rng) {
@@ -481,41 +451,70 @@ std::optional<MadeRiddle> pythagoras(int d, Lcg& rng) {
             riddles.push_back(
                 joined({word("Kathete zur Hypotenuse "), number(c), word(" und Kathete "), number(a)}));
     }
-    // Legs 1 and 2 have the hypotenuse root 5; legs d and d have root 2d².
-    if (d <= 2)
-        riddles.push_back(joined({word("Kathete zur Hypotenuse Wurzel aus 5 und Kathete "), number(3 - d)}));
-    riddles.push_back(joined({word("Gleich lange Katheten zur Hypotenuse Wurzel aus "), number(2 * d * d)}));
+    // A square of side d has the diagonal root 2d².
+    // A hypotenuse that is no whole number: the root of the squares' sum.
+    for (int other = 1; other <= 9; ++other) {
+        const int square = d * d + other * other;
+        const int root = static_cast<int>(std::lround(std::sqrt(square)));
+        if (root * root != square)
+            riddles.push_back(joined({word("Kathete zur Hypotenuse Wurzel aus "), number(square),
+                                      word(" und Kathete "), number(other)}));
+    }
+    riddles.push_back(joined({word("Quadratseite bei der Diagonale Wurzel aus "), number(2 * d * d)}));
     return pick(rng, riddles);
 }
 
 std::optional<MadeRiddle> circlesWithPi(int d, Lcg& rng) {
-    if (coin(rng)) return joined({word("Radius eines Kreises mit dem Umfang "), number(2 * d), word(" Pi")});
-    return joined({word("Radius eines Kreises mit dem Flächeninhalt "), number(d * d), word(" Pi")});
+    switch (rng.below(4)) {
+        case 0:
+            return joined({word("Radius eines Kreises mit dem Umfang "), number(2 * d), word(" Pi")});
+        case 1:
+            return joined({word("Durchmesser eines Kreises mit dem Umfang "), number(d), word(" Pi")});
+        case 2:
+            if (d % 2 == 0)
+                return joined({word("Durchmesser eines Kreises mit dem Flächeninhalt "), number(d * d / 4),
+                               word(" Pi")});
+            [[fallthrough]];
+        default:
+            return joined({word("Radius eines Kreises mit dem Flächeninhalt "), number(d * d), word(" Pi")});
+    }
 }
 
 std::optional<MadeRiddle> trianglesWithSine(int d, Lcg& rng) {
-    if (coin(rng))
-        return joined({Piece{"Gegenkathete zum Winkel 30° bei der Hypotenuse ",
-                             "Gegenkathete zum Winkel 30 Grad bei der Hypotenuse "},
-                       number(2 * d)});
-    return joined({Piece{"Ankathete zum Winkel 60° bei der Hypotenuse ",
-                         "Ankathete zum Winkel 60 Grad bei der Hypotenuse "},
-                   number(2 * d)});
+    switch (rng.below(3)) {
+        case 0:
+            return joined({Piece{"Gegenkathete zum Winkel 30° bei der Hypotenuse ",
+                                 "Gegenkathete zum Winkel 30 Grad bei der Hypotenuse "},
+                           number(2 * d)});
+        case 1:
+            return joined({Piece{"Ankathete zum Winkel 60° bei der Hypotenuse ",
+                                 "Ankathete zum Winkel 60 Grad bei der Hypotenuse "},
+                           number(2 * d)});
+        default:
+            return joined({Piece{"Gegenkathete zum Winkel 45° bei der Ankathete ",
+                                 "Gegenkathete zum Winkel 45 Grad bei der Ankathete "},
+                           number(d)});
+    }
 }
 
 // ---- Sprache ---------------------------------------------------------------------------------------
 
-// Words a first grade reads: no umlauts, no ß, vowels that are plain a, e, i, o, u (no au, ei, eu, ie).
-constexpr std::array<std::string_view, 72> kWords = {
-    "Apfelsaft", "Eisenbahn", "Erdbeeren", "Ei",        "Zoo",      "Ball",      "Hund",      "Bett",
-    "Kind",      "Wolf",      "Hand",      "Berg",      "Wald",     "Gras",      "Milch",     "Stern",
-    "Fisch",     "Frosch",    "Licht",     "Apfel",     "Katze",    "Tomate",    "Banane",    "Ananas",
-    "Igel",      "Nase",      "Rose",      "Sonne",     "Tasse",    "Kamel",     "Gabel",     "Elefant",
-    "Tomaten",   "Ameise",    "Salat",     "Melone",    "Karotte",  "Papagei",   "Elefanten", "Giraffe",
-    "Schule",    "Teller",    "Pinguin",   "Kartoffel", "Krokodil", "Marmelade", "Bus",       "Kanu",
-    "Pirat",     "Kaninchen", "Postkarte", "Karussell", "Flamingo", "Kalender",  "Schnecke",  "Computer",
-    "Geschenk",  "Trompete",  "Gitarre",   "Laterne",   "Muschel",  "Fenster",   "Hamster",   "Rakete",
-    "Garten",    "Hammer",    "Mantel",    "Schirm",    "Wolke",    "Blume",     "Kerze",     "Vogel"};
+// Words a first grade reads: no umlauts, no ß, and no letters a first grade learns as one sound
+// (sch, ch, ck, and the vowel pairs au, ei, eu, ie, ee), so that counting letters and counting what
+// is heard give the same number.
+constexpr std::array<std::string_view, 88> kWords = {
+    "Zoo",       "Bus",       "Uhu",       "Ast",       "Hut",       "Rad",       "Tor",       "Arm",
+    "Bad",       "Hund",      "Bett",      "Kind",      "Wolf",      "Hand",      "Berg",      "Wald",
+    "Gras",      "Igel",      "Nase",      "Rose",      "Kanu",      "Hase",      "Dose",      "Ente",
+    "Esel",      "Ofen",      "Hose",      "Apfel",     "Katze",     "Sonne",     "Tasse",     "Kamel",
+    "Gabel",     "Salat",     "Pirat",     "Wolke",     "Blume",     "Kerze",     "Vogel",     "Stern",
+    "Tiger",     "Puppe",     "Lampe",     "Nudel",     "Zebra",     "Tomate",    "Banane",    "Ananas",
+    "Melone",    "Teller",    "Garten",    "Hammer",    "Mantel",    "Rakete",    "Kamera",    "Elefant",
+    "Tomaten",   "Karotte",   "Giraffe",   "Pinguin",   "Laterne",   "Fenster",   "Hamster",   "Gitarre",
+    "Bananen",   "Melonen",   "Trommel",   "Kolibri",   "Spinnen",   "Krokodil",  "Flamingo",  "Kalender",
+    "Computer",  "Trompete",  "Pullover",  "Karotten",  "Sandburg",  "Zahnarzt",  "Holzbank",  "Kartoffel",
+    "Marmelade", "Karussell", "Postkarte", "Apfelsaft", "Elefanten", "Gartentor", "Malkasten", "Regenwurm",
+};
 
 bool isVowel(char c) {
     return std::string_view("aeiouAEIOU").find(c) != std::string_view::npos;
@@ -538,17 +537,83 @@ bool plainVowels(std::string_view word) {
 std::optional<MadeRiddle> countingLetters(int d, Lcg& rng) {
     std::vector<std::string_view> words;
     for (const std::string_view w : kWords)
-        if (static_cast<int>(w.size()) == d) words.push_back(w);
+        if (static_cast<int>(w.size()) == d && plainVowels(w)) words.push_back(w);
     if (words.empty()) return std::nullopt;
     return joined({word("Anzahl der Buchstaben im Wort "), word(pick(rng, words))});
+}
+
+// Each vowel once at most: in "Banane" a pupil may count the vowels written (3) or the different
+// ones (2).
+bool differentVowels(std::string_view word) {
+    std::string seen;
+    for (const char c : word) {
+        if (!isVowel(c)) continue;
+        const char lower = static_cast<char>(c | 0x20);
+        if (seen.find(lower) != std::string::npos) return false;
+        seen += lower;
+    }
+    return true;
 }
 
 std::optional<MadeRiddle> countingVowels(int d, Lcg& rng) {
     std::vector<std::string_view> words;
     for (const std::string_view w : kWords)
-        if (vowels(w) == d && plainVowels(w)) words.push_back(w);
+        if (vowels(w) == d && plainVowels(w) && differentVowels(w)) words.push_back(w);
     if (words.empty()) return std::nullopt;
     return joined({word("Anzahl der Selbstlaute im Wort "), word(pick(rng, words))});
+}
+
+// Words whose syllables a first grade claps without doubt, with their number of syllables.
+struct Syllables {
+    std::string_view word;
+    int count;
+};
+constexpr std::array<Syllables, 37> kSyllables = {{
+    {"Ball", 1},
+    {"Hund", 1},
+    {"Baum", 1},
+    {"Maus", 1},
+    {"Stern", 1},
+    {"Apfel", 2},
+    {"Katze", 2},
+    {"Sonne", 2},
+    {"Blume", 2},
+    {"Vogel", 2},
+    {"Lampe", 2},
+    {"Fenster", 2},
+    {"Banane", 3},
+    {"Tomate", 3},
+    {"Elefant", 3},
+    {"Giraffe", 3},
+    {"Krokodil", 3},
+    {"Kamera", 3},
+    {"Melone", 3},
+    {"Marmelade", 4},
+    {"Schokolade", 4},
+    {"Regenbogen", 4},
+    {"Kindergarten", 4},
+    {"Radiergummi", 4},
+    {"Lokomotive", 5},
+    {"Wassermelone", 5},
+    {"Kartoffelsalat", 5},
+    {"Apfelsinenbaum", 5},
+    {"Tomatensalat", 5},
+    {"Eisenbahnwagen", 5},
+    {"Telefonnummer", 5},
+    {"Geburtstagskuchen", 5},
+    {"Fußballweltmeister", 5},
+    {"Geburtstagsgeschenk", 5},
+    {"Schokoladenkuchen", 6},
+    {"Sonnenblumenkerne", 6},
+    {"Wassermelonenkern", 6},
+}};
+
+std::optional<MadeRiddle> countingSyllables(int d, Lcg& rng) {
+    std::vector<std::string_view> words;
+    for (const Syllables& w : kSyllables)
+        if (w.count == d) words.push_back(w.word);
+    if (words.empty()) return std::nullopt;
+    return joined({word("Anzahl der Silben im Wort "), word(pick(rng, words))});
 }
 
 Piece letter(int position) {
@@ -556,11 +621,14 @@ Piece letter(int position) {
     return {text, text};
 }
 
+// A letter's place, or the letters of a stretch with both ends named as counted: "zwischen B und
+// H" leaves a pupil unsure whether B and H count.
 std::optional<MadeRiddle> alphabet(int d, Lcg& rng) {
-    if (rng.below(4) == 0) return joined({word("Stelle des Buchstabens "), letter(d), word(" im Alphabet")});
-    const int first = draw(rng, 1, 25 - d);
-    return joined({word("Anzahl der Buchstaben zwischen "), letter(first), word(" und "),
-                   letter(first + d + 1), word(" im Alphabet")});
+    if (d < 2 || rng.below(4) == 0)
+        return joined({word("Stelle des Buchstabens "), letter(d), word(" im Alphabet")});
+    const int first = draw(rng, 1, 27 - d);
+    return joined({word("Buchstaben von "), letter(first), word(" bis einschließlich "),
+                   letter(first + d - 1), word(" im Alphabet")});
 }
 
 std::optional<MadeRiddle> numberWords(int d, Lcg& rng, std::string_view language,
@@ -608,56 +676,6 @@ std::optional<MadeRiddle> latinNumbers(int d, Lcg& rng) {
 
 // ---- Natur -----------------------------------------------------------------------------------------
 
-struct Limbs {
-    std::string_view what;  // "Beine eines Hundes"
-    int count;
-};
-
-std::optional<MadeRiddle> limbsOf(int d, Lcg& rng, const std::vector<Limbs>& items) {
-    std::vector<std::string> texts;
-    for (const Limbs& a : items) {
-        if (a.count == d) texts.emplace_back(a.what);
-        for (const Limbs& b : items) {
-            if (&a >= &b) continue;
-            if (a.count + b.count == d) texts.push_back(std::string(a.what) + " und " + std::string(b.what));
-        }
-        for (const Limbs& b : items)
-            if (a.count - b.count == d)
-                texts.push_back(std::string(a.what) + " weniger " + std::string(b.what));
-    }
-    if (texts.empty()) return std::nullopt;
-    const std::string& text = pick(rng, texts);
-    return MadeRiddle{text, text, {}};
-}
-
-std::optional<MadeRiddle> legsAndFingers(int d, Lcg& rng) {
-    static const std::vector<Limbs> kItems = {
-        {"Beine eines Huhns", 2},  {"Beine einer Ente", 2},    {"Beine eines Storchs", 2},
-        {"Beine eines Hundes", 4}, {"Beine einer Katze", 4},   {"Beine eines Pferdes", 4},
-        {"Beine einer Kuh", 4},    {"Finger einer Hand", 5},   {"Zehen eines Fußes", 5},
-        {"Flügel einer Ente", 2},  {"Ohren eines Pferdes", 2}, {"Rüssel eines Elefanten", 1},
-        {"Beine eines Schafs", 4}};
-    return limbsOf(d, rng, kItems);
-}
-
-std::optional<MadeRiddle> legsOfInsectsAndSpiders(int d, Lcg& rng) {
-    static const std::vector<Limbs> kItems = {{"Beine einer Ameise", 6}, {"Beine eines Käfers", 6},
-                                              {"Beine einer Biene", 6},  {"Beine einer Spinne", 8},
-                                              {"Beine einer Ente", 2},   {"Beine eines Hundes", 4},
-                                              {"Finger einer Hand", 5}};
-    std::optional<MadeRiddle> riddle = limbsOf(d, rng, kItems);
-    // Only the riddles that need the insects' or the spiders' legs belong here.
-    for (int tries = 0; riddle && tries < 20; ++tries) {
-        if (riddle->text.find("Ameise") != std::string::npos ||
-            riddle->text.find("Käfer") != std::string::npos ||
-            riddle->text.find("Biene") != std::string::npos ||
-            riddle->text.find("Spinne") != std::string::npos)
-            return riddle;
-        riddle = limbsOf(d, rng, kItems);
-    }
-    return std::nullopt;
-}
-
 Piece degrees(int value) {
     Piece piece = number(value);
     return {piece.text + " Grad", piece.spoken + " Grad"};
@@ -702,48 +720,71 @@ constexpr std::array<std::string_view, 12> kMonths = {"Januar",    "Februar", "M
                                                       "Mai",       "Juni",    "Juli",     "August",
                                                       "September", "Oktober", "November", "Dezember"};
 
+// "Heute ist Montag. In ... Tagen ist Freitag" counts the days that pass; "Tage von Montag bis
+// einschließlich Freitag" the days named, both ends included. A bare "vom Montag bis zum Freitag"
+// reads both ways (4 or 5), so neither form says it.
 std::optional<MadeRiddle> weekdays(int d, Lcg& rng) {
-    if (d > 7) return std::nullopt;
+    // "In 1 Tagen" is no German, and seven days are the catalogue's "Anzahl der Tage einer Woche"
+    // in other words.
+    if (d < 2 || d > 6) return std::nullopt;
     const std::size_t from = rng.below(7);
-    const std::string_view to = kWeekdays[(from + static_cast<std::size_t>(d)) % 7];
-    return joined({word("Tage vom "), word(kWeekdays[from]), word(" bis zum nächsten "), word(to)});
+    if (coin(rng))
+        return joined({word("Tage von "), word(kWeekdays[from]), word(" bis einschließlich "),
+                       word(kWeekdays[(from + static_cast<std::size_t>(d) - 1) % 7])});
+    return joined({word("Heute ist "), word(kWeekdays[from]), word(". In "), kGap, word(" Tagen ist "),
+                   word(kWeekdays[(from + static_cast<std::size_t>(d)) % 7])});
 }
 
+// From the beginning of one month to the beginning of another: the months that pass, one reading.
 std::optional<MadeRiddle> months(int d, Lcg& rng) {
     if (rng.below(4) == 0)
         return joined({word("Der "), word(kMonths[static_cast<std::size_t>(d - 1)]), word(" ist der "), kGap,
                        word(" Monat des Jahres")});
     const std::size_t from = rng.below(12);
     const std::string_view to = kMonths[(from + static_cast<std::size_t>(d)) % 12];
-    return joined({word("Monate vom "), word(kMonths[from]), word(" bis zum nächsten "), word(to)});
+    return joined({word("Monate von Anfang "), word(kMonths[from]), word(" bis Anfang "), word(to)});
 }
 
+// Hours that pass, not the clock's strokes: "vergehen" asks for the span.
 std::optional<MadeRiddle> hours(int d, Lcg& rng) {
     const int from = draw(rng, 1, 23 - d);
-    return joined({word("Stunden von "), number(from), word(" Uhr bis "), number(from + d), word(" Uhr")});
+    return joined({word("Von "), number(from), word(" Uhr bis "), number(from + d), word(" Uhr vergehen "),
+                   kGap, word(" Stunden")});
 }
 
 std::optional<MadeRiddle> notesAndBars(int d, Lcg& rng) {
     static constexpr std::array<std::string_view, 5> kBeats = {"", "", "Zweivierteltakt", "Dreivierteltakt",
                                                                "Viervierteltakt"};
-    std::vector<std::pair<int, int>> choices;  // (beats per bar, bars)
-    for (int beats = 2; beats <= 4; ++beats)
-        if (d % beats == 0) choices.emplace_back(beats, d / beats);
+    struct Choice {
+        std::string_view notes;
+        int beats;  // quarters a bar
+        int bars;
+    };
+    // A bar of n quarters holds 2n eighths and n/2 halves.
+    std::vector<Choice> choices;
+    for (int beats = 2; beats <= 4; ++beats) {
+        if (d % beats == 0) choices.push_back({"Viertelnoten", beats, d / beats});
+        if (d % (2 * beats) == 0) choices.push_back({"Achtelnoten", beats, d / (2 * beats)});
+        if (beats % 2 == 0 && d % (beats / 2) == 0 && d / (beats / 2) <= 9)
+            choices.push_back({"Halbe Noten", beats, d / (beats / 2)});
+    }
     if (choices.empty()) return std::nullopt;
-    const auto [beats, bars] = pick(rng, choices);
-    return joined({word("Viertelnoten in "), number(bars), word(bars == 1 ? " Takt" : " Takten"),
-                   word(" im "), word(kBeats[static_cast<std::size_t>(beats)])});
+    const Choice& c = pick(rng, choices);
+    return joined({word(c.notes), word(" in "), number(c.bars), word(c.bars == 1 ? " Takt" : " Takten"),
+                   word(" im "), word(kBeats[static_cast<std::size_t>(c.beats)])});
 }
 
+// Years that pass, counted in centuries or decades; "Jahrhunderte vom Jahr 300 bis zum Jahr 800"
+// would also read as the centuries the span touches.
 std::optional<MadeRiddle> centuries(int d, Lcg& rng) {
     if (coin(rng)) {
         const int from = 100 * draw(rng, 3, 20 - d);
-        return joined(
-            {word("Jahrhunderte vom Jahr "), number(from), word(" bis zum Jahr "), number(from + 100 * d)});
+        return joined({word("Vom Jahr "), number(from), word(" bis "), number(from + 100 * d),
+                       word(" vergehen "), kGap, word(" Jahrhunderte")});
     }
     const int from = 10 * draw(rng, 180, 202 - d);
-    return joined(
-        {word("Jahrzehnte vom Jahr "), number(from), word(" bis zum Jahr "), number(from + 10 * d)});
+    return joined({word("Vom Jahr "), number(from), word(" bis "), number(from + 10 * d), word(" vergehen "),
+                   kGap, word(" Jahrzehnte")});
 }
 
 using R = RiddleTopic;
@@ -751,16 +792,25 @@ const std::vector<RiddleFamily>& allFamilies() {
     static const std::vector<RiddleFamily> families = {
         {"Plus und Minus bis 20", {1, R::rechnen}, plusMinusTo20},
         {"Ergänzen bis 20", {1, R::rechnen}, fillTo20},
+        {"Verdoppeln und Halbieren", {1, R::rechnen}, doublingAndHalving},
+        {"Rechengeschichten", {1, R::rechnen}, storyProblems},
         {"Ecken und Seiten von Vielecken", {1, R::geometrie}, cornersOfShapes},
         {"Buchstaben zählen", {1, R::sprache}, countingLetters},
         {"Selbstlaute zählen", {1, R::sprache}, countingVowels},
-        {"Beine und Finger", {1, R::natur}, legsAndFingers},
+        {"Silben zählen", {1, R::sprache}, countingSyllables},
+        {"Mensch und Tier zählen", {1, R::natur}, bodyCounts},
+        {"Tiere in der Gruppe", {1, R::natur}, animalGroups},
         {"Wochentage", {1, R::kultur}, weekdays},
         {"Monate", {1, R::kultur}, months},
+        {"Alter", {1, R::kultur}, ages},
+        {"Würfeln", {1, R::kultur}, diceSums},
         {"Einmaleins: Teilen", {2, R::rechnen}, timesTableDivision},
         {"Einmaleins: Lücken", {2, R::rechnen}, timesTableGap},
+        {"Würfel und Quader", {2, R::geometrie}, cubesAndCuboids},
+        {"Kästchen zählen", {2, R::geometrie}, gridSquares},
         {"Alphabet", {2, R::sprache}, alphabet},
         {"Uhrzeit in Stunden", {2, R::kultur}, hours},
+        {"Uhrzeit vorwärts und rückwärts", {2, R::kultur}, clockTimes},
         {"Punkt vor Strich", {3, R::rechnen}, pointBeforeLine},
         {"Minus bis 1000", {3, R::rechnen}, minusTo1000},
         {"Klammern", {3, R::rechnen}, brackets},
@@ -768,9 +818,11 @@ const std::vector<RiddleFamily>& allFamilies() {
         {"Römische Zahlen bis 20", {3, R::rechnen}, romanTo20},
         {"Umfang", {3, R::geometrie}, perimeter},
         {"Englische Zahlwörter", {3, R::sprache}, englishNumbers},
-        {"Beine von Insekten und Spinnen", {3, R::natur}, legsOfInsectsAndSpiders},
+        {"Beine von Insekten und Spinnen", {3, R::natur}, insectLegs},
         {"Temperaturen", {3, R::natur}, temperatures},
+        {"Gegenüberliegende Würfelseiten", {3, R::kultur}, oppositeFaces},
         {"Radius und Durchmesser", {4, R::geometrie}, radiusAndDiameter},
+        {"Quadratische Pyramide", {4, R::geometrie}, squarePyramids},
         {"Teilen durch große Zahlen", {5, R::rechnen}, divisionByLargeNumbers},
         {"Quadratzahlen", {5, R::rechnen}, squareNumbers},
         {"Kubikzahlen", {5, R::rechnen}, cubeNumbers},

@@ -1,7 +1,7 @@
-// Riddles the program makes for a digit and a grade: families of calculation riddles (and a few of
-// counting in words, animals, the calendar), each with the grade from which a pupil can work it out
-// and its topic. The answer is never stored: each riddle is built from the digit, so that working it
-// out gives the digit.
+// Riddles the program makes for a digit and a grade: families of calculation riddles and of
+// counting (words, bodies, dice, the calendar and the clock, solids), each with the grade in which a
+// pupil has learnt what it needs and its topic, and each read one way only. The answer is never stored: each
+// riddle is built from the digit, so that working it out gives the digit.
 #pragma once
 
 #include <optional>

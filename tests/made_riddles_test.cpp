@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -32,6 +33,92 @@ TEST(MadeRiddles, EachWorkedOutGivesItsDigit) {
                 EXPECT_NEAR(*answer, digit, 1e-9) << riddle->text;
             }
         EXPECT_GT(made, 0) << "the family makes no riddle at all";
+    }
+}
+
+// A riddle read two ways leads a pupil who takes the other reading to another digit, and the
+// Sudoku to a clash or, worse, to another grid. The reader knows the usual second readings (a
+// stretch counted with both ends, letters heard as one sound); these fixtures show it finds them.
+TEST(MadeRiddles, TheReaderFindsASecondReading) {
+    struct Case {
+        std::string riddle;
+        std::vector<double> read;
+    };
+    const Case cases[] = {
+        {"Tage vom Montag bis zum nächsten Freitag", {4, 5}},
+        {"Monate vom Juni bis zum nächsten Dezember", {6, 7}},
+        {"Stunden von 9 Uhr bis 16 Uhr", {7, 8}},
+        {"Anzahl der Buchstaben zwischen B und H im Alphabet", {5, 7}},
+        {"Anzahl der Buchstaben im Wort Schule", {6, 4}},
+        {"Heute ist Montag. In ... Tagen ist Freitag", {4}},
+        {"Tage von Montag bis einschließlich Freitag", {5}},
+        {"Monate von Anfang Juni bis Anfang Dezember", {6}},
+        {"Von 9 Uhr bis 16 Uhr vergehen ... Stunden", {7}},
+        {"Buchstaben von B bis einschließlich H im Alphabet", {7}},
+        {"Anzahl der Buchstaben im Wort Tomate", {6}},
+        {"Anzahl der Selbstlaute im Wort Banane", {3, 2}},
+        {"Anzahl der Selbstlaute im Wort Tomate", {3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.riddle);
+        EXPECT_EQ(readings(c.riddle), c.read);
+    }
+}
+
+// Every family's riddles read both ways where two readings exist: the other reading must not be
+// a digit, or the riddle has only one.
+TEST(MadeRiddles, NoneReadsAsAnotherDigit) {
+    for (const RiddleFamily& family : riddleFamilies()) {
+        SCOPED_TRACE(std::string(family.name));
+        Lcg rng(13);
+        for (int digit = 1; digit <= 9; ++digit)
+            for (int sample = 0; sample < 60; ++sample) {
+                const std::optional<MadeRiddle> riddle = family.make(digit, rng);
+                if (!riddle) continue;
+                const std::vector<double> read = readings(riddle->text);
+                ASSERT_FALSE(read.empty()) << "cannot read: " << riddle->text;
+                for (const double value : read) {
+                    const bool otherDigit =
+                        value != digit && value == std::floor(value) && value >= 1 && value <= 9;
+                    EXPECT_FALSE(otherDigit) << riddle->text << " also reads " << value;
+                }
+            }
+    }
+}
+
+// What a sheet draws: for every grade and every digit, each made riddle that the choice of that
+// grade gives, worked out by the independent reader, is the digit.
+TEST(MadeRiddles, EveryRiddleOfEveryGradeIsItsDigit) {
+    for (int grade = kLowestGrade; grade <= kHighestGrade; ++grade) {
+        SCOPED_TRACE("grade " + std::to_string(grade));
+        const RiddleChoice choice{grade, TopicSet::all()};
+        Lcg rng(static_cast<std::uint32_t>(100 + grade));
+        for (int digit = 1; digit <= 9; ++digit)
+            for (int sample = 0; sample < 300; ++sample) {
+                const std::optional<MadeRiddle> riddle = makeRiddle(digit, choice, rng);
+                ASSERT_TRUE(riddle.has_value()) << "digit " << digit;
+                EXPECT_LE(riddle->level.grade, grade) << riddle->text;
+                const std::optional<double> answer = workOut(riddle->text);
+                ASSERT_TRUE(answer.has_value()) << "cannot read: " << riddle->text;
+                EXPECT_NEAR(*answer, digit, 1e-9) << riddle->text;
+            }
+    }
+}
+
+// The texts no family makes any more: unlike things taken from each other, a length asked of the
+// legs' names, counts without their ends.
+TEST(MadeRiddles, SayWhatTheyAskInNaturalGerman) {
+    const std::vector<std::string> never = {" weniger Beine",  " weniger Rüssel",       " weniger Ohren",
+                                            " weniger Finger", "Gleich lange Katheten", " bis zum nächsten ",
+                                            "zwischen "};
+    for (const RiddleFamily& family : riddleFamilies()) {
+        Lcg rng(17);
+        for (int digit = 1; digit <= 9; ++digit)
+            for (int sample = 0; sample < 60; ++sample)
+                if (const auto riddle = family.make(digit, rng)) {
+                    for (const std::string& words : never)
+                        EXPECT_EQ(riddle->text.find(words), std::string::npos) << riddle->text;
+                }
     }
 }
 
@@ -65,8 +152,8 @@ TEST(MadeRiddles, EachHasASpokenFormInWords) {
 
 // makeRiddle keeps to the choice: a family's grade at most the highest grade, its topic one of
 // the chosen; and for every grade and every single topic each digit has riddles enough for the
-// givens one digit has in a task (at most 7 in the drawn puzzles), catalogue riddles and made ones
-// together.
+// nine givens one digit can have in a task, catalogue riddles and made ones together, so that no
+// text stands twice.
 TEST(MadeRiddles, EveryDigitHasEnoughForEveryGradeAndTopic) {
     std::map<std::string, const RiddleFamily*> familyOf;
     for (const RiddleFamily& family : riddleFamilies()) {
@@ -97,7 +184,7 @@ TEST(MadeRiddles, EveryDigitHasEnoughForEveryGradeAndTopic) {
                     }
                     texts.insert(riddle->text);
                 }
-                EXPECT_GE(texts.size(), 7u) << "digit " << digit;
+                EXPECT_GE(texts.size(), 9u) << "digit " << digit;
             }
         }
 }

@@ -1,11 +1,15 @@
 #include "task/riddle_grades.h"
 
+#include "tests/support/riddle_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -76,6 +80,45 @@ TEST(RiddleGrades, FollowTheRuleOfTheirFamily) {
         {"French number words", "auf Französisch", 6, 6, RiddleTopic::sprache},
         {"Latin number words", "auf Latein", 6, 6, RiddleTopic::sprache},
     };
+    // Texts that name what a riddle needs, and the grades between which such riddles stand: the
+    // binary system is taught in grade 7, the ternary and octal systems in 8; Greek names of solids
+    // and stars, the Muses, Austria's Länder, Skat and what only a religion class teaches are no
+    // lesson every pupil has (13); the pair is everyday German.
+    struct Word {
+        const char* name;
+        std::string word;  // texts that hold it
+        int lowest;
+        int highest;
+    };
+    const Word words[] = {
+        {"binary", "Dual", 7, 7},
+        {"binary", "Binär", 7, 7},
+        {"ternary", "Ternär", 8, 8},
+        {"octal", "Oktal", 8, 8},
+        {"Greek solids", "Oktaeder", 13, 13},
+        {"Greek solids", "Dodekaeder", 13, 13},
+        {"Greek solids", "Heptaeder", 13, 13},
+        {"Greek solids", "platonisch", 13, 13},
+        {"Greek stars", "Penta", 13, 13},
+        {"Greek stars", "Hexagramm", 13, 13},
+        {"religion", "Evangelisten", 13, 13},
+        {"religion", "Mose", 13, 13},
+        {"religion", "Menora", 13, 13},
+        {"religion", "Todsünden", 13, 13},
+        {"Muses", "Musen", 13, 13},
+        {"Austria", "Österreich", 13, 13},
+        {"Skat rules", "Spielerzahl beim Skat", 13, 13},
+        {"Grimm less read", "ganze Welt", 13, 13},
+        {"excircles", "Ankreise", 13, 13},
+        {"harmonic mean", "Harmonisches", 13, 13},
+        {"cotangent", "Kotangens", 13, 13},
+        {"neutral element", "Neutrales Element", 7, 13},
+        {"tuples", "Tripel", 7, 7},
+        {"tuples", "Quadrupel", 8, 8},
+        {"tuples", "Quintupel", 8, 8},
+        {"pair", "Paar", 1, 1},
+        {"Farm der Tiere", "Farm der Tiere", 5, 5},
+    };
     std::map<std::string, int> counted;
     for (int digit = 1; digit <= 9; ++digit)
         for (int number = 0; number < 30; ++number) {
@@ -88,6 +131,13 @@ TEST(RiddleGrades, FollowTheRuleOfTheirFamily) {
                 EXPECT_GE(level.grade, family.lowest);
                 EXPECT_LE(level.grade, family.highest);
                 EXPECT_EQ(level.topic, family.topic);
+            }
+            for (const Word& word : words) {
+                if (text.find(word.word) == std::string::npos) continue;
+                SCOPED_TRACE(text);
+                ++counted[word.name];
+                EXPECT_GE(level.grade, word.lowest) << word.name;
+                EXPECT_LE(level.grade, word.highest) << word.name;
             }
             const bool beyondSeventh =
                 text.find("sin ") != std::string::npos || text.find("sin²") != std::string::npos ||
@@ -107,6 +157,11 @@ TEST(RiddleGrades, FollowTheRuleOfTheirFamily) {
     EXPECT_EQ(counted["French number words"], 9);
     EXPECT_EQ(counted["Latin number words"], 9);
     EXPECT_GE(counted["beyond the seventh grade"], 25);
+    EXPECT_EQ(counted["binary"], 9);
+    EXPECT_EQ(counted["ternary"] + counted["octal"], 4);
+    EXPECT_EQ(counted["religion"], 4);
+    EXPECT_EQ(counted["Greek solids"], 5);
+    EXPECT_EQ(counted["tuples"], 3);
 }
 
 TEST(TopicList, ReadsNamesInAnyCaseAndRefusesUnknownOnes) {
@@ -152,6 +207,38 @@ TEST(RiddleChoice, AdmitsByGradeAndTopic) {
     const RiddleChoice topicsOnly{0, *readTopicList("natur")};
     EXPECT_FALSE(topicsOnly.everyRiddle());
     EXPECT_TRUE(topicsOnly.admits({13, RiddleTopic::natur}));
+}
+
+// Riddles retired for a second reading or for an answer that depends on the school or the year
+// stay out of the catalogue.
+TEST(RiddleGrades, NoRetiredRiddleComesBack) {
+    const std::string retired[] = {
+        "Anzahl der Kontinente",
+        "„Über ... Brücken musst du gehn“",
+        "Anzahl der Flächen eines fünfseitigen Prismas",
+        "Elementezahl eines Paares",
+    };
+    for (int digit = 1; digit <= 9; ++digit)
+        for (int number = 0; number < 30; ++number)
+            for (const std::string& text : retired)
+                EXPECT_NE(catalogueText(digit, number), text);
+}
+
+// Every catalogue riddle the independent reader can work out gives its digit, and no second
+// reading of it gives another.
+TEST(RiddleGrades, CatalogueRiddlesTheReaderKnowsReadOneWay) {
+    int read = 0;
+    for (int digit = 1; digit <= 9; ++digit)
+        for (int number = 0; number < 30; ++number) {
+            const std::string& text = catalogueText(digit, number);
+            const std::vector<double> values = readings(text);
+            if (values.empty()) continue;
+            ++read;
+            SCOPED_TRACE(text);
+            for (const double value : values)
+                EXPECT_NEAR(value, digit, 1e-9);
+        }
+    EXPECT_GE(read, 20);
 }
 
 }  // namespace

@@ -169,15 +169,82 @@ int corners(const std::string& shape) {
     return kCorners.at(stem);
 }
 
-int limbs(const std::string& phrase) {
-    static const std::map<std::string, int> kLimbs = {
-        {"Beine eines Huhns", 2},      {"Beine einer Ente", 2},   {"Beine eines Storchs", 2},
-        {"Beine eines Hundes", 4},     {"Beine einer Katze", 4},  {"Beine eines Pferdes", 4},
-        {"Beine einer Kuh", 4},        {"Finger einer Hand", 5},  {"Zehen eines Fußes", 5},
-        {"Beine einer Ameise", 6},     {"Beine eines Käfers", 6}, {"Beine einer Biene", 6},
-        {"Beine einer Spinne", 8},     {"Flügel einer Ente", 2},  {"Ohren eines Pferdes", 2},
-        {"Rüssel eines Elefanten", 1}, {"Beine eines Schafs", 4}};
-    return kLimbs.at(phrase);
+// What a pupil knows of a body: the owner by its noun ("Hund", "Hundes"), the part in singular
+// or plural.
+int bodyPart(std::string owner, const std::string& part) {
+    static const std::map<std::string, std::map<std::string, int>> kBodies = {
+        {"Mensch", {{"Nase", 1}, {"Mund", 1}, {"Augen", 2}, {"Ohren", 2}, {"Arme", 2}, {"Beine", 2}}},
+        {"Hund", {{"Beine", 4}, {"Ohren", 2}, {"Schwanz", 1}}},
+        {"Katze", {{"Beine", 4}, {"Ohren", 2}, {"Schwanz", 1}}},
+        {"Pferd", {{"Beine", 4}, {"Schwanz", 1}}},
+        {"Kuh", {{"Beine", 4}, {"Schwanz", 1}}},
+        {"Maus", {{"Beine", 4}, {"Ohren", 2}, {"Schwanz", 1}}},
+        {"Schaf", {{"Beine", 4}}},
+        {"Huhn", {{"Beine", 2}, {"Flügel", 2}}},
+        {"Ente", {{"Beine", 2}, {"Flügel", 2}}},
+        {"Storch", {{"Beine", 2}}},
+        {"Hase", {{"Beine", 4}, {"Ohren", 2}}},
+        {"Elefant", {{"Beine", 4}, {"Rüssel", 1}, {"Ohren", 2}}},
+        {"Hand", {{"Finger", 5}}},
+        {"Fuß", {{"Zehen", 5}}},
+        {"Ameise", {{"Beine", 6}}},
+        {"Käfer", {{"Beine", 6}}},
+        {"Biene", {{"Beine", 6}}},
+        {"Spinne", {{"Beine", 8}}},
+    };
+    for (const std::string ending : {"es", "en", "s", "n"})
+        if (!kBodies.contains(owner) && owner.ends_with(ending) &&
+            kBodies.contains(owner.substr(0, owner.size() - ending.size())))
+            owner = owner.substr(0, owner.size() - ending.size());
+    const std::map<std::string, int>& parts = kBodies.at(owner);
+    for (const auto& [plural, count] : parts)
+        if (plural == part || plural.starts_with(part)) return count;  // "Ohr" of "Ohren"
+    return parts.at(part);
+}
+
+int countWord(const std::string& word) {
+    const std::vector<std::string> kWords = {"Zwei",  "Drei",   "Vier", "Fünf",
+                                             "Sechs", "Sieben", "Acht", "Neun"};
+    return position(kWords, word) + 2;
+}
+
+// The one animal of a plural ("Hühner" → "Huhn") and the part as the body table names it.
+std::string singular(const std::string& animals) {
+    static const std::map<std::string, std::string> kOne = {
+        {"Hunde", "Hund"},   {"Katzen", "Katze"}, {"Pferde", "Pferd"},     {"Kühe", "Kuh"},
+        {"Schafe", "Schaf"}, {"Hühner", "Huhn"},  {"Enten", "Ente"},       {"Störche", "Storch"},
+        {"Hasen", "Hase"},   {"Mäuse", "Maus"},   {"Elefanten", "Elefant"}};
+    return kOne.at(animals);
+}
+std::string plural(const std::string& part) {
+    return part == "Schwänze" ? "Schwanz" : part;
+}
+
+// Corners, edges and faces of the solids a primary school names.
+int solidCount(const std::string& solid, const std::string& what) {
+    const bool pyramid = solid.find("Pyramide") != std::string::npos;
+    if (what == "Ecken") return pyramid ? 5 : 8;
+    if (what == "Kanten") return pyramid ? 8 : 12;
+    return pyramid ? 5 : 6;
+}
+
+// Syllables as a pupil claps them: one per vowel, a vowel pair that makes one sound counted once.
+int syllables(std::string word) {
+    for (const auto& [umlaut, plain] :
+         {std::pair<std::string, std::string>{"ä", "a"}, {"ö", "o"}, {"ü", "u"}})
+        for (std::size_t at; (at = word.find(umlaut)) != std::string::npos;)
+            word.replace(at, umlaut.size(), plain);
+    std::string lower = word;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    int count = 0;
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        if (std::string("aeiou").find(lower[i]) == std::string::npos) continue;
+        const std::string pair = lower.substr(i, 2);
+        if (pair == "ei" || pair == "au" || pair == "eu" || pair == "ie") ++i;
+        ++count;
+    }
+    return count;
 }
 
 int beatsOf(const std::string& time) {
@@ -263,8 +330,18 @@ std::optional<double> workOut(const std::string& riddle) {
         const double angle = n(3) * pi / 180;
         return n(1) * (m[2] == "sin" ? std::sin(angle) : m[2] == "cos" ? std::cos(angle) : std::tan(angle));
     }
+    if (is("Die Hälfte von (\\d+)")) return n(1) / 2;
+    if (is("Das Doppelte von (\\d+)")) return 2 * n(1);
+    if (is("Die Hälfte von \\.\\.\\. ist (\\d+)")) return 2 * n(1);
+    if (is("Das Doppelte von \\.\\.\\. ist (\\d+)")) return n(1) / 2;
+    if (is("(\\S+) hat (\\d+) \\S+ und verschenkt (\\d+)\\. Wie viele bleiben\\?")) return n(2) - n(3);
+    if (is("(\\S+) hat (\\d+) \\S+, (\\S+) hat (\\d+)\\. Wie viele zusammen\\?")) return n(2) + n(4);
+    if (is("(\\S+) hat (\\d+) \\S+, (\\S+) hat (\\d+)\\. Wie viele mehr hat (\\S+)\\?"))
+        return m[5] == m[1] ? n(2) - n(4) : n(4) - n(2);
     // Geometry.
-    if (is("(Ecken|Seiten) (eines|von zwei|von drei) (\\S+)( und eines (\\S+))?")) {
+    if (is("(Ecken|Kanten|Flächen) (eines Quaders|eines Würfels|einer quadratischen Pyramide)"))
+        return solidCount(m[2], m[1]);
+    if (is("(Ecken|Seiten) (eines|von zwei|von drei) (\\S+)( und eines (\\S+))?( zusammen)?")) {
         const int times = m[2] == "von zwei" ? 2 : m[2] == "von drei" ? 3 : 1;
         return times * corners(m[3]) + (m[5].matched ? corners(m[5]) : 0);
     }
@@ -286,8 +363,19 @@ std::optional<double> workOut(const std::string& riddle) {
     if (is("Kathete zur Hypotenuse Wurzel aus (\\d+) und Kathete (\\d+)"))
         return std::sqrt(n(1) - n(2) * n(2));
     if (is("Gleich lange Katheten zur Hypotenuse Wurzel aus (\\d+)")) return std::sqrt(n(1) / 2);
+    if (is("Quadratseite bei der Diagonale Wurzel aus (\\d+)")) return std::sqrt(n(1) / 2);
+    if (is("In (\\d+) Reihen? zu je (\\d+) Kästchen sind \\.\\.\\. Kästchen")) return n(1) * n(2);
+    if (is("Ein Rechteck aus (\\d+) Kästchen ist (\\d+) hoch und \\.\\.\\. breit")) return n(1) / n(2);
+    if (is("Ein Quadrat aus (\\d+) Kästchen ist \\.\\.\\. Kästchen breit")) return std::sqrt(n(1));
+    if (is("Die Hälfte der (Ecken|Kanten|Flächen) (eines|einer) (.+)")) return solidCount(m[3], m[1]) / 2.0;
+    if (is("Eine? (Würfel|Quader|quadratische Pyramide) hat \\.\\.\\. (Ecken|Kanten|Flächen) mehr als "
+           "(Ecken|Kanten|Flächen)"))
+        return solidCount(m[1], m[2]) - solidCount(m[1], m[3]);
     if (is("Radius eines Kreises mit dem Umfang (\\d+) Pi")) return n(1) * pi / (2 * pi);
     if (is("Radius eines Kreises mit dem Flächeninhalt (\\d+) Pi")) return std::sqrt(n(1) * pi / pi);
+    if (is("Durchmesser eines Kreises mit dem Umfang (\\d+) Pi")) return n(1) * pi / pi;
+    if (is("Durchmesser eines Kreises mit dem Flächeninhalt (\\d+) Pi")) return 2 * std::sqrt(n(1) * pi / pi);
+    if (is("Gegenkathete zum Winkel 45° bei der Ankathete (\\d+)")) return n(1) * std::tan(pi / 4);
     if (is("Gegenkathete zum Winkel 30° bei der Hypotenuse (\\d+)")) return n(1) * std::sin(pi / 6);
     if (is("Ankathete zum Winkel 60° bei der Hypotenuse (\\d+)")) return n(1) * std::cos(pi / 3);
     // Language.
@@ -299,18 +387,24 @@ std::optional<double> workOut(const std::string& riddle) {
         }));
     }
     if (is("Stelle des Buchstabens ([A-Z]) im Alphabet")) return m[1].str()[0] - 'A' + 1;
+    if (is("Buchstaben von ([A-Z]) bis einschließlich ([A-Z]) im Alphabet"))
+        return m[2].str()[0] - m[1].str()[0] + 1;
+    if (is("Anzahl der Silben im Wort (\\S+)")) return syllables(m[1]);
     if (is("Anzahl der Buchstaben zwischen ([A-Z]) und ([A-Z]) im Alphabet"))
         return m[2].str()[0] - m[1].str()[0] - 1;
     if (is("auf (Englisch|Französisch|Latein) „(\\S+) ([+-]) (\\S+)“"))
         return numberWord(m[2]) + (m[3] == "+" ? 1 : -1) * numberWord(m[4]);
     // Nature.
-    if (is("((?:Beine|Finger|Zehen|Flügel|Ohren|Rüssel) .+) und ((?:Beine|Finger|Zehen|Flügel|Ohren|Rüssel) "
-           ".+)"))
-        return limbs(m[1]) + limbs(m[2]);
-    if (is("((?:Beine|Finger|Zehen|Flügel|Ohren|Rüssel) .+) weniger "
-           "((?:Beine|Finger|Zehen|Flügel|Ohren|Rüssel) .+)"))
-        return limbs(m[1]) - limbs(m[2]);
-    if (is("(Beine|Finger|Zehen|Flügel|Ohren|Rüssel) .+")) return limbs(riddle);
+    if (is("(Zwei|Drei|Vier|Fünf|Sechs|Sieben|Acht|Neun) (\\S+) haben zusammen \\.\\.\\. (\\S+)"))
+        return countWord(m[1]) * bodyPart(singular(m[2]), plural(m[3]));
+    if (is("Eine? (\\S+) und eine? (\\S+) haben zusammen \\.\\.\\. (\\S+)"))
+        return bodyPart(m[1], m[3]) + bodyPart(m[2], m[3]);
+    if (is("Eine? (\\S+) hat \\.\\.\\. (\\S+) mehr als eine? (\\S+)"))
+        return bodyPart(m[1], m[2]) - bodyPart(m[3], m[2]);
+    if (is("Eine? (\\S+) hat \\.\\.\\. (\\S+)")) return bodyPart(m[1], m[2]);
+    if (is("(\\S+) und (\\S+) eine[sr] (\\S+) zusammen")) return bodyPart(m[3], m[1]) + bodyPart(m[3], m[2]);
+    if (is("(\\S+) eine[sr] (\\S+) und (\\S+) eine[sr] (\\S+) zusammen"))
+        return bodyPart(m[2], m[1]) + bodyPart(m[4], m[3]);
     if (is("Von (-?\\d+) Grad auf (-?\\d+) Grad wird es \\.\\.\\. Grad (wärmer|kälter)")) {
         const double change = n(2) - n(1);
         return m[3] == "wärmer" ? change : -change;
@@ -328,8 +422,78 @@ std::optional<double> workOut(const std::string& riddle) {
     }
     if (is("Der (\\S+) ist der \\.\\.\\. Monat des Jahres")) return position(kMonths, m[1]) + 1;
     if (is("Stunden von (\\d+) Uhr bis (\\d+) Uhr")) return n(2) - n(1);
+    if (is("Heute ist (\\S+)\\. In \\.\\.\\. Tagen ist (wieder )?(\\S+)")) {
+        const int days = (position(kWeekdays, m[3]) - position(kWeekdays, m[1]) + 7) % 7;
+        return days == 0 ? 7 : days;
+    }
+    if (is("Tage von (\\S+) bis einschließlich (\\S+)"))
+        return (position(kWeekdays, m[2]) - position(kWeekdays, m[1]) + 7) % 7 + 1;
+    if (is("Monate von Anfang (\\S+) bis Anfang (\\S+)")) {
+        const int count = (position(kMonths, m[2]) - position(kMonths, m[1]) + 12) % 12;
+        return count == 0 ? 12 : count;
+    }
+    if (is("Von (\\d+) Uhr bis (\\d+) Uhr vergehen \\.\\.\\. Stunden")) return n(2) - n(1);
+    if (is("Vom Jahr (\\d+) bis (\\d+) vergehen \\.\\.\\. (Jahrhunderte|Jahrzehnte)"))
+        return (n(2) - n(1)) / (m[3] == "Jahrhunderte" ? 100 : 10);
+    if (is("Es ist (\\d+) Uhr\\. In (\\d+) Stunden? ist es \\.\\.\\. Uhr")) return n(1) + n(2);
+    if (is("Es ist (\\d+) Uhr\\. Vor (\\d+) Stunden? war es \\.\\.\\. Uhr")) return n(1) - n(2);
+    if (is("\\S+ ist (\\d+)\\. In (\\d+) Jahre?n? ist (sie|er) \\.\\.\\. Jahre alt")) return n(1) + n(2);
+    if (is("\\S+ ist (\\d+)\\. Vor (\\d+) Jahre?n? war (sie|er) \\.\\.\\. Jahre alt")) return n(1) - n(2);
+    if (is("Ein Würfel zeigt (\\d), der andere (\\d)\\. Zusammen \\.\\.\\. Augen")) return n(1) + n(2);
+    if (is("Drei Würfel zeigen (\\d), (\\d) und (\\d)\\. Zusammen \\.\\.\\. Augen"))
+        return n(1) + n(2) + n(3);
+    if (is("Oben zeigt der Würfel (\\d)\\. Unten liegen \\.\\.\\. Augen")) return 7 - n(1);
+    if (is("Unten liegen beim Würfel (\\d) Augen\\. Oben sind es \\.\\.\\.")) return 7 - n(1);
     if (is("Viertelnoten in (\\d+) Takte?n? im (\\S+)")) return n(1) * beatsOf(m[2]);
+    if (is("Achtelnoten in (\\d+) Takte?n? im (\\S+)")) return n(1) * beatsOf(m[2]) * 2;
+    if (is("Halbe Noten in (\\d+) Takte?n? im (\\S+)")) return n(1) * beatsOf(m[2]) / 2.0;
+    if (is("Kantenlänge in cm eines Würfels mit (\\d+) cm Kantensumme")) return n(1) / 12;
+    if (is("Die Hälfte der Hälfte von (\\d+)")) return n(1) / 4;
     if (is("Jahrhunderte vom Jahr (\\d+) bis zum Jahr (\\d+)")) return (n(2) - n(1)) / 100;
     if (is("Jahrzehnte vom Jahr (\\d+) bis zum Jahr (\\d+)")) return (n(2) - n(1)) / 10;
     return Arithmetic::evaluate(riddle);
+}
+
+std::vector<double> readings(const std::string& riddle) {
+    std::vector<double> values;
+    if (const std::optional<double> value = workOut(riddle)) values.push_back(*value);
+    if (values.empty()) return values;
+    std::smatch m;
+    static std::map<const char*, std::regex> compiled;
+    const auto is = [&](const char* pattern) {
+        auto found = compiled.find(pattern);
+        if (found == compiled.end()) found = compiled.emplace(pattern, std::regex(pattern)).first;
+        return std::regex_match(riddle, m, found->second);
+    };
+    // A stretch whose ends are not said to count: a pupil may count the steps or the names.
+    if (is("(Tage|Monate) vom \\S+ bis zum nächsten \\S+") || is("Stunden von \\d+ Uhr bis \\d+ Uhr") ||
+        is("(Jahrhunderte|Jahrzehnte) vom Jahr \\d+ bis zum Jahr \\d+"))
+        values.push_back(values.front() + 1);
+    if (is("Anzahl der Buchstaben zwischen [A-Z] und [A-Z] im Alphabet"))
+        values.push_back(values.front() + 2);
+    // The vowels written, or the different vowels.
+    if (is("Anzahl der Selbstlaute im Wort (\\S+)")) {
+        std::string seen;
+        for (const char c : m[1].str()) {
+            const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (std::string("aeiou").find(lower) != std::string::npos &&
+                seen.find(lower) == std::string::npos)
+                seen += lower;
+        }
+        if (static_cast<double>(seen.size()) != values.front())
+            values.push_back(static_cast<double>(seen.size()));
+    }
+    // Letters a first grade learns as one sound: sch, ch, ck and the vowel pairs.
+    if (is("Anzahl der Buchstaben im Wort (\\S+)")) {
+        std::string word = m[1];
+        std::transform(word.begin(), word.end(), word.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        int merged = 0;
+        for (const auto& [sound, saved] : std::vector<std::pair<std::string, int>>{
+                 {"sch", 2}, {"ch", 1}, {"ck", 1}, {"ei", 1}, {"au", 1}, {"eu", 1}, {"ie", 1}, {"ee", 1}})
+            for (std::size_t at; (at = word.find(sound)) != std::string::npos; merged += saved)
+                word.replace(at, sound.size(), "_");
+        if (merged > 0) values.push_back(values.front() - merged);
+    }
+    return values;
 }
