@@ -6,7 +6,7 @@
 #include "grid/cell_grid.h"
 #include "speech/ear_text.h"
 #include "speech/foreign_words.h"
-#include "speech/german_numbers.h"
+#include "grid/german_numbers.h"
 
 namespace {
 
