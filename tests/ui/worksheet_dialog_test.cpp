@@ -30,9 +30,12 @@
 #include <utility>
 
 #include "app/announcer.h"
+#include "app/labelled_form.h"
 #include "app/qt_german.h"
+#include "app/sheets_program.h"
 #include "app/tfquadrelo.h"
 #include "app/worksheet_dialog.h"
+#include "app/worksheet_ear.h"
 #include "levels/level_draw.h"
 #include "logic/techniques.h"
 #include "tests/ui/form_controls.h"
@@ -68,14 +71,21 @@ void onNextModal(std::function<void(T*)> act) {
 
 // Answers the message boxes as they open, in turn, each with its button of `buttons` (nullptr: its
 // default answer); keeps their texts in `said`.
-void answerBoxes(QStringList* said, QList<const char*> buttons) {
+// Answers the next message boxes with `buttons` (nothing: the default), their texts into `said`
+// and, where given, what a screen reader hears of each into `heard`.
+void answerBoxes(QStringList* said, QList<const char*> buttons, QStringList* heard = nullptr) {
     auto* timer = new QTimer;
     auto answered = std::make_shared<QPointer<QMessageBox>>();
-    QObject::connect(timer, &QTimer::timeout, [timer, said, buttons, answered] {
+    QObject::connect(timer, &QTimer::timeout, [timer, said, buttons, answered, heard] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible() || *answered == box) return;
         *answered = box;
         said->append(box->text());
+        if (heard) {
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            heard->append(label && !label->accessibleName().isEmpty() ? label->accessibleName()
+                                                                      : box->text());
+        }
         const char* button = buttons.value(said->size() - 1);
         if (said->size() >= buttons.size()) {
             timer->stop();
@@ -142,6 +152,7 @@ private slots:
     void labelsNameTheirFieldsInTabOrder();
     void aFieldAddedToAFormIsNamedByItsLabel();
     void aNewChoiceIsSpokenWithItsLabel();
+    void theEarGetsNoMarksToSpell();
     void progressMovesAtMostOnceASecond();
     void everyFieldHasATooltipAndMnemonicsDiffer();
     void theSetCodeAndTheFieldsFollowEachOther();
@@ -303,6 +314,50 @@ void WorksheetDialogTest::aNewChoiceIsSpokenWithItsLabel() {
             QVERIFY2(!text.contains(mark), qPrintable(text));
 }
 
+// What the dialog gives a screen reader holds none of the marks it spells out at its default
+// punctuation level: names and descriptions, every choice as said, the result with its paths;
+// and a dialog shown again does not say its last text again.
+void WorksheetDialogTest::theEarGetsNoMarksToSpell() {
+    const auto spellsNothing = [](const QString& text) {
+        for (const QChar mark : {u':', u';', u'/', u'(', u')', u'"', u'\'', u'„', u'“', u'”'})
+            if (text.contains(mark)) return false;
+        return true;
+    };
+    WorksheetDialog dialog(seedsFrom(7), nullptr);
+    for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+        const QString what = widget->objectName() + QStringLiteral(" / ") + widget->accessibleName() +
+                             QStringLiteral(" / ") + widget->accessibleDescription();
+        QVERIFY2(spellsNothing(widget->accessibleName()), qPrintable(what));
+        QVERIFY2(spellsNothing(widget->accessibleDescription()), qPrintable(what));
+    }
+    for (QComboBox* box : dialog.findChildren<QComboBox*>())
+        for (int i = 0; i < box->count(); ++i) {
+            box->setCurrentIndex(i);
+            QVERIFY2(spellsNothing(spokenChoice(*box)), qPrintable(spokenChoice(*box)));
+        }
+    auto* band = findControl<QComboBox>(dialog, "levelBand");
+    band->setCurrentIndex(0);
+    QVERIFY2(band->currentText().contains(QLatin1Char('(')), "the visible choice keeps its brackets");
+
+    SheetOptions written;
+    written.count = 28;
+    written.output = "/tmp/Klasse 5a/Woche: 3.pdf";
+    written.answerFile = "/tmp/Klasse 5a/Woche: 3-Loesungen.pdf";
+    const QString said = spokenWritten(written);
+    QVERIFY2(spellsNothing(said), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("Woche, 3.pdf")) &&
+                 said.contains(QStringLiteral("Ordner tmp, Klasse 5a")),
+             qPrintable(said));
+
+    auto* announcer = dialog.findChild<Announcer*>(QStringLiteral("announcer"));
+    QVERIFY(announcer);
+    dialog.show();
+    announcer->show();  // as a said text leaves it
+    dialog.hide();
+    dialog.show();
+    QVERIFY2(announcer->isHidden(), "the last text is not shown to a screen reader again");
+}
+
 // Each value the progress bar takes is an event for a screen reader: a set of many pages moves it
 // at most once a second (and at its end), not once a page.
 void WorksheetDialogTest::progressMovesAtMostOnceASecond() {
@@ -433,7 +488,7 @@ void WorksheetDialogTest::writesThroughTheSheetsProgram() {
     // The same as the program writes from its own command line for these choices.
     QTemporaryDir other;
     QProcess program;
-    program.start(WorksheetDialog::sheetsProgram(),
+    program.start(sheetsProgram(),
                   {"--seed", "2026", "--count", "4", "--stufe",
                    QStringLiteral("%1-%2").arg(levels.front()).arg(highest), "--raetsel", "9", "--titel",
                    "Klasse 4b", "-o", other.filePath("s.pdf"), "--loesungen", other.filePath("l.pdf")});
@@ -469,11 +524,21 @@ void WorksheetDialogTest::asksBeforeReplacing() {
     // Both there now: one question names both; replaced.
     writeFile(sheet, "altes Blatt");
     asked.clear();
-    answerBoxes(&asked, {"replace", nullptr});
+    QStringList heard;
+    answerBoxes(&asked, {"replace", nullptr}, &heard);
     dialog.accept();
     QCOMPARE(asked.size(), 2);
     QCOMPARE(asked.front(), QStringLiteral("„%1“ und „%2“ existieren bereits. Ersetzen?").arg(sheet, key));
     QVERIFY(asked.back().contains(QStringLiteral("fertig")));
+    // Heard with the files and their folder in words, nothing to spell.
+    const QString folder = QDir(dir.path()).dirName();
+    QVERIFY2(heard.front().startsWith(QStringLiteral("Die Datei blatt.pdf im Ordner ")) &&
+                 heard.front().contains(QStringLiteral("die Datei blatt-Loesungen.pdf im Ordner ")) &&
+                 heard.front().contains(folder) && heard.front().endsWith(QStringLiteral("Ersetzen?")),
+             qPrintable(heard.front()));
+    for (const QString& text : heard)
+        for (const QChar mark : {u':', u';', u'/', u'(', u')', u'„', u'“'})
+            QVERIFY2(!text.contains(mark), qPrintable(text));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(pdfPages(sheet), 1);
     QCOMPARE(pdfPages(key), 1);
