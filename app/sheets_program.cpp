@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "app/announcer.h"
+#include "app/worksheet_ear.h"
 #include "worksheet/sheet_arguments.h"
 
 namespace {
@@ -32,6 +33,13 @@ QString programMessage(const QByteArray& standardError) {
         lines << line;
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+// An error box, heard with its paths in words.
+void tellFailure(QWidget& parent, const QString& message) {
+    QMessageBox box(QMessageBox::Critical, kTitle, message, QMessageBox::Ok, &parent);
+    hearBoxAs(box, spokenMessage(message));
+    box.exec();
 }
 
 QStringList argumentsOf(const SheetOptions& options) {
@@ -102,9 +110,8 @@ bool runSheetsProgram(const SheetOptions& options, QWidget& parent, Announcer& a
     QObject::connect(&child, &QProcess::finished, &running, &QEventLoop::quit);
     child.start();
     if (!child.waitForStarted(-1)) {
-        QMessageBox::critical(&parent, kTitle,
-                              QStringLiteral("Das Programm %1 fehlt oder lässt sich nicht starten.")
-                                  .arg(quotedPath(child.program())));
+        tellFailure(parent, QStringLiteral("Das Programm %1 fehlt oder lässt sich nicht starten.")
+                                .arg(quotedPath(child.program())));
         return false;
     }
     progress.setValue(0);
@@ -116,6 +123,6 @@ bool runSheetsProgram(const SheetOptions& options, QWidget& parent, Announcer& a
     if (message.isEmpty())
         message = QStringLiteral("Das Programm %1 endete unerwartet; es wurde nichts geschrieben.")
                       .arg(quotedPath(child.program()));
-    QMessageBox::critical(&parent, kTitle, message);
+    tellFailure(parent, message);
     return false;
 }

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include "speech/ear_text.h"
 
@@ -60,6 +61,12 @@ QString spokenFolder(const QString& folder) {
     return names.isEmpty() ? QStringLiteral("oberster Ordner") : names.join(QStringLiteral(", "));
 }
 
+// "Satz.pdf im Ordner home, anna, Dokumente".
+QString pathInWords(const QString& path) {
+    const QFileInfo file(path);
+    return QStringLiteral("%1 im Ordner %2").arg(file.fileName(), spokenFolder(file.absolutePath()));
+}
+
 }  // namespace
 
 QString earText(const QString& text) {
@@ -77,9 +84,21 @@ void describeForTheEar(QWidget& dialog) {
 }
 
 QString spokenFile(const QString& path) {
-    const QFileInfo file(path);
-    return earText(
-        QStringLiteral("die Datei %1 im Ordner %2").arg(file.fileName(), spokenFolder(file.absolutePath())));
+    return earText(QStringLiteral("die Datei ") + pathInWords(path));
+}
+
+QString spokenMessage(const QString& message) {
+    static const QRegularExpression quoted(QStringLiteral("„([^“]*)“"));
+    QString heard;
+    qsizetype from = 0;
+    for (QRegularExpressionMatchIterator it = quoted.globalMatch(message); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString inside = match.captured(1);
+        heard += message.mid(from, match.capturedStart() - from);
+        heard += inside.contains(QLatin1Char('/')) ? pathInWords(inside) : inside;
+        from = match.capturedEnd();
+    }
+    return earText(heard + message.mid(from));
 }
 
 void hearBoxAs(QMessageBox& box, const QString& spoken) {

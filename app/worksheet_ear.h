@@ -28,6 +28,10 @@ QString spokenChoice(const QComboBox& box);
 // A file said in words: "die Datei Satz.pdf im Ordner home, anna, Dokumente".
 QString spokenFile(const QString& path);
 
+// A message as heard: each path in quote marks said in words ("blatt.pdf im Ordner tmp, fehlt"),
+// the other marks turned into pauses.
+QString spokenMessage(const QString& message);
+
 // A message box heard as `spoken` in place of its text, which may hold paths and marks.
 void hearBoxAs(QMessageBox& box, const QString& spoken);
 

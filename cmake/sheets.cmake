@@ -21,6 +21,8 @@ target_link_libraries(quadrelo-sheets PRIVATE quadrelo_sheets_pdf quadrelo_warni
 add_dependencies(quadrelo quadrelo-sheets)
 if(TARGET worksheet_dialog_test)
   add_dependencies(worksheet_dialog_test quadrelo-sheets)
+  # Its command line read back by the program's own parser.
+  target_link_libraries(worksheet_dialog_test PRIVATE quadrelo_sheets_core)
 endif()
 
 add_test(NAME sheets_core_is_qt_free

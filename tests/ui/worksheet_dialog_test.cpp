@@ -36,9 +36,11 @@
 #include "app/tfquadrelo.h"
 #include "app/worksheet_dialog.h"
 #include "app/worksheet_ear.h"
+#include "cli/sheet_command.h"
 #include "levels/level_draw.h"
 #include "logic/techniques.h"
 #include "tests/ui/form_controls.h"
+#include "worksheet/sheet_arguments.h"
 #include "worksheet/sheet_texts.h"
 
 namespace {
@@ -153,6 +155,7 @@ private slots:
     void aFieldAddedToAFormIsNamedByItsLabel();
     void aNewChoiceIsSpokenWithItsLabel();
     void theEarGetsNoMarksToSpell();
+    void theProgramReadsTheDialogsChoices();
     void progressMovesAtMostOnceASecond();
     void everyFieldHasATooltipAndMnemonicsDiffer();
     void theSetCodeAndTheFieldsFollowEachOther();
@@ -356,6 +359,42 @@ void WorksheetDialogTest::theEarGetsNoMarksToSpell() {
     dialog.hide();
     dialog.show();
     QVERIFY2(announcer->isHidden(), "the last text is not shown to a screen reader again");
+}
+
+// Whatever the dialog's fields hold, the command line it runs, read back by quadrelo-sheets' own
+// parser, gives the options the dialog chose.
+void WorksheetDialogTest::theProgramReadsTheDialogsChoices() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::vector<int> levels = reachableLevels();
+    WorksheetDialog dialog(seedsFrom(7), nullptr);
+    for (int key = 0; key < 3; ++key) {
+        const bool shaped = key > 0;  // the defaults first, then every field moved
+        findControl<QSpinBox>(dialog, "count")->setValue(shaped ? 12 : 28);
+        findControl<QSpinBox>(dialog, "highestLevel")
+            ->setValue(shaped ? levels[levels.size() / 2] : levels.back());
+        findControl<QSpinBox>(dialog, "lowestLevel")->setValue(shaped ? levels[1] : 1);
+        findControl<QSpinBox>(dialog, "riddles")->setValue(shaped ? 9 : 0);
+        findControl<QSpinBox>(dialog, "riddleGrade")->setValue(shaped ? 5 : 0);
+        findControl<QCheckBox>(dialog, "topicNatur")->setChecked(!shaped);
+        findControl<QComboBox>(dialog, "answerKey")->setCurrentIndex(key);
+        findControl<QLineEdit>(dialog, "title")
+            ->setText(shaped ? QStringLiteral("-4b: „Brüche“") : QString());
+        findControl<QLineEdit>(dialog, "seed")
+            ->setText(shaped ? QStringLiteral("4294967295") : QStringLiteral("0"));
+        findControl<QLineEdit>(dialog, "file")
+            ->setText(dir.filePath(QStringLiteral("Klasse 4b/Satz -o.pdf")));
+        QString problem;
+        const std::optional<SheetOptions> chosen = dialog.options(&problem);
+        QVERIFY2(chosen, qPrintable(problem));
+        std::vector<std::string> arguments = sheetArguments(*chosen);
+        std::vector<const char*> argv{"quadrelo-sheets"};
+        for (const std::string& argument : arguments)
+            argv.push_back(argument.c_str());
+        const SheetCommand read = parseSheetCommand(static_cast<int>(argv.size()), argv.data());
+        QVERIFY2(read.options, read.err.c_str());
+        QVERIFY2(*read.options == *chosen, qPrintable(QString::number(key)));
+    }
 }
 
 // Each value the progress bar takes is an event for a screen reader: a set of many pages moves it
@@ -586,13 +625,19 @@ void WorksheetDialogTest::showsTheProgramsMessage() {
     const QString missing = dir.filePath(QStringLiteral("fehlt/blatt.pdf"));
     findControl<QLineEdit>(dialog, "file")->setText(missing);
     dialog.show();
-    QStringList told;
-    answerBoxes(&told, {nullptr});
+    QStringList told, heard;
+    answerBoxes(&told, {nullptr}, &heard);
     dialog.accept();
     QCOMPARE(told.size(), 1);
     const QString said = told.front();
     QVERIFY2(said.startsWith(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: ").arg(missing)),
              qPrintable(said));
+    // Heard with the path in words.
+    QVERIFY2(heard.front().startsWith(QStringLiteral("Die Datei blatt.pdf im Ordner ")) &&
+                 heard.front().contains(QStringLiteral(", fehlt kann nicht geschrieben werden, ")),
+             qPrintable(heard.front()));
+    for (const QChar mark : {u':', u';', u'/', u'„', u'“'})
+        QVERIFY2(!heard.front().contains(mark), qPrintable(heard.front()));
     QVERIFY(dialog.isVisible());
 }
 
