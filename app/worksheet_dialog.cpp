@@ -230,7 +230,7 @@ void WorksheetDialog::followFields() {
 // The dialog comes back with its fields as they were, but a screen reader is not to hear the last
 // thing it said again as the dialog shows.
 void WorksheetDialog::hideEvent(QHideEvent* event) {
-    announcer_->hide();
+    if (announcer_) announcer_->hide();
     QDialog::hideEvent(event);
 }
 

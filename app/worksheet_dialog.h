@@ -20,11 +20,9 @@
 #include "worksheet/sheet_options.h"
 
 class Announcer;
-class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QFormLayout;
 class QHideEvent;
 class QLineEdit;
 class QPushButton;
@@ -78,6 +76,6 @@ private:
     QLineEdit* code_;
     QLineEdit* file_;
     QPushButton* browse_;
-    Announcer* announcer_;        // the dialog's own voice, while it is the active window
-    bool followingCode_ = false;  // the fields are being set from the code field
+    Announcer* announcer_ = nullptr;  // the dialog's own voice, while it is the active window
+    bool followingCode_ = false;      // the fields are being set from the code field
 };
