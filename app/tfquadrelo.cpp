@@ -23,7 +23,7 @@
 #include "app/window_accessible.h"
 #include "app/window_palette.h"
 #include "app/window_presses.h"
-#include "app/worksheet_dialog.h"
+#include "app/worksheet_command.h"
 #include "draw/fresh_task_page.h"
 #include "draw/verdana_font.h"
 #include "layout/window_layout.h"
@@ -79,9 +79,9 @@ bool Tfquadrelo::event(QEvent* event) {
 }
 
 void Tfquadrelo::closeEvent(QCloseEvent* event) {
-    if (whileBusy(GameCommand::close) == WhileBusy::waits && session_.busy()) {
-        // Every running search ends at its next step; busyChanged closes the window once the last
-        // command has returned.
+    if (session_.busy()) {
+        // Every running search ends at its next step (the flag reads as the abort); busyChanged
+        // closes the window once the last command has returned.
         closeWhenIdle_ = true;
         event->ignore();
         return;
@@ -99,7 +99,7 @@ void Tfquadrelo::M57Click() {
 
 // Esc drops the open popup's text, as a press elsewhere would.
 void Tfquadrelo::escapeKey() {
-    if (!Panel21->isHidden()) closeEntryPopup();
+    closeEntryPopup();
 }
 
 void Tfquadrelo::S1Click() {
@@ -152,10 +152,7 @@ void Tfquadrelo::pb4EditCursorCell(const QString* typed) {
 
 // Delete empties the cursor cell as committing an empty popup does.
 void Tfquadrelo::pb4ClearCursorCell() {
-    if (!session_.mayRun(GameCommand::entry)) return refuse();
-    selected_ = pb4->cursorCell();
-    Edit3->clear();
-    commitEntry(true);
+    commitEntry(pb4->cursorCell(), std::string(), true);
 }
 
 void Tfquadrelo::openEntryPopup() {
@@ -173,12 +170,15 @@ void Tfquadrelo::openEntryPopup() {
     Edit3->selectAll();
 }
 
-// The keyboard goes back to the board, its cursor on the popup's cell. A screen reader hears the
-// cell alone: the board's own focus, which would read the table and the cell's row first, is held
-// back; the cell's focus follows, from the popup inside that cell.
-void Tfquadrelo::closeEntryPopup() {
+// The board's cursor goes to the popup's cell, and the keyboard to the board: from anywhere, or
+// for a command's button only from the popup (the button pressed keeps it), before the popup hides
+// and would hand it to the next control. A screen reader hears the cell alone: the board's own
+// focus, which would read the table and the cell's row first, is held back; the cell's focus
+// follows, from the popup inside that cell.
+void Tfquadrelo::closeEntryPopup(PopupFocus focus) {
+    if (Panel21->isHidden()) return;
     if (selected_.onBoard()) pb4->setCursorCell(selected_);
-    {
+    if (focus == PopupFocus::toBoard || Panel21->isAncestorOf(QApplication::focusWidget())) {
         const QuietFocus onlyTheCell(pb4);
         pb4->setFocus();
     }
@@ -186,21 +186,23 @@ void Tfquadrelo::closeEntryPopup() {
 }
 
 void Tfquadrelo::D8Click() {
-    commitEntry(false);
+    commitEntry(selected_, Edit3->text().toStdString(), false);
 }
 
 // The board's focus speaks the committed cell on the way back from the popup; a cell emptied on
 // the board itself keeps the focus, so its new text is announced. The input control's verdict is
 // announced with the commit that brought it: where the committed cell clashes, the verdict names
 // that clash; a verdict that the status line showed before, and still shows, is not said again.
-void Tfquadrelo::commitEntry(bool announceCell) {
-    if (!session_.mayRun(GameCommand::entry)) return refuse();
-    closeEntryPopup();
+void Tfquadrelo::commitEntry(SelectedCell at, const std::string& text, bool announceCell) {
     const RuleCheck before = checkRules(session_.workField());
     const bool shownBefore = p1p4->text().toStdString() == before.statusText;
-    const EntryResult result =
-        session_.commitEntry(selected_.onBoard(), selected_.column - 1, selected_.row - 1,
-                             Edit3->text().toStdString(), p1cb1->isChecked(), *this);
+    const auto accepted = [this, at] {
+        selected_ = at;
+        closeEntryPopup();
+    };
+    const EntryResult result = session_.commitEntry(at.onBoard(), at.column - 1, at.row - 1, text,
+                                                    p1cb1->isChecked(), *this, accepted);
+    if (result.refused) return refuse();
     std::string verdict;
     if (result.checked) {
         RuleCheck heard = result.check;
@@ -223,11 +225,11 @@ void Tfquadrelo::commitEntry(bool announceCell) {
 }
 
 void Tfquadrelo::p1d12Click() {
-    if (!session_.mayRun(GameCommand::newTask)) return refuse();
+    NewTaskResult task = session_.newTask(*this);
+    if (task.refused) return refuse();
     for (QPushButton* button : {p1d4, p1d2, p1d3})
         button->setEnabled(false);
-    Panel21->hide();
-    NewTaskResult task = session_.newTask(*this);
+    closeEntryPopup(PopupFocus::fromPopupOnly);
     Memo1->setPlainText(riddleListLines(task.riddleLines).join(QLatin1Char('\n')));
     pb4->setRiddleLines(std::move(task.riddleLines));
     pb4Paint();
@@ -235,25 +237,26 @@ void Tfquadrelo::p1d12Click() {
 }
 
 void Tfquadrelo::p1d5Click() {
-    if (!session_.mayRun(GameCommand::giveCandidates)) return refuse();
-    Panel21->hide();
     const EditResult result = session_.giveCandidates(*this);
+    if (result.refused) return refuse();
+    closeEntryPopup(PopupFocus::fromPopupOnly);
     announce(spokenCandidateHint(result.changed, session_.workField()));
 }
 
-// Both solver commands run while another one waits, each a whole nested search (the busy rule).
+// Both solver commands run while another one waits, each a whole nested search (the busy rule
+// never refuses them), so the popup closes before the search starts.
 void Tfquadrelo::p1d4Click() {
-    if (!session_.mayRun(GameCommand::fillOneCell)) return refuse();
-    Panel21->hide();
+    closeEntryPopup(PopupFocus::fromPopupOnly);
     const SolverResult result = session_.fillOneCell(*this);
+    if (result.refused) return refuse();
     followWrite(GameCommand::fillOneCell, result.changed);
     announceSolverResult(result.outcome, spokenReveal(result.changed, session_.workField()));
 }
 
 // An open popup stays open (its cell may now hold the solution: followWrite).
 void Tfquadrelo::p1d3Click() {
-    if (!session_.mayRun(GameCommand::solveProblem)) return refuse();
     const SolverResult result = session_.solveProblem(*this);
+    if (result.refused) return refuse();
     followWrite(GameCommand::solveProblem, result.changed);
     announceSolverResult(result.outcome, spokenSolve(result.changed, session_.workField()));
 }

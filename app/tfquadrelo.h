@@ -81,7 +81,9 @@ private:
     void pb4EditCursorCell(const QString* typed);
     void pb4ClearCursorCell();
     void D8Click();  // the entry popup's commit
-    void commitEntry(bool announceCell);
+    // Commits `text` into `at` (off the board: nothing); the session closes the popup once the
+    // busy rule lets the commit run.
+    void commitEntry(SelectedCell at, const std::string& text, bool announceCell);
     void p1d12Click();    // "Neue Aufgabe"
     void p1d5Click();     // "Hilfe geben"
     void p1d4Click();     // "Feld ausfüllen"
@@ -95,7 +97,11 @@ private:
     void announceSolverResult(SearchOutcome outcome, const std::string& written);
 
     void openEntryPopup();
-    void closeEntryPopup();
+    enum class PopupFocus {
+        toBoard,        // Esc, the commit, a write over the popup's cell
+        fromPopupOnly,  // a command's button: a button pressed keeps the focus
+    };
+    void closeEntryPopup(PopupFocus focus = PopupFocus::toBoard);
     // After a command wrote the cells `changed`: an open popup over one of them shows a text that
     // no longer belongs to its cell, and Enter would put it back. It closes, or, after a command
     // that leaves the popup open ("Problem lösen"), shows the cell's new text.

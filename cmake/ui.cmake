@@ -31,6 +31,11 @@ add_library(quadrelo_ui STATIC
   app/print_job.cpp
   app/qt_german.cpp
   app/worksheet_dialog.cpp
+  app/worksheet_ear.cpp
+  app/labelled_form.cpp
+  app/level_choices.cpp
+  app/worksheet_command.cpp
+  app/sheets_program.cpp
   app/riddle_grade_menu.cpp
   app/new_task_menu.cpp)
 set_target_properties(quadrelo_ui PROPERTIES AUTOMOC ON)

@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "grid/cell_content.h"
+#include "grid/text.h"
 #include "logic/forcing_chain_text.h"
 #include "logic/logical_hint.h"
 #include "logic/solution.h"
@@ -17,15 +18,10 @@ const std::string kPrefix = " Tipp: ";
 // hold about 62 characters of its font; the margin allows for wide letters.
 constexpr std::size_t kLongestText = 58;
 
-std::size_t characters(const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
-}
-
 // The first of the ways to say it, from the fullest, that fits the status line; the shortest else.
 std::string fitting(const std::vector<std::string>& variants) {
     for (const std::string& text : variants)
-        if (characters(kPrefix) + characters(text) <= kLongestText) return text;
+        if (characterCount(kPrefix) + characterCount(text) <= kLongestText) return text;
     return variants.back();
 }
 

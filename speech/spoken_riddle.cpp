@@ -4,9 +4,9 @@
 #include <cctype>
 
 #include "grid/cell_grid.h"
+#include "grid/german_numbers.h"
 #include "speech/ear_text.h"
 #include "speech/foreign_words.h"
-#include "speech/german_numbers.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "grid/grid_line.h"
+#include "grid/text.h"
 #include "logic/hint_stages.h"
 #include "logic/logical_hint.h"
 #include "logic/solution.h"
@@ -21,11 +22,6 @@ namespace {
 using namespace logic;
 
 constexpr std::size_t kLongestText = 58;
-
-std::size_t characters(const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
-}
 
 CellGrid workOf(const LogicGrid& grid) {
     CellGrid work;
@@ -76,7 +72,7 @@ void followPath(LogicGrid grid, const LogicGrid& solution, std::map<int, Tally>&
         if (hint.level == 0) return;
         const std::vector<HintStep> steps = hintSteps(CellGrid{}, workOf(grid));
         for (const HintStep& step : steps)
-            EXPECT_LE(characters(step.text), kLongestText) << step.text;
+            EXPECT_LE(characterCount(step.text), kLongestText) << step.text;
         if (hint.level == kGuessing) {
             // The digits named are the board's candidates of the cell, and the solution's among them.
             ASSERT_GE(hint.guessCell, 0);

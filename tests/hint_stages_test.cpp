@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/grid_line.h"
+#include "grid/text.h"
 #include "logic/solution.h"
 #include "logic/techniques.h"
 #include "solver/search.h"
@@ -271,10 +272,7 @@ TEST(HintSteps, EveryTextOfEveryLevelFitsTheStatusLine) {
     // The window test measures the longest forms; here every text of the fixtures stays within them.
     for (const LevelGrid& level : levelGrids())
         for (const HintStep& step : hintSteps(kNoTask, gridOf(level.grid)))
-            EXPECT_LE(step.text.size() - std::count_if(step.text.begin(), step.text.end(),
-                                                       [](char byte) { return (byte & 0xC0) == 0x80; }),
-                      58u)
-                << step.text;
+            EXPECT_LE(characterCount(step.text), 58u) << step.text;
 }
 
 TEST(HintSteps, ProbierenPointsAtTheFirstCellWithTheFewestCandidates) {

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "grid/cell_index.h"
+#include "grid/german_numbers.h"
 #include "grid/grid_line.h"
 #include "speech/ear_text.h"
-#include "speech/german_numbers.h"
 #include "speech/spoken_results.h"
 #include "speech/spoken_riddle.h"
 #include "speech/spoken_units.h"

@@ -129,24 +129,6 @@ private:
     bool abort_ = false;
 };
 
-std::string_view outcomeName(SearchOutcome outcome) {
-    switch (outcome) {
-        case SearchOutcome::noPuzzle:
-            return "no-puzzle";
-        case SearchOutcome::notANumber:
-            return "not-a-number";
-        case SearchOutcome::faulty:
-            return "faulty";
-        case SearchOutcome::noSolution:
-            return "no-solution";
-        case SearchOutcome::finished:
-            return "finished";
-        case SearchOutcome::aborted:
-            return "aborted";
-    }
-    return "unknown";
-}
-
 // One riddle a line in, its spoken form a line out: what F4 on the board says after the cell's name.
 int runReadAloud(std::istream& in, std::ostream& out) {
     for (std::string line; std::getline(in, line);) {

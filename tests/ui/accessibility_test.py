@@ -418,6 +418,9 @@ def heard_value(node):
     return None
 
 
+# What speech-dispatcher spells out at its default punctuation level.
+SPELT_MARKS = ':;/()"\'„“”'
+
 # The dialog's fields in Tab order, by the label a screen reader says with each.
 DIALOG_LABELS = ["Anzahl der Aufgaben", "Schwierigkeit", "Stufe von", "Stufe bis", "Rätsel je Aufgabe", "Rätsel bis Klasse",
                  "Thema Rechnen", "Thema Geometrie", "Thema Sprache", "Thema Natur", "Thema Kultur",
@@ -495,6 +498,10 @@ def check_worksheet_dialog(app):
         if node.getRole() not in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT):
             check(heard_value(node) not in (None, ""), "%r is heard with its value: %r" % (label, heard[-1]))
         check(node.description != "", "%r is described" % label)
+        # A combo box's name is its visible choice; the dialog says the choice in words instead.
+        own_name = "" if node.getRole() == pyatspi.ROLE_COMBO_BOX else node.name
+        check(not any(m in node.description + own_name + heard_label(node) for m in SPELT_MARKS),
+              "%r is heard without marks to spell: %r" % (label, (heard_label(node), node.description)))
         if label == "Lösungen":  # a combo box's choice is not read with it: the dialog says it
             wait_for(lambda: "Lösungen, angehängt" in announced, "the choice said on focus: %r" % announced)
         if label == "Titel":  # empty: a caret moved before the focus leaves it unheard by Orca
@@ -546,8 +553,9 @@ def check_worksheet_dialog(app):
         press(find(box, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON))
     done = wait_for(lambda: next((t for t in announced if t.startswith("Arbeitsblätter fertig")), None),
                     "the result to be said: %r" % announced)
-    check(done and "viele.pdf" in done and folder in done and not any(m in done for m in ':;„“"'),
-          "the result names the file and its folder, without marks to spell: %r" % done)
+    check(done and "viele.pdf" in done and os.path.basename(folder) in done
+          and not any(m in done for m in SPELT_MARKS),
+          "the result names the file and its folder in words, without marks to spell: %r" % done)
     print("dialog said:", announced)
     shutil.rmtree(folder, ignore_errors=True)
     for listener, kind in listeners:

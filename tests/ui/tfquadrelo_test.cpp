@@ -77,6 +77,7 @@ private slots:
     void enterCommitsOnlyWhilePopupIsShown();
     void escapeDropsThePopupAndShiftEscapeCloses_data();
     void escapeDropsThePopupAndShiftEscapeCloses();
+    void aCommandClosesThePopupBackToTheBoard();
 
     void popupOpensBesideThePressedCell_data();
     void popupOpensBesideThePressedCell();
@@ -313,6 +314,22 @@ void TfquadreloTest::escapeDropsThePopupAndShiftEscapeCloses() {
     key(Qt::Key_Escape, Qt::ShiftModifier);
     QVERIFY(!form->isVisible());
     QVERIFY2(cell(5, 5).empty(), "closing commits nothing");
+}
+
+// A command that closes the popup closes it as Esc does: reached while the popup is typed into
+// (its key), "Neue Aufgabe" takes the keyboard back to the board, not on to the next control; a
+// button pressed with the keyboard on it keeps it.
+void TfquadreloTest::aCommandClosesThePopupBackToTheBoard() {
+    pressCell(5, 5);
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>("Edit3"));
+    control<QPushButton>("p1d12")->click();  // as its key does, the focus left where it is
+    QVERIFY2(control<QWidget>("Panel21")->isHidden(), "a new task closes the popup");
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>("pb4"));
+    pressCell(3, 4);
+    control<QWidget>("p1d5")->setFocus();
+    key(Qt::Key_Space);
+    QVERIFY2(control<QWidget>("Panel21")->isHidden(), "the candidates close the popup");
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>("p1d5"));
 }
 
 void TfquadreloTest::popupOpensBesideThePressedCell_data() {
