@@ -30,7 +30,7 @@ std::vector<LevelChoice> levelChoices() {
         choices.push_back(
             choice(QString::fromUtf8(band.name.data(), static_cast<qsizetype>(band.name.size())), band.lowest,
                    band.highest));
-    choices.push_back(choice(QStringLiteral("sehr leicht bis extrem"), 1, logic::kGroupedAIC));
+    choices.push_back(choice(QStringLiteral("sehr leicht bis extrem"), 1, logic::kLastRemovingLevel));
     // Guessing is offered only where some task needs it.
     if (reachable({logic::kGuessing, logic::kGuessing})) {
         choices.push_back(choice(QStringLiteral("nur mit Probieren"), logic::kGuessing, logic::kGuessing));

@@ -92,7 +92,7 @@ void WorksheetDialog::makeFields() {
     levelNote_->hide();
     lowest_ = spinBox(this, "lowestLevel", 1, logic::kGuessing, 1);
     lowest_->setToolTip(QStringLiteral("Die leichteste Stufe, die vorkommen darf (1 ist die leichteste)."));
-    highest_ = spinBox(this, "highestLevel", 1, logic::kGuessing, logic::kGroupedAIC);
+    highest_ = spinBox(this, "highestLevel", 1, logic::kGuessing, logic::kLastRemovingLevel);
     highest_->setToolTip(QStringLiteral("Die schwerste Stufe, die vorkommen darf."));
     riddles_ = spinBox(this, "riddles", 0, kMostRiddles, 0);
     riddles_->setSpecialValueText(QStringLiteral("alle"));

@@ -649,9 +649,9 @@ void WorksheetDialogTest::bandsSetTheLevelsAndFewSudokusAreTold() {
     auto* lowest = findControl<QSpinBox>(dialog, "lowestLevel");
     auto* highest = findControl<QSpinBox>(dialog, "highestLevel");
     auto* note = findControl<QLabel>(dialog, "levelNote");
-    QCOMPARE(band->currentText(), QStringLiteral("sehr leicht bis extrem (Stufen 1 bis 27)"));
+    QCOMPARE(band->currentText(), QStringLiteral("sehr leicht bis extrem (Stufen 1 bis 28)"));
     QCOMPARE(std::make_pair(lowest->value(), highest->value()),
-             std::make_pair(1, static_cast<int>(logic::kGroupedAIC)));
+             std::make_pair(1, static_cast<int>(logic::kLastRemovingLevel)));
 
     const int mittel = band->findText(QStringLiteral("mittel (Stufen 6 bis 9)"));
     QVERIFY(mittel >= 0);
