@@ -1,9 +1,11 @@
 #include "app/window_accessible.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QLabel>
 
 #include "app/announcer.h"
+#include "app/button_accessible.h"
 
 namespace {
 
@@ -28,6 +30,9 @@ QAccessibleInterface* windowAccessibleFactory(const QString&, QObject* object) {
     if (name == QLatin1String("p1p4") && qobject_cast<QLabel*>(widget))
         return new RoleAccessible(widget, QAccessible::StatusBar);
     if (qobject_cast<Announcer*>(widget)) return new RoleAccessible(widget, QAccessible::Notification);
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    if (button && button->window()->objectName() == QLatin1String("fquadrelo"))
+        return newButtonAccessible(button);
     return nullptr;
 }
 
