@@ -504,6 +504,14 @@ std::string spokenRiddle(std::string_view riddle) {
     return RiddleReader(text).read();
 }
 
+std::string spokenRiddleLine(std::string_view line) {
+    constexpr std::string_view kSeparator = " : ";
+    const bool cellLine = line.size() > 2 + kSeparator.size() && line[0] >= 'A' && line[0] <= 'I' &&
+                          line[1] >= '1' && line[1] <= '9' && line.substr(2, kSeparator.size()) == kSeparator;
+    if (!cellLine) return forTheEar(line);
+    return std::string(line.substr(0, 2)) + ", " + spokenRiddle(line.substr(2 + kSeparator.size()));
+}
+
 std::optional<std::string> riddleOfCell(const std::vector<std::string>& riddleLines, int column, int row) {
     const std::string prefix = cellLabel(column, row) + " : ";
     for (const std::string& line : riddleLines)

@@ -146,6 +146,16 @@ TEST(SpokenRiddle, RiddleOfACellComesFromItsLine) {
     EXPECT_EQ(riddleOfCell({}, 0, 1), std::nullopt);
 }
 
+// The riddle list as a screen reader reads it: each line's riddle for the ear after its cell.
+TEST(SpokenRiddle, ReadsTheRiddleListLineByLine) {
+    EXPECT_EQ(spokenRiddleLine("B2 : 3³ - 5²"), "B2, 3 hoch 3 minus 5 hoch 2");
+    EXPECT_EQ(spokenRiddleLine("I9 : als römische Zahl ist es IX"), "I9, als römische Zahl ist es I X");
+    EXPECT_EQ(spokenRiddleLine("Aufgaben"), "Aufgaben");
+    EXPECT_EQ(spokenRiddleLine("Notiz: „5“ passt"), "Notiz, 5 passt") << "a line the player typed";
+    EXPECT_EQ(spokenRiddleLine("J1 : x"), "J1, x");
+    EXPECT_EQ(spokenRiddleLine(""), "");
+}
+
 TEST(SpokenUnits, NamesRowsColumnsAndBlocks) {
     EXPECT_EQ(rowName(0), "Zeile A");
     EXPECT_EQ(rowName(8), "Zeile I");

@@ -33,7 +33,8 @@ BUTTON_NAMES = {
     "Feld ausfüllen", "Problem lösen", "Abbruch", "Eintragen",
 }
 CONFLICT = "Fehlerhafte Zahl im Arbeitsfeld!"
-RIDDLE_LINE = re.compile(r"^[A-I][1-9] : \S")
+# The riddle list as a screen reader reads it: each riddle for the ear after its cell.
+RIDDLE_LINE = re.compile(r"^[A-I][1-9], \S")
 CELL_NAME = re.compile(r"^[A-I][1-9] (leer|\S|Kandidaten( [1-9])+)(, Aufgabe)?$")
 # X key symbols of the keys the board takes.
 KEYSYMS = {"Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54, "Return": 0xFF0D, "Delete": 0xFFFF,
@@ -196,6 +197,8 @@ def check_new_task(app, memo):
         check(lines[0] == "Aufgaben", "the riddle list starts with 'Aufgaben'")
         check(len(lines) > 20 and all(RIDDLE_LINE.match(line) for line in lines[1:]),
               "one riddle a line after the header: %r" % lines[:3])
+        check(not any(sign in line for line in lines for sign in (":", ";", "\u201e", "\u201c", '"')),
+              "no line holds a sign a screen reader spells out: %r" % lines)
 
 
 def enter_into_cell(app, board, column, row, text):

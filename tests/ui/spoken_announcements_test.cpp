@@ -6,7 +6,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QtTest>
 #include <memory>
 
@@ -14,6 +16,7 @@
 #include "app/tfquadrelo.h"
 #include "solver/search.h"
 #include "speech/ear_text.h"
+#include "speech/spoken_riddle.h"
 #include "tests/ui/form_controls.h"
 
 namespace {
@@ -38,6 +41,7 @@ private slots:
     void checkBoxKeysToggleInPlace();
     void keysOfCommandsThatCannotRunSayWhy();
     void hintPastItsLastStageSaysItIsComplete();
+    void riddleListIsReadForTheEar();
 
 private:
     template <typename T>
@@ -401,6 +405,34 @@ void SpokenAnnouncementsTest::hintPastItsLastStageSaysItIsComplete() {
     key(Qt::Key_T, Qt::ControlModifier);
     QVERIFY2(!take().join(' ').contains(QStringLiteral("vollständig")),
              "a changed board starts the hint over");
+}
+
+// The riddle list as a screen reader reads it: the window's lines for the ear, line by line, with
+// the caret on the line it stands on in the window.
+void SpokenAnnouncementsTest::riddleListIsReadForTheEar() {
+    control<QPushButton>("p1d12")->click();
+    auto* list = control<QPlainTextEdit>("Memo1");
+    const QStringList shown = list->toPlainText().split(QLatin1Char('\n'));
+    QAccessibleTextInterface* read = QAccessible::queryAccessibleInterface(list)->textInterface();
+    QVERIFY(read);
+    const QStringList heard = read->text(0, read->characterCount()).split(QLatin1Char('\n'));
+    QCOMPARE(heard.size(), shown.size());
+    QCOMPARE(heard.first(), QStringLiteral("Aufgaben"));
+    for (qsizetype i = 1; i < shown.size(); ++i) {
+        QCOMPARE(heard[i], QString::fromStdString(spokenRiddleLine(shown[i].toStdString())));
+        QVERIFY2(heard[i].startsWith(shown[i].left(2) + QStringLiteral(", ")), qPrintable(heard[i]));
+        QVERIFY2(isFitForTheEar(heard[i].toStdString()), qPrintable(heard[i]));
+    }
+    // The caret on the third line, fourth column: on the same spoken line, as far in as it goes.
+    QTextCursor cursor(list->document()->findBlockByNumber(2));
+    cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 3);
+    list->setTextCursor(cursor);
+    int start = 0, end = 0;
+    const QString line = read->textAtOffset(read->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+    QCOMPARE(line, heard[2] + QLatin1Char('\n'));
+    QCOMPARE(read->cursorPosition(), start + 3);
+    read->setCursorPosition(start + heard[2].size());  // the end of the spoken line
+    QCOMPARE(list->textCursor().blockNumber(), 2);
 }
 
 QTEST_MAIN(SpokenAnnouncementsTest)
