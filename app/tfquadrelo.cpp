@@ -1,5 +1,6 @@
 #include "app/tfquadrelo.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -15,6 +16,8 @@
 #include "app/announcer.h"
 #include "app/board_widget.h"
 #include "app/cell_entry_popup.h"
+#include "app/command_keys.h"
+#include "app/context_menu_keys.h"
 #include "app/main_window_keys.h"
 #include "app/print_job.h"
 #include "app/quiet_focus.h"
@@ -60,6 +63,13 @@ Tfquadrelo::Tfquadrelo(SeedSource seedSource)
     new UndoKeys(
         this, {Memo1, Edit3}, [this] { undoChange(); }, [this] { redoChange(); });
     worksheets_ = addWorksheetCommand(*this, *Button1, [this] { return session_.drawSeed(); });
+    for (QWidget* button : {static_cast<QWidget*>(p1d12), static_cast<QWidget*>(Button1)})
+        new ContextMenuKeys(button);
+    auto* commandKeys = new CommandKeys(
+        this, [this](const QString& text) { announce(text.toStdString()); },
+        [this](const QAbstractButton& button) { return whyNotNow(button); });
+    commandKeys->toggleInPlace(p1cb1);
+    commandKeys->toggleInPlace(CB1);
     new WindowPresses(this, [this] { endHintMarking(); });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -107,12 +117,24 @@ void Tfquadrelo::S1Click() {
 }
 
 // Ctrl+T: the next logical step, a little more with each press while the board stays as it was.
+// A press past the last stage gives the same text for the same board: the ear is told it is all.
 void Tfquadrelo::showHint() {
     const HintResult hint = session_.nextHint();
     if (hint.refused) return refuse();
+    const bool complete = hint.text == lastHint_.text && session_.workField() == lastHint_.work &&
+                          session_.taskGrid() == lastHint_.task;
+    lastHint_ = {hint.text, session_.taskGrid(), session_.workField()};
     showStatus(hint.text);
     pb4->update();
-    announce(forTheEar(hint.text));
+    announce((complete ? "Tipp vollständig. " : "") + forTheEar(hint.text));
+}
+
+// Why the key of a disabled button does nothing now.
+QString Tfquadrelo::whyNotNow(const QAbstractButton& button) const {
+    if (&button == p1d2) return QStringLiteral("Keine Berechnung läuft");
+    if ((&button == p1d4 || &button == p1d3) && !session_.givensAnswered())
+        return QStringLiteral("Erst alle Rätsel richtig lösen");
+    return QString::fromUtf8(kBusyRefusal);
 }
 
 // A press anywhere in the window: the hint is no longer the last thing that happened.
@@ -193,7 +215,10 @@ void Tfquadrelo::D8Click() {
 // the board itself keeps the focus, so its new text is announced. The input control's verdict is
 // announced with the commit that brought it: where the committed cell clashes, the verdict names
 // that clash; a verdict that the status line showed before, and still shows, is not said again.
+// A screen reader says the focus and then the announcement, so a verdict after the cell's focus
+// does not name the cell a second time.
 void Tfquadrelo::commitEntry(SelectedCell at, const std::string& text, bool announceCell) {
+    const bool focusSaysCell = !pb4->hasFocus() || pb4->cursorCell() != at;
     const RuleCheck before = checkRules(session_.workField());
     const bool shownBefore = p1p4->text().toStdString() == before.statusText;
     const auto accepted = [this, at] {
@@ -216,8 +241,7 @@ void Tfquadrelo::commitEntry(SelectedCell at, const std::string& text, bool anno
         if (!clashes && shownBefore && spokenRuleCheck(before) == spokenRuleCheck(result.check))
             verdict.clear();
     }
-    // A verdict cuts short the cell that the board's focus speaks, so it names the cell itself.
-    std::string said = (announceCell || !verdict.empty()) && selected_.onBoard()
+    std::string said = (announceCell || !focusSaysCell) && selected_.onBoard()
                            ? spokenCellResult(session_.workField(), selected_.column - 1, selected_.row - 1)
                            : std::string();
     if (!verdict.empty()) said += (said.empty() ? "" : ". ") + verdict;
@@ -233,7 +257,7 @@ void Tfquadrelo::p1d12Click() {
     Memo1->setPlainText(riddleListLines(task.riddleLines).join(QLatin1Char('\n')));
     pb4->setRiddleLines(std::move(task.riddleLines));
     pb4Paint();
-    announce(spokenNewTask(session_.taskGrid(), task.level));
+    announce(spokenNewTask(session_.taskGrid(), task.level, session_.riddleChoice().highestGrade));
 }
 
 void Tfquadrelo::p1d5Click() {

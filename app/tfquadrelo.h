@@ -20,6 +20,7 @@
 #include "layout/board_geometry.h"
 
 class Announcer;
+class QAbstractButton;
 class QAction;
 class BoardWidget;
 class CellEntryPopup;
@@ -106,6 +107,7 @@ private:
     // no longer belongs to its cell, and Enter would put it back. It closes, or, after a command
     // that leaves the popup open ("Problem lösen"), shows the cell's new text.
     void followWrite(GameCommand command, const ChangedCells& changed);
+    QString whyNotNow(const QAbstractButton& button) const;
     // A command the session refused while busy: heard and felt, since its control may be a key.
     void refuse();
     // Enables the controls by the session's busy rule and shows "Abbruch" where it can stop a search.
@@ -124,6 +126,11 @@ private:
     std::string pendingStatus_;
     bool statusPending_ = false;
     QElapsedTimer statusShown_;
+    struct LastHint {
+        std::string text;
+        CellGrid task;
+        CellGrid work;
+    } lastHint_;
 
     QWidget* p1p1 = nullptr;
     QWidget* Panel13 = nullptr;

@@ -23,6 +23,10 @@ add_library(quadrelo_ui STATIC
   app/status_panel.cpp
   app/announcer.cpp
   app/window_accessible.cpp
+  app/button_accessible.cpp
+  app/context_menu_keys.cpp
+  app/command_keys.cpp
+  app/riddle_list_accessible.cpp
   app/bevel.cpp
   app/board_widget.cpp
   app/board_accessible.cpp

@@ -445,6 +445,12 @@ check_equal "vorlesen: spoken forms" "Betrag von 24 minus 32, Ende Betrag, plus 
 
 auf Englisch wann, buchstabiert O N E
 Nenner von ein Drittel geteilt durch drei Siebtel" "$(cat "$work/out")"
+# Roman numerals sign by sign, never read as their value; "(ab)" as a product.
+input "Ergebnis von LX : XII" "als römische Zahl ist es IX" "Ergebnis von (a - b) / (ab)"
+run vorlesen
+check_equal "vorlesen: Roman numerals and products" "Römische Zeichen, Ergebnis von L X geteilt durch X I I
+als römische Zahl ist es I X
+Ergebnis von Klammer auf a minus b Klammer zu geteilt durch Klammer auf a mal b Klammer zu" "$(cat "$work/out")"
 printf 'Erste Ziffer von 5!\r\n' >"$work/in"
 run vorlesen
 check_equal "vorlesen: a line ended by CR LF" "Erste Ziffer von 5 Fakultät" "$(cat "$work/out")"

@@ -463,7 +463,8 @@ void TfquadreloTest::memoTakesAnyText() {
 }
 
 // "Rätsel bis Klasse …" in the context menu of "Neue Aufgabe": fourteen entries, one checked; after
-// "Klasse 2" the next tasks hold no catalogue riddle above the second grade, for as long as the window.
+// "Klasse 2" the next tasks hold no catalogue riddle above the second grade, for as long as the window,
+// and each is announced with the class.
 void TfquadreloTest::riddlesForAClassFromTheContextMenuOfNewTask() {
     auto* newTask = control<QPushButton>("p1d12");
     QCOMPARE(newTask->contextMenuPolicy(), Qt::ActionsContextMenu);
@@ -493,6 +494,19 @@ void TfquadreloTest::riddlesForAClassFromTheContextMenuOfNewTask() {
             if (found != catalogue.end()) QVERIFY2(found->second.grade <= 2, qPrintable(line));
         }
     }
+    // Said as a chosen level is.
+    QStringList heard;
+    connect(Announcer::of(*form), &Announcer::announced, this,
+            [&heard](const QString& text) { heard << text; });
+    click("p1d12");
+    QVERIFY2(heard.contains(
+                 QRegularExpression(QStringLiteral("^Neue Aufgabe, Rätsel bis Klasse 2, \\d+ Rätsel$"))),
+             qPrintable(heard.join(" / ")));
+    grades.front()->trigger();
+    heard.clear();
+    click("p1d12");
+    QVERIFY2(heard.contains(QRegularExpression(QStringLiteral("^Neue Aufgabe, \\d+ Rätsel$"))),
+             qPrintable(heard.join(" / ")));
 }
 
 // The levels in the context menu of "Neue Aufgabe": "Beliebig" checked at first, then the named
