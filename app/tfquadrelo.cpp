@@ -110,7 +110,7 @@ void Tfquadrelo::S1Click() {
 void Tfquadrelo::showHint() {
     const HintResult hint = session_.nextHint();
     if (hint.refused) return refuse();
-    showStatus(hint.text);
+    showStatus(hint.brief);
     pb4->update();
     announce(forTheEar(hint.text));
 }

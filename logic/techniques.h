@@ -1,5 +1,7 @@
-// The techniques of the logical solver, easiest first: four that place a digit and fifteen that
-// remove candidates. Each works on the candidates the grid holds, plain or already reduced.
+// The techniques of the logical solver, easiest first: four that place a digit, then those that
+// remove candidates. Each works on the candidates the grid holds, plain or already reduced. The
+// ladder's table in techniques.cpp names each level and says where it is searched; this enum follows
+// it row by row (a compile-time check says where they differ).
 #pragma once
 
 #include <array>
@@ -65,7 +67,7 @@ using Placements = std::array<Placement, kCells>;
 // 0 when none places anything.
 int findPlacements(const LogicGrid& grid, Placements& placements);
 
-// Hands every pattern of the removing technique of `level` (kBoxLineReduction to kXYChain) that
+// Hands every pattern of the removing technique of `level` (kBoxLineReduction to kLastRemovingLevel) that
 // removes a candidate to `sink`, in a fixed order, until the sink asks to stop. The grid may change
 // under the search (the sink may apply what it gets), and a technique may go on with what it read
 // before (the fish reads each orientation's places once, the XY-Kette all candidates): a pattern
