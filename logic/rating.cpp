@@ -20,17 +20,20 @@ int rateGrid(LogicGrid grid, Uniqueness uniqueness) {
     // Every step places at least one cell, so the loop ends within 81 steps. The techniques are sound:
     // on a grid with a solution they place its digits only, so a repeated digit shows there is none.
     for (;;) {
-        const int level = findMinimalStep(grid, placements, nullptr, &uniqueness);
+        bool rectangleUsed = false;
+        const int level = findMinimalStep(grid, placements, nullptr, &uniqueness, &rectangleUsed);
         if (level == 0) return hasRepeatedDigit(grid) ? kFaulty : rating;
-        if (level <= kLastPlacingLevel) {
-            // The singles of a level stay singles while others are placed, so placing them all at
-            // once meets the same levels as placing them one by one.
+        if (level < kGuessing && !rectangleUsed) {
+            // Without a unique rectangle every technique still finds, on fewer candidates, what it
+            // found on more, or leaves a single where it did: the cells placeable at a level stay
+            // placeable at it or below while the player places them one by one, so placing them all
+            // at once meets the same levels.
             rating = std::max(rating, level);
             applyPlacements(grid, placements);
             continue;
         }
         if (!solvable && !(solvable = solveGrid(grid).has_value())) return kFaulty;
-        // Past the singles the player places the hint's one cell and meets the next board afresh:
+        // With one the player places the hint's one cell and meets the next board afresh:
         // the removals that freed the other cells are gone with it, and a pattern that needed the
         // placed cell open (a unique rectangle) with them. The hint's level is the one the player
         // meets: a unique rectangle may free a cell for the hint where the reduction, having

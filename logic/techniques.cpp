@@ -561,6 +561,7 @@ bool reduceCandidates(LogicGrid& grid, int level, int from, ReductionMemo& memo)
         }
         const bool allowed = technique != kUniqueRectangle || memo.oneSolution;
         const bool removedNow = allowed && scope.digits != 0 && applyIn(grid, technique, scope);
+        memo.rectangleRemoved |= removedNow && technique == kUniqueRectangle;
         if (!removedNow) {
             memo.searched[technique] = true;
             memo.candidates[technique] = grid.candidates;

@@ -95,6 +95,9 @@ struct ReductionMemo {
     std::array<std::array<DigitMask, 9>, kUnits> placesReadFrom{};
     // Whether the grid has exactly one solution: only then may the reduction use kUniqueRectangle.
     bool oneSolution = false;
+    // Whether a unique rectangle removed a candidate: the one pattern a placed digit can take away
+    // without leaving a single in its place.
+    bool rectangleRemoved = false;
 };
 
 // Applies the removing techniques of the levels kBoxLineReduction to `level` over and over until
