@@ -80,7 +80,7 @@ std::string rectangleSentence(const Finding& pattern, const std::array<DigitMask
         for (const int cell : others)
             subset |= foundOn[cell];
         static constexpr const char* kSubsets[] = {"", "", "Paar", "Tripel", "Quadrupel"};
-        text += ", die " + cellsSaid(roof) + " mit " + cellsSaid(others) + " wirken wie ein nacktes " +
+        text += ", " + cellsSaid(roof) + " wirken mit " + cellsSaid(others) + " wie ein nacktes " +
                 kSubsets[std::min<std::size_t>(others.size() + 1, 4)] + " aus " + digitsSaid(subset) +
                 " in " + unitSaid(pattern.units[0], cells[2]);
     } else if (type == 4) {
