@@ -124,7 +124,7 @@ void Tfquadrelo::showHint() {
     const bool complete = hint.text == lastHint_.text && session_.workField() == lastHint_.work &&
                           session_.taskGrid() == lastHint_.task;
     lastHint_ = {hint.text, session_.taskGrid(), session_.workField()};
-    showStatus(hint.text);
+    showStatus(hint.brief);
     pb4->update();
     announce((complete ? "Tipp vollständig. " : "") + forTheEar(hint.text));
 }

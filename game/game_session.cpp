@@ -202,6 +202,7 @@ HintResult GameSession::nextHint() {
     marking_ = std::move(step.marking);
     HintResult result;
     result.text = std::move(step.text);
+    result.brief = std::move(step.brief);
     return result;
 }
 

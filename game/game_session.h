@@ -75,7 +75,8 @@ struct SolverResult {
 
 struct HintResult {
     bool refused = false;
-    std::string text;
+    std::string text;   // the whole text, for the ear
+    std::string brief;  // what the status line shows
 };
 
 class GameSession {

@@ -71,8 +71,18 @@ void followPath(LogicGrid grid, const LogicGrid& solution, std::map<int, Tally>&
         const LogicalHint hint = findHint(grid);
         if (hint.level == 0) return;
         const std::vector<HintStep> steps = hintSteps(CellGrid{}, workOf(grid));
+        // The status line holds every brief form; the whole hint takes at most eight presses and
+        // names its technique by the third.
         for (const HintStep& step : steps)
-            EXPECT_LE(characterCount(step.text), kLongestText) << step.text;
+            EXPECT_LE(characterCount(step.brief), kLongestText) << step.brief;
+        EXPECT_LE(steps.size(), 8u) << "level " << hint.level;
+        if (hint.level > kLastPlacingLevel && hint.level < kGuessing) {
+            bool named = false;
+            for (std::size_t i = 0; i < std::min<std::size_t>(3, steps.size()); ++i)
+                named |= steps[i].text.find(techniqueName(hint.level)) != std::string::npos;
+            EXPECT_TRUE(named) << techniqueName(hint.level) << ": "
+                               << steps[std::min<std::size_t>(2, steps.size() - 1)].text;
+        }
         if (hint.level == kGuessing) {
             // The digits named are the board's candidates of the cell, and the solution's among them.
             ASSERT_GE(hint.guessCell, 0);

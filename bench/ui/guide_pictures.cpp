@@ -6,13 +6,14 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "draw/board_painter.h"
 #include "grid/grid_line.h"
 #include "logic/hint_stages.h"
-#include "logic/logical_hint.h"
+#include "logic/techniques.h"
 
 namespace {
 
@@ -50,10 +51,11 @@ int main(int argc, char* argv[]) {
         fields >> level >> cell >> digit >> rating >> unit >> grid;
         if (level < logic::kBoxLineReduction || level == logic::kGuessing) continue;
         const CellGrid work = withCandidates(*parseGridLine(grid));
-        const logic::LogicalHint hint = logic::findHint(logic::readLogicGrid(work));
         const std::vector<HintStep> steps = hintSteps(noTask, work);
-        // Stage 1 looks, then each step's pattern and what it removes: the main step's pattern.
-        const HintStep& shown = steps[1 + 2 * hint.mainStep];
+        // A removing hint shows one pattern, the technique's own.
+        const HintStep& shown = *std::find_if(steps.begin(), steps.end(), [](const HintStep& step) {
+            return step.marking.kind == logic::MarkingKind::pattern;
+        });
         QImage image(540, 540, QImage::Format_RGB32);
         QPainter onImage(&image);
         painter.paint(onImage, {noTask, work, true, image.width(), image.height()}, &shown.marking);

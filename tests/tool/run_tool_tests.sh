@@ -307,16 +307,17 @@ run rate
 check_clean_run "rate table"
 diff -u "$work/ratings" "$work/out" >&2 || fail "rate table"
 
-# --stufen: after each step's line every stage's text as Ctrl+T shows it, numbered, then an empty line.
+# --stufen: after each step's line every stage's whole text, as the ear hears it after Ctrl+T,
+# numbered, then an empty line.
 input "${by_level[6]}" "$(grid . A1=7 A2=7)" "$complete"
 run hint --stufen
 check_clean_run "hint --stufen"
 diff -u - "$work/out" >&2 <<'EOF' || fail "hint --stufen"
 6 G3 9
 1 Schau auf Zeile I.
-2 nacktes Paar 2/9 in Zeile I: I5 und I7.
+2 nacktes Paar 2 und 9 in Zeile I, Felder I5 und I7.
 3 Damit fällt die 9 in I3 und I6 weg.
-4 G3 = 9: in Block 7 bleibt für die 9 nur G3.
+4 G3 = 9, in Block 7 unten links bleibt für die 9 nur G3.
 
 faulty - -
 
@@ -324,6 +325,22 @@ faulty - -
 1 Alles gelöst.
 
 EOF
+
+# --leiter: the ladder, one level a line, as the guide docs/techniken.md and docs/levels.md list it
+# (the guide's headings start with a capital; a list name's note in brackets is the list's own).
+run rate --leiter
+check_clean_run "rate --leiter"
+ladder=$(cat "$work/out")
+last=$(tail -n 1 <<<"$ladder")
+check_equal "rate --leiter: Probieren last" "Probieren" "${last#* }"
+guide=$(sed -nE 's/^([0-9]+)\. \*\*([^*]+)\*\*.*/\1 \2/p; s/^##+ ([0-9]+) (.+)$/\1 \2/p' "$here/../../docs/techniken.md")
+check_equal "docs/techniken.md lists the ladder" \
+    "$(sed -E 's/ \(.*\)$//' <<<"$ladder" | awk '{ $2 = toupper(substr($2, 1, 1)) substr($2, 2); print }')" "$guide"
+hardest=$(tail -n 2 <<<"$ladder" | head -n 1)
+grep -qF "von 1 ($(sed -n '1s/^1 //p' <<<"$ladder")) bis ${hardest%% *} ($(sed -E 's/^[0-9]+ //; s/ \(.*\)$//' <<<"$hardest"))" \
+    "$here/../../docs/levels.md" || fail "docs/levels.md does not name the ladder's ends: 1 and $hardest"
+grep -qF "1 bis ${hardest%% *}, und ${last%% *}," "$here/../../docs/levels.md" ||
+    fail "docs/levels.md does not count the ladder's ${last%% *} levels"
 
 # --- make -------------------------------------------------------------------------------------------
 
