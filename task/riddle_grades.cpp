@@ -6,6 +6,7 @@
 
 #include "grid/text.h"
 #include "task/catalogue_data.h"
+#include "task/own_riddles.h"
 
 namespace {
 
@@ -24,7 +25,45 @@ std::vector<std::string_view> fields(std::string_view line, char separator) {
 
 constexpr int kCatalogueRiddles = 30;
 
+struct LanguageNames {
+    SecondLanguage language;
+    std::string_view option;
+    std::string_view shown;
+};
+constexpr std::array<LanguageNames, 3> kLanguages = {
+    {{SecondLanguage::franzoesisch, "franzoesisch", "Französisch"},
+     {SecondLanguage::latein, "latein", "Latein"},
+     {SecondLanguage::spanisch, "spanisch", "Spanisch"}}};
+
 }  // namespace
+
+std::string_view languageOptionName(SecondLanguage language) {
+    for (const LanguageNames& names : kLanguages)
+        if (names.language == language) return names.option;
+    return {};
+}
+
+std::string_view languageName(SecondLanguage language) {
+    for (const LanguageNames& names : kLanguages)
+        if (names.language == language) return names.shown;
+    return {};
+}
+
+std::optional<SecondLanguage> languageNamed(std::string_view name) {
+    for (const LanguageNames& names : kLanguages)
+        if (equalIgnoringAsciiCase(name, names.option) || name == names.shown) return names.language;
+    // The option as written with the umlaut.
+    if (name == "französisch") return SecondLanguage::franzoesisch;
+    return std::nullopt;
+}
+
+bool RiddleChoice::operator==(const RiddleChoice& other) const {
+    const auto print = [](const RiddleChoice& choice) {
+        return choice.own ? choice.own->fingerprint : std::string();
+    };
+    return highestGrade == other.highestGrade && topics == other.topics && lowestGrade == other.lowestGrade &&
+           language == other.language && print(*this) == print(other);
+}
 
 std::string_view topicName(RiddleTopic topic) {
     return kTopicNames[static_cast<std::size_t>(topic)];
