@@ -8,9 +8,12 @@
 #include "cli/level_option.h"
 #include "cli/riddle_options.h"
 #include "cli/whole_number.h"
+#include "levels/level_draw.h"
 #include "logic/techniques.h"
 #include "pdf/same_file.h"
+#include "task/catalogue.h"
 #include "task/own_riddles.h"
+#include "worksheet/sheet_texts.h"
 
 namespace {
 
@@ -145,5 +148,12 @@ SheetCommand parseSheetCommand(int argc, const char* const* argv) {
     if (!options.title.empty()) options.headerBand = true;
     std::ostringstream note;
     warnOfFewSudokus({options.lowestLevel, options.highestLevel}, options.count, note);
+    if (options.lowestLevel == 0 && options.highestLevel == 0) {
+        const int different = options.count <= static_cast<std::uint32_t>(kDrawnPuzzles)
+                                  ? differentPlainPuzzles(options.seed, options.count, options.riddles)
+                                  : -1;
+        if (const std::string repeats = plainRepeatsNote(different, options.count); !repeats.empty())
+            note << "Hinweis: " << repeats << '\n';
+    }
     return {options, 0, {}, note.str()};
 }
