@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -118,9 +119,11 @@ public:
     bool claim(const std::string& text) { return used_.insert(riddleKey(text)).second; }
     bool isUsed(const std::string& text) const { return used_.contains(riddleKey(text)); }
 
-    Chosen riddleFor(int digit, GradeRange preferred, GradeRange other) {
+    // A riddle from the first of `ranges` that has one for `digit`, keeping each family to a third
+    // of the task where any of them allows.
+    Chosen riddleFor(int digit, std::initializer_list<GradeRange> ranges) {
         for (const bool keepLimit : {true, false})
-            for (const GradeRange grades : {preferred, other}) {
+            for (const GradeRange grades : ranges) {
                 if (grades.lowest > grades.highest) continue;
                 std::vector<Source> sources = sourcesFor(digit, grades, keepLimit);
                 while (!sources.empty()) {
@@ -271,6 +274,7 @@ void chooseRiddles(const GridDigits& digits, Lcg& rng, const RiddleChoice& choic
                               : kLowestGrade;
     const GradeRange ownGrades{ownLowest, highest};
     const GradeRange easier{kLowestGrade, ownLowest - 1};
+    const GradeRange justBelow{std::max(kLowestGrade, ownLowest - kOwnGradesBelow), ownLowest - 1};
     std::vector<char> fromOwnGrades(static_cast<std::size_t>(programRiddles), 1);
     if (easier.lowest <= easier.highest) {
         const int share = (programRiddles * kOwnGradesShare + kOwnGradesOf - 1) / kOwnGradesOf;
@@ -289,8 +293,9 @@ void chooseRiddles(const GridDigits& digits, Lcg& rng, const RiddleChoice& choic
             continue;
         }
         const bool preferOwn = fromOwnGrades[programIndex++] != 0;
-        Chosen riddle =
-            draw.riddleFor(givens[i].digit, preferOwn ? ownGrades : easier, preferOwn ? easier : ownGrades);
+        // Where the class's grades have nothing left for the digit, the grades just below come first.
+        Chosen riddle = preferOwn ? draw.riddleFor(givens[i].digit, {ownGrades, justBelow, easier})
+                                  : draw.riddleFor(givens[i].digit, {easier, ownGrades});
         task.riddleLines.push_back(lineOf(givens[i], riddle.text));
         task.riddleLevels.push_back(riddle.level);
         task.riddleFamilies.emplace_back(riddle.family);
