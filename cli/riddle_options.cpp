@@ -6,7 +6,6 @@
 #include <string>
 
 #include "cli/german_cli.h"
-#include "cli/whole_number.h"
 #include "task/own_riddles.h"
 
 namespace {
@@ -38,22 +37,12 @@ std::shared_ptr<const OwnRiddles> ownRiddlesFrom(const std::string& path) {
 
 }  // namespace
 
-std::optional<GradeSpan> parseGradeSpan(std::string_view text) {
-    const std::size_t dash = text.find('-');
-    const auto lowest = parseWholeNumber(text.substr(0, dash), kLowestGrade, kHighestGrade);
-    const auto highest = dash == std::string_view::npos
-                             ? lowest
-                             : parseWholeNumber(text.substr(dash + 1), kLowestGrade, kHighestGrade);
-    if (!lowest || !highest || *lowest > *highest) return std::nullopt;
-    return GradeSpan{static_cast<int>(*lowest), static_cast<int>(*highest)};
-}
-
 RiddleOptions addRiddleOptions(CLI::App& app, RiddleChoice& choice) {
     CLI::Option* klasse =
         app.add_option_function<std::string>(
                "--klasse",
                [&choice](const std::string& text) {
-                   const GradeSpan span = *parseGradeSpan(text);
+                   const GradeSpan span = *readGradeSpan(text);
                    choice.highestGrade = span.highest;
                    choice.lowestGrade = span.lowest == span.highest ? 0 : span.lowest;
                },
@@ -63,7 +52,7 @@ RiddleOptions addRiddleOptions(CLI::App& app, RiddleChoice& choice) {
             ->type_name("K")
             ->check(CLI::Validator(
                 [](const std::string& text) -> std::string {
-                    if (parseGradeSpan(text)) return {};
+                    if (readGradeSpan(text)) return {};
                     return "'" + text + "' ist keine Klasse: erwartet wird eine Stufe K oder A-B mit " +
                            gradeRangeText() + ", A nicht über B.";
                 },

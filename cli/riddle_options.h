@@ -4,8 +4,6 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
-#include <optional>
-#include <string_view>
 
 #include "task/riddle_grades.h"
 
@@ -20,11 +18,3 @@ struct RiddleOptions {
 // A file for --eigene is read while the command line is parsed: a file that cannot be read or
 // holds a line that is no riddle makes the call wrong, with the line and the fault in German.
 RiddleOptions addRiddleOptions(CLI::App& app, RiddleChoice& choice);
-
-struct GradeSpan {
-    int lowest;
-    int highest;
-};
-
-// "7" or "5-6": grades from kLowestGrade to kHighestGrade, the first not above the second.
-std::optional<GradeSpan> parseGradeSpan(std::string_view text);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cassert>
 #include <cctype>
+#include <string>
 
 #include "grid/text.h"
 #include "task/catalogue_data.h"
@@ -96,6 +97,21 @@ std::optional<TopicSet> readTopicList(std::string_view list) {
         set.add(*topic);
     }
     return set;
+}
+
+std::optional<GradeSpan> readGradeSpan(std::string_view text) {
+    const std::size_t dash = text.find('-');
+    const auto grade = [](std::string_view part) -> std::optional<int> {
+        if (part.empty() || part.size() > 2 || part.find_first_not_of("0123456789") != std::string_view::npos)
+            return std::nullopt;
+        const int value = std::stoi(std::string(part));
+        if (value < kLowestGrade || value > kHighestGrade) return std::nullopt;
+        return value;
+    };
+    const std::optional<int> lowest = grade(text.substr(0, dash));
+    const std::optional<int> highest = dash == std::string_view::npos ? lowest : grade(text.substr(dash + 1));
+    if (!lowest || !highest || *lowest > *highest) return std::nullopt;
+    return GradeSpan{*lowest, *highest};
 }
 
 std::vector<RiddleGradeEntry> readRiddleGrades(const CatalogueLines& lines) {

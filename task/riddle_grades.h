@@ -96,6 +96,14 @@ struct RiddleChoice {
     bool operator==(const RiddleChoice& other) const;
 };
 
+// The grades of a class or a mixed group as written on the command line and in the dialog: "7", or
+// "5-6" for grades 5 to 6, each from kLowestGrade to kHighestGrade, the first not above the second.
+struct GradeSpan {
+    int lowest;
+    int highest;
+};
+std::optional<GradeSpan> readGradeSpan(std::string_view text);
+
 // One line of the grade file.
 struct RiddleGradeEntry {
     int digit = 0;
