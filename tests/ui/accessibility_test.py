@@ -30,8 +30,8 @@ SKIPPED = 77
 WAIT_FACTOR = float(os.environ.get("QUADRELO_WAIT_FACTOR") or 1)
 # A wait's deadline: enough for the optimized program on a busy machine.
 TIMEOUT_S = 20 * WAIT_FACTOR
-# Writing a set of 300 pages takes the optimized program a few seconds, and over 20 s under the
-# sanitizers beside another heavy test.
+# Writing a set of 300 pages takes the optimized program about 3 s on a busy machine, and over 20 s
+# under the sanitizers beside another heavy test.
 LONG_SET_TIMEOUT_S = 90 * WAIT_FACTOR
 
 # The buttons and check boxes a player can reach, by their accessible names.
