@@ -30,14 +30,12 @@ QPushButton* makeOwnRiddleButton(QWidget* parent) {
     return button;
 }
 
-bool chooseOwnRiddleFile(QLineEdit& field, const QString& folder) {
+void chooseOwnRiddleFile(QLineEdit& field, const QString& folder) {
     const QString current = field.text().trimmed();
     const QString chosen = QFileDialog::getOpenFileName(
         &field, QStringLiteral("Eigene Rätsel öffnen"), current.isEmpty() ? folder : current,
         QStringLiteral("Textdateien (*.txt);;Alle Dateien (*)"));
-    if (chosen.isEmpty()) return false;
-    field.setText(chosen);
-    return true;
+    if (!chosen.isEmpty()) field.setText(chosen);
 }
 
 std::shared_ptr<const OwnRiddles> readOwnRiddleFile(const QString& path, QString* problem) {

@@ -14,9 +14,9 @@ class QWidget;
 // The field for the file's name, and the button that opens the desktop's file dialog for it.
 QLineEdit* makeOwnRiddleField(QWidget* parent);
 QPushButton* makeOwnRiddleButton(QWidget* parent);
-// Lets the teacher choose the file, starting where `field` points or else in `folder`; true when
-// `field` has a new name.
-bool chooseOwnRiddleFile(QLineEdit& field, const QString& folder);
+// Lets the teacher choose the file, starting where `field` points or else in `folder`; the chosen
+// name goes into `field`.
+void chooseOwnRiddleFile(QLineEdit& field, const QString& folder);
 
 // The riddles of the file at `path`, or nothing with the reason in German (naming the file, and
 // the line where a line is wrong).

@@ -218,9 +218,8 @@ void WorksheetDialog::layOutFields() {
 // the fields.
 void WorksheetDialog::followFields() {
     connect(browse_, &QPushButton::clicked, this, [this] { chooseFile(); });
-    connect(ownBrowse_, &QPushButton::clicked, this, [this] {
-        if (chooseOwnRiddleFile(*own_, QFileInfo(file_->text()).absolutePath())) showCode();
-    });
+    connect(ownBrowse_, &QPushButton::clicked, this,
+            [this] { chooseOwnRiddleFile(*own_, QFileInfo(file_->text()).absolutePath()); });
     connect(newSeed_, &QPushButton::clicked, this, [this] { seed_->setText(QString::number(drawSeed_())); });
     for (QSpinBox* box : {count_, lowest_, highest_, riddles_})
         connect(box, &QSpinBox::valueChanged, this, [this, box] {
@@ -232,8 +231,8 @@ void WorksheetDialog::followFields() {
         showCode();
     });
     connect(language_, &QComboBox::currentIndexChanged, this, [this] { showCode(); });
-    // The file is read when its name is complete, not at every letter typed.
-    connect(own_, &QLineEdit::editingFinished, this, [this] { showCode(); });
+    // The code follows the file as it is named, as it follows every other field.
+    connect(own_, &QLineEdit::textChanged, this, [this] { showCode(); });
     for (QCheckBox* box : topics_)
         connect(box, &QCheckBox::toggled, this, [this] { showCode(); });
     connect(seed_, &QLineEdit::textChanged, this, [this] { showCode(); });
@@ -333,7 +332,6 @@ void WorksheetDialog::showLevels() {
 
 void WorksheetDialog::setLevels(int lowest, int highest) {
     settingLevels_ = true;
-    lowest_->setValue(std::min(lowest, lowest_->value()));
     highest_->setValue(highest);
     lowest_->setValue(lowest);
     settingLevels_ = false;

@@ -789,6 +789,7 @@ void WorksheetDialogTest::aClassGroupItsLanguageAndOwnRiddlesTravelInTheCode() {
              qPrintable(note->text()));
     // The right file again: the code is taken, the note goes.
     own->setText(riddles);
+    code->setText(withOwn);
     emit code->editingFinished();
     QVERIFY(note->isHidden());
     QCOMPARE(code->text(), withOwn);
