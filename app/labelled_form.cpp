@@ -3,6 +3,8 @@
 #include <QFormLayout>
 #include <QLabel>
 
+#include "app/worksheet_ear.h"
+
 namespace {
 
 // The label's text as a name: without its mnemonic's "&" and its colon.
@@ -35,4 +37,18 @@ void nameFieldsByTheirLabels(QFormLayout& form) {
         // box "Thema Rechnen"), and would spell out its colon: the label is read as the field's name.
         label->setAccessibleName(label->buddy() == field ? field->accessibleName() : nameOf(*label));
     }
+}
+
+QLabel* makeNote(QWidget* parent, const char* name) {
+    auto* note = new QLabel(parent);
+    note->setObjectName(QLatin1String(name));
+    note->setWordWrap(true);
+    note->hide();
+    return note;
+}
+
+void showNote(QLabel& note, const QString& text) {
+    note.setText(text);
+    note.setAccessibleName(spokenMessage(text));
+    note.setVisible(!text.isEmpty());
 }

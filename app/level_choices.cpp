@@ -11,6 +11,9 @@
 
 namespace {
 
+// A class set leaves out "extrem": colourings and chains are past what a class practises.
+constexpr int kClassHighestLevel = logic::kFinnedSwordfish;
+
 struct LevelChoice {
     QString text;
     QString spoken;  // without the brackets a screen reader would name
@@ -30,6 +33,7 @@ std::vector<LevelChoice> levelChoices() {
         choices.push_back(
             choice(QString::fromUtf8(band.name.data(), static_cast<qsizetype>(band.name.size())), band.lowest,
                    band.highest));
+    choices.push_back(choice(QStringLiteral("sehr leicht bis sehr schwer"), 1, kClassHighestLevel));
     choices.push_back(choice(QStringLiteral("sehr leicht bis extrem"), 1, logic::kLastRemovingLevel));
     // Guessing is offered only where some task needs it.
     if (reachable({logic::kGuessing, logic::kGuessing})) {
@@ -40,6 +44,10 @@ std::vector<LevelChoice> levelChoices() {
 }
 
 }  // namespace
+
+int defaultHighestLevel(bool forClass) {
+    return forClass ? kClassHighestLevel : logic::kLastRemovingLevel;
+}
 
 void addLevelChoices(QComboBox& box) {
     for (const LevelChoice& choice : levelChoices()) {

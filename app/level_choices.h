@@ -3,8 +3,12 @@
 
 class QComboBox;
 
-// Each named band, every band but guessing (the default), guessing alone and every level where
+// Each named band, every band up to "sehr schwer" (a class's default), every band but guessing (the
+// default otherwise), guessing alone and every level where
 // some task needs guessing, each with its levels as a QPoint (lowest, highest) for its data; a last
 // entry "eigene Stufen", without data, stands for levels set by hand. A screen reader gets each
 // choice without the brackets it would name.
 void addLevelChoices(QComboBox& box);
+
+// The hardest level of the dialog's default band: "sehr schwer" for a class, else "extrem".
+int defaultHighestLevel(bool forClass);

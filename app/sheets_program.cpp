@@ -18,6 +18,8 @@ namespace {
 
 const QString kTitle = QStringLiteral("Arbeitsblätter");
 const QString kSheetsProgram = QStringLiteral("quadrelo-sheets");
+// How a line of the program's notes to the teacher begins.
+const QString kNote = QStringLiteral("Hinweis: ");
 // How long the sheets program may take to end after "Abbrechen" before it is killed.
 constexpr int kEndAfterTerminateMs = 5000;
 // How often the progress bar moves, and how often the progress is spoken, at most.
@@ -59,7 +61,8 @@ QString quotedPath(const QString& path) {
     return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(path));
 }
 
-bool runSheetsProgram(const SheetOptions& options, QWidget& parent, Announcer& announcer) {
+bool runSheetsProgram(const SheetOptions& options, QWidget& parent, Announcer& announcer,
+                      QStringList* notes) {
     QProcess child;
     child.setProgram(sheetsProgram());
     child.setArguments(argumentsOf(options));
@@ -118,11 +121,17 @@ bool runSheetsProgram(const SheetOptions& options, QWidget& parent, Announcer& a
     if (child.state() != QProcess::NotRunning) running.exec();
     progress.reset();
     if (cancelled) return false;
-    if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0) return true;
-    QString message = programMessage(child.readAllStandardError());
-    if (message.isEmpty())
-        message = QStringLiteral("Das Programm %1 endete unerwartet; es wurde nichts geschrieben.")
-                      .arg(quotedPath(child.program()));
-    tellFailure(parent, message);
+    const QString message = programMessage(child.readAllStandardError());
+    if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0) {
+        if (notes)
+            for (const QString& line : message.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                if (line.startsWith(kNote)) *notes << line;
+        return true;
+    }
+    tellFailure(parent,
+                message.isEmpty()
+                    ? QStringLiteral("Das Programm %1 endete unerwartet; es wurde nichts geschrieben.")
+                          .arg(quotedPath(child.program()))
+                    : message);
     return false;
 }

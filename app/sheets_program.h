@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "worksheet/sheet_options.h"
 
@@ -18,6 +19,8 @@ QString sheetsProgram();
 QString quotedPath(const QString& path);
 
 // Writes the set of `options` (its progress lines asked for) under a progress dialog over
-// `parent`; the progress is said by `announcer` now and then. True when written; false when
-// cancelled or failed, the user told why in a box.
-bool runSheetsProgram(const SheetOptions& options, QWidget& parent, Announcer& announcer);
+// `parent`; the progress is said by `announcer` now and then. True when written, the program's
+// notes to the teacher ("Hinweis: …" on standard error) in `notes`; false when cancelled or failed,
+// the user told why in a box.
+bool runSheetsProgram(const SheetOptions& options, QWidget& parent, Announcer& announcer,
+                      QStringList* notes = nullptr);

@@ -10,20 +10,21 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPoint>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QVariant>
-#include <vector>
 
 #include "app/announcer.h"
+#include "app/class_fields.h"
 #include "app/labelled_form.h"
 #include "app/level_choices.h"
+#include "app/own_riddle_file.h"
 #include "app/sheets_program.h"
 #include "app/worksheet_ear.h"
+#include "app/worksheet_result.h"
 #include "cli/whole_number.h"
 #include "levels/level_draw.h"
 #include "logic/level_bands.h"
@@ -86,10 +87,7 @@ void WorksheetDialog::makeFields() {
     levelBand_->setToolTip(QStringLiteral(
         "Wie schwer die Aufgaben sind; \"nur mit Probieren\" braucht Raten. Die Stufen darunter stellen "
         "es genauer ein."));
-    levelNote_ = new QLabel(this);
-    levelNote_->setObjectName(QStringLiteral("levelNote"));
-    levelNote_->setWordWrap(true);
-    levelNote_->hide();
+    levelNote_ = makeNote(this, "levelNote");
     lowest_ = spinBox(this, "lowestLevel", 1, logic::kGuessing, 1);
     lowest_->setToolTip(QStringLiteral("Die leichteste Stufe, die vorkommen darf (1 ist die leichteste)."));
     highest_ = spinBox(this, "highestLevel", 1, logic::kGuessing, logic::kLastRemovingLevel);
@@ -98,10 +96,10 @@ void WorksheetDialog::makeFields() {
     riddles_->setSpecialValueText(QStringLiteral("alle"));
     riddles_->setToolTip(QStringLiteral(
         "Höchstens so viele Vorgaben als Rätsel; die übrigen stehen als Ziffern im Spielfeld."));
-    grade_ = spinBox(this, "riddleGrade", 0, kHighestGrade, 0);
-    grade_->setSpecialValueText(QStringLiteral("alle Klassen"));
-    grade_->setToolTip(QStringLiteral(
-        "Nur Rätsel, die eine Klasse dieser Stufe lösen kann; Rechenrätsel für die Klasse füllen auf."));
+    grade_ = makeGradeField(this);
+    language_ = makeLanguageBox(this);
+    own_ = makeOwnRiddleField(this);
+    ownBrowse_ = makeOwnRiddleButton(this);
     for (int t = 0; t < kRiddleTopics; ++t) {
         const QString name = QString::fromUtf8(topicName(static_cast<RiddleTopic>(t)));
         auto* box = new QCheckBox(name, this);
@@ -136,6 +134,7 @@ void WorksheetDialog::makeFields() {
     code_->setToolTip(
         QStringLiteral("Der Code aus der Fußzeile eines Blatts: macht denselben Satz noch einmal. "
                        "Er folgt den Feldern oben; ein eingetippter Code setzt sie."));
+    codeNote_ = makeNote(this, "codeNote");
     file_ = new QLineEdit(QDir(defaultFolder()).filePath(QStringLiteral("Arbeitsblätter.pdf")), this);
     file_->setObjectName(QStringLiteral("file"));
     file_->setMinimumWidth(file_->fontMetrics().averageCharWidth() * 40);
@@ -165,6 +164,9 @@ void WorksheetDialog::layOutFields() {
     auto* file = new QHBoxLayout;
     file->addWidget(file_, 1);
     file->addWidget(browse_);
+    auto* ownFile = new QHBoxLayout;
+    ownFile->addWidget(own_, 1);
+    ownFile->addWidget(ownBrowse_);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Anzahl der Aufgaben:"), count_);
@@ -173,12 +175,16 @@ void WorksheetDialog::layOutFields() {
     form->addRow(levelNote_);
     highest_->setAccessibleName(QStringLiteral("Stufe bis"));
     form->addRow(QStringLiteral("&Rätsel je Aufgabe:"), riddles_);
-    form->addRow(QStringLiteral("Rätsel bis &Klasse:"), grade_);
+    form->addRow(QStringLiteral("Rätsel für &Klasse:"), grade_);
+    form->addRow(QStringLiteral("Zweite &Fremdsprache:"), language_);
+    form->addRow(QStringLiteral("E&igene Rätsel:"), ownFile);
+    ownBrowse_->setAccessibleName(QStringLiteral("Datei der eigenen Rätsel wählen"));
     form->addRow(QStringLiteral("T&hemen:"), topicRow);
     for (QCheckBox* box : topics_)
         box->setAccessibleName(QStringLiteral("Thema ") + box->text());
     form->addRow(QStringLiteral("Start&wert:"), seedRow);
     form->addRow(QStringLiteral("Sat&z:"), code_);
+    form->addRow(codeNote_);
     form->addRow(QStringLiteral("&Lösungen:"), answers_);
     form->addRow(QStringLiteral("&Titel:"), title_);
     form->addRow(QStringLiteral("&Datei:"), file);
@@ -200,9 +206,10 @@ void WorksheetDialog::layOutFields() {
     layout->addLayout(form);
     layout->addWidget(buttons);
 
-    QWidget* const order[] = {count_,     levelBand_, lowest_,    highest_,   riddles_, grade_,   topics_[0],
-                              topics_[1], topics_[2], topics_[3], topics_[4], seed_,    newSeed_, code_,
-                              answers_,   title_,     file_,      browse_,    make};
+    QWidget* const order[] = {count_,     levelBand_, lowest_,    highest_,   riddles_,   grade_,
+                              language_,  own_,       ownBrowse_, topics_[0], topics_[1], topics_[2],
+                              topics_[3], topics_[4], seed_,      newSeed_,   code_,      answers_,
+                              title_,     file_,      browse_,    make};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -211,9 +218,21 @@ void WorksheetDialog::layOutFields() {
 // the fields.
 void WorksheetDialog::followFields() {
     connect(browse_, &QPushButton::clicked, this, [this] { chooseFile(); });
+    connect(ownBrowse_, &QPushButton::clicked, this,
+            [this] { chooseOwnRiddleFile(*own_, QFileInfo(file_->text()).absolutePath()); });
     connect(newSeed_, &QPushButton::clicked, this, [this] { seed_->setText(QString::number(drawSeed_())); });
-    for (QSpinBox* box : {count_, lowest_, highest_, riddles_, grade_})
-        connect(box, &QSpinBox::valueChanged, this, [this] { showCode(); });
+    for (QSpinBox* box : {count_, lowest_, highest_, riddles_})
+        connect(box, &QSpinBox::valueChanged, this, [this, box] {
+            levelsByHand_ = levelsByHand_ || ((box == lowest_ || box == highest_) && !settingLevels_);
+            showCode();
+        });
+    connect(grade_, &QLineEdit::textChanged, this, [this] {
+        followClass();
+        showCode();
+    });
+    connect(language_, &QComboBox::currentIndexChanged, this, [this] { showCode(); });
+    // The code follows the file as it is named, as it follows every other field.
+    connect(own_, &QLineEdit::textChanged, this, [this] { showCode(); });
     for (QCheckBox* box : topics_)
         connect(box, &QCheckBox::toggled, this, [this] { showCode(); });
     connect(seed_, &QLineEdit::textChanged, this, [this] { showCode(); });
@@ -221,10 +240,13 @@ void WorksheetDialog::followFields() {
         const QVariant range = levelBand_->itemData(index);
         if (!range.isValid()) return;
         const QPoint levels = range.toPoint();
-        lowest_->setValue(levels.x());
-        highest_->setValue(levels.y());
+        setLevels(levels.x(), levels.y());
+        levelsByHand_ = true;
     });
-    connect(code_, &QLineEdit::editingFinished, this, [this] { applyCode(); });
+    connect(code_, &QLineEdit::editingFinished, this, [this] {
+        QString problem;
+        tellCodeProblem(applyCode(&problem) ? QString() : problem);
+    });
 }
 
 // The dialog comes back with its fields as they were, but a screen reader is not to hear the last
@@ -263,12 +285,17 @@ std::optional<SetChoices> WorksheetDialog::setChoices(QString* problem) const {
         choices.highestLevel = levels.highest;
     }
     choices.riddlesPerTask = riddles_->value();
-    choices.riddles.highestGrade = grade_->value();
+    if (!readGradeField(*grade_, choices.riddles, problem)) return std::nullopt;
+    choices.riddles.language = chosenLanguage(*language_);
     choices.riddles.topics = TopicSet::none();
     for (int t = 0; t < kRiddleTopics; ++t)
         if (topics_[static_cast<std::size_t>(t)]->isChecked())
             choices.riddles.topics.add(static_cast<RiddleTopic>(t));
     if (choices.riddles.topics.isEmpty()) return refuse(QStringLiteral("Bitte mindestens ein Thema wählen."));
+    QString why;
+    choices.riddles.own = ownRiddles(&why);
+    if (!why.isEmpty()) return refuse(why);
+    if (choices.riddles.own) choices.ownRiddles = choices.riddles.own->fingerprint;
     return choices;
 }
 
@@ -276,10 +303,13 @@ void WorksheetDialog::showSetChoices(const SetChoices& choices) {
     followingCode_ = true;
     seed_->setText(QString::number(choices.seed));
     count_->setValue(static_cast<int>(choices.count));
+    grade_->setText(gradeText(choices.riddles));
+    // A code names its levels: they stay as it says, whatever class comes next.
+    levelsByHand_ = true;
     highest_->setValue(choices.highestLevel == 0 ? logic::kGuessing : choices.highestLevel);
     lowest_->setValue(choices.lowestLevel == 0 ? 1 : choices.lowestLevel);
     riddles_->setValue(choices.riddlesPerTask);
-    grade_->setValue(choices.riddles.highestGrade);
+    showLanguage(*language_, choices.riddles.language);
     for (int t = 0; t < kRiddleTopics; ++t)
         topics_[static_cast<std::size_t>(t)]->setChecked(
             choices.riddles.topics.contains(static_cast<RiddleTopic>(t)));
@@ -297,14 +327,25 @@ void WorksheetDialog::showLevels() {
         range.lowest <= range.highest && reachable(range)
             ? QString::fromStdString(fewSudokusNote(range, differentSudokus(range), count_->value()))
             : QString();
-    levelNote_->setText(note);
-    levelNote_->setAccessibleName(earText(note));
-    levelNote_->setVisible(!note.isEmpty());
+    showNote(*levelNote_, note);
+}
+
+void WorksheetDialog::setLevels(int lowest, int highest) {
+    settingLevels_ = true;
+    highest_->setValue(highest);
+    lowest_->setValue(lowest);
+    settingLevels_ = false;
+}
+
+void WorksheetDialog::followClass() {
+    if (levelsByHand_ || followingCode_) return;
+    setLevels(1, defaultHighestLevel(!grade_->text().trimmed().isEmpty()));
 }
 
 void WorksheetDialog::showCode() {
     showLevels();
     if (followingCode_) return;
+    tellCodeProblem({});
     const std::optional<SetChoices> choices = setChoices();
     code_->setText(choices ? QString::fromStdString(setCode(*choices)) : QString());
 }
@@ -312,15 +353,33 @@ void WorksheetDialog::showCode() {
 bool WorksheetDialog::applyCode(QString* problem) {
     const QString typed = code_->text().trimmed();
     const std::optional<SetChoices> current = setChoices();
-    if (current && typed == QString::fromStdString(setCode(*current))) return true;
+    // Nothing typed: the fields stand for themselves.
+    if (typed.isEmpty() || (current && typed == QString::fromStdString(setCode(*current)))) return true;
     std::string why;
     const std::optional<SetChoices> read = readSetCode(typed.toStdString(), logic::kGuessing, &why);
     if (!read) {
         if (problem) *problem = QString::fromStdString(why);
         return false;
     }
+    // The code holds the own riddles' fingerprint only: the riddles come from the same file.
+    QString fileProblem;
+    const std::shared_ptr<const OwnRiddles> own = ownRiddles(&fileProblem);
+    if (const QString mismatch = ownRiddlesMismatch(read->ownRiddles, own.get(), fileProblem);
+        !mismatch.isEmpty()) {
+        if (problem) *problem = mismatch;
+        return false;
+    }
     showSetChoices(*read);
     return true;
+}
+
+void WorksheetDialog::tellCodeProblem(const QString& problem) {
+    showNote(*codeNote_, problem);
+}
+
+std::shared_ptr<const OwnRiddles> WorksheetDialog::ownRiddles(QString* problem) const {
+    const QString file = own_->text().trimmed();
+    return file.isEmpty() ? nullptr : readOwnRiddleFile(file, problem);
 }
 
 std::optional<SheetOptions> WorksheetDialog::options(QString* problem) const {
@@ -346,6 +405,8 @@ std::optional<SheetOptions> WorksheetDialog::options(QString* problem) const {
     options.answers = answers_->currentIndex() == appendedKey;
     if (answers_->currentIndex() == separateKey) options.answerFile = answerFileFor(file).toStdString();
     options.progressLines = true;
+    options.ownRiddlesFile =
+        choices->riddles.own ? QDir::cleanPath(own_->text().trimmed()).toStdString() : std::string();
     return options;
 }
 
@@ -363,64 +424,17 @@ void WorksheetDialog::chooseFile() {
 void WorksheetDialog::accept() {
     QString problem;
     if (!applyCode(&problem)) {
-        QMessageBox::warning(this, kTitle, problem);
+        tellProblem(problem, *this);
         return;
     }
     const std::optional<SheetOptions> chosen = options(&problem);
     if (!chosen) {
-        QMessageBox::warning(this, kTitle, problem);
+        tellProblem(problem, *this);
         return;
     }
-    if (!replaceExisting(*chosen) || !runSheetsProgram(*chosen, *this, *announcer_)) return;
-    tellWritten(*chosen);
+    QStringList notes;
+    if (!replaceExistingFiles(*chosen, *this) || !runSheetsProgram(*chosen, *this, *announcer_, &notes))
+        return;
+    tellWritten(*chosen, notes, *this, *announcer_);
     QDialog::accept();
-}
-
-bool WorksheetDialog::replaceExisting(const SheetOptions& options) {
-    QStringList existing, heard;
-    for (const std::string& path : {options.output, options.answerFile})
-        if (!path.empty() && QFileInfo::exists(QString::fromStdString(path))) {
-            existing << quotedPath(QString::fromStdString(path));
-            heard << spokenFile(QString::fromStdString(path));
-        }
-    if (existing.isEmpty()) return true;
-    const QString question =
-        existing.size() == 1
-            ? QStringLiteral("%1 existiert bereits. Ersetzen?").arg(existing.front())
-            : QStringLiteral("%1 und %2 existieren bereits. Ersetzen?").arg(existing[0], existing[1]);
-    QString spoken = heard.join(QStringLiteral(" und ")) +
-                     (heard.size() == 1 ? QStringLiteral(" existiert bereits. Ersetzen?")
-                                        : QStringLiteral(" existieren bereits. Ersetzen?"));
-    spoken[0] = spoken[0].toUpper();
-    QMessageBox box(QMessageBox::Question, kTitle, question, QMessageBox::NoButton, this);
-    box.setObjectName(QStringLiteral("replaceQuestion"));
-    hearBoxAs(box, spoken);
-    QPushButton* replace = box.addButton(QStringLiteral("&Ersetzen"), QMessageBox::AcceptRole);
-    replace->setObjectName(QStringLiteral("replace"));
-    QPushButton* keep = box.addButton(QStringLiteral("&Nicht ersetzen"), QMessageBox::RejectRole);
-    keep->setObjectName(QStringLiteral("keep"));
-    box.setDefaultButton(keep);
-    box.setEscapeButton(keep);
-    box.exec();
-    return box.clickedButton() == replace;
-}
-
-void WorksheetDialog::tellWritten(const SheetOptions& options) {
-    QString text = QStringLiteral("Die Arbeitsblätter sind fertig: %1 Aufgaben in %2.")
-                       .arg(options.count)
-                       .arg(quotedPath(QFileInfo(QString::fromStdString(options.output)).absoluteFilePath()));
-    if (!options.answerFile.empty())
-        text +=
-            QStringLiteral("\nDie Lösungen stehen in %1.")
-                .arg(quotedPath(QFileInfo(QString::fromStdString(options.answerFile)).absoluteFilePath()));
-    else if (options.answers)
-        text += QStringLiteral("\nDie Lösungen stehen am Ende derselben Datei.");
-    QMessageBox box(QMessageBox::Information, kTitle, text, QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("written"));
-    // Heard in short: the files and their folder are said in words as the box closes.
-    hearBoxAs(box, QStringLiteral("Die Arbeitsblätter sind fertig."));
-    box.exec();
-    // Said by the window the dialog goes back to, which takes the focus as the dialog closes.
-    Announcer* announcer = parentWidget() ? Announcer::of(*parentWidget()) : nullptr;
-    (announcer ? announcer : announcer_)->announce(spokenWritten(options));
 }

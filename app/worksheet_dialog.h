@@ -1,8 +1,10 @@
 // "Arbeitsblätter…": a class set of worksheets from the window. The dialog asks for the choices
-// that shape the set (number of tasks, levels, riddles per task, the seed, and the set code that
-// stands for all of them), the answer key, a title and the file; it keeps them while the window
+// that shape the set (number of tasks, levels, riddles per task, the class or group, its second
+// language and its own riddles, the seed, and the set code that stands for all of them), the answer
+// key, a title and the file; it keeps them while the window
 // lives. It asks before it replaces a file and writes by running quadrelo-sheets
-// (sheets_program.h); what it gives a screen reader is in worksheet_ear.h.
+// (sheets_program.h), then shows the program's notes (worksheet_result.h); what it gives a screen
+// reader is in worksheet_ear.h.
 //
 // Shape, for new choices: a field that shapes the set becomes a member of SetChoices
 // (worksheet/set_code.h) and is read in setChoices() and shown in showSetChoices(), so it travels
@@ -15,8 +17,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "task/own_riddles.h"
 #include "worksheet/sheet_options.h"
 
 class Announcer;
@@ -52,13 +56,17 @@ private:
     void layOutFields();
     void followFields();
     std::optional<SetChoices> setChoices(QString* problem = nullptr) const;
+    // The riddles of the file in "Eigene Rätsel": none where it is empty, or with `problem` set
+    // where the file cannot be used.
+    std::shared_ptr<const OwnRiddles> ownRiddles(QString* problem) const;
     void showSetChoices(const SetChoices& choices);
-    void showLevels();                           // the band and the note follow the levels
-    void showCode();                             // the code field follows the fields
-    bool applyCode(QString* problem = nullptr);  // the fields follow a typed code
+    void showLevels();                             // the band and the note follow the levels
+    void setLevels(int lowest, int highest);       // as the dialog chooses them, not the teacher
+    void followClass();                            // the default band follows the class
+    void showCode();                               // the code field follows the fields
+    bool applyCode(QString* problem = nullptr);    // the fields follow a typed code
+    void tellCodeProblem(const QString& problem);  // empty: the typed code is in use
     void chooseFile();
-    bool replaceExisting(const SheetOptions& options);
-    void tellWritten(const SheetOptions& options);
 
     std::function<std::uint32_t()> drawSeed_;
     QSpinBox* count_;
@@ -67,15 +75,21 @@ private:
     QSpinBox* lowest_;
     QSpinBox* highest_;
     QSpinBox* riddles_;
-    QSpinBox* grade_;                               // riddles up to this Klasse; 0 for all
+    QLineEdit* grade_;     // "7" or a group "5-6"; empty for every riddle
+    QComboBox* language_;  // data: the SecondLanguage
+    QLineEdit* own_;       // the file of the class's own riddles, if any
+    QPushButton* ownBrowse_;
     std::array<QCheckBox*, kRiddleTopics> topics_;  // in the order of RiddleTopic
     QComboBox* answers_;
     QLineEdit* title_;
     QLineEdit* seed_;
     QPushButton* newSeed_;
     QLineEdit* code_;
+    QLabel* codeNote_;  // why a typed code is not used, while it is not
     QLineEdit* file_;
     QPushButton* browse_;
     Announcer* announcer_ = nullptr;  // the dialog's own voice, while it is the active window
     bool followingCode_ = false;      // the fields are being set from the code field
+    bool settingLevels_ = false;      // the dialog, not the teacher, sets the levels
+    bool levelsByHand_ = false;       // the teacher chose levels: a class no longer changes them
 };

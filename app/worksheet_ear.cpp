@@ -32,8 +32,17 @@ const QHash<QString, QString>& descriptions() {
          QStringLiteral(
              "Höchstens so viele Vorgaben als Rätsel. Die übrigen stehen als Ziffern im Spielfeld.")},
         {QStringLiteral("riddleGrade"),
-         QStringLiteral("Nur Rätsel, die eine Klasse dieser Stufe lösen kann. Rechenrätsel für die Klasse "
-                        "füllen auf.")},
+         QStringLiteral("Rätsel für eine Klasse dieser Stufe, etwa 7, oder eine gemischte Gruppe, etwa 5 "
+                        "bis 6 mit Bindestrich geschrieben. Die meisten aus ihren Stufen, keines darüber. "
+                        "Leer heißt alle Rätsel.")},
+        {QStringLiteral("language"),
+         QStringLiteral("Die Fremdsprache der Klasse neben Englisch. Zahlwörter nur aus ihr. Keine heißt, "
+                        "kein Rätsel fragt nach einer zweiten Fremdsprache.")},
+        {QStringLiteral("ownRiddles"),
+         QStringLiteral("Eine Textdatei mit Rätseln der Klasse, eines je Zeile, zuerst die Ziffer, dann ein "
+                        "Semikolon und der Text. Sie stehen zuerst für die Vorgaben ihrer Ziffer. Leer heißt "
+                        "keine eigenen Rätsel.")},
+        {QStringLiteral("ownBrowse"), QStringLiteral("Wählt die Datei mit den eigenen Rätseln.")},
         {QStringLiteral("answerKey"),
          QStringLiteral("Angehängt heißt am Ende derselben Datei. Als eigene Datei heißt neben den "
                         "Arbeitsblättern, mit dem Zusatz Loesungen am Namen.")},

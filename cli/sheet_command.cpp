@@ -145,6 +145,7 @@ SheetCommand parseSheetCommand(int argc, const char* const* argv) {
         options.lowestLevel = levels.lowest;
         options.highestLevel = levels.highest;
     }
+    if (*riddleOptions.eigene) options.ownRiddlesFile = riddleOptions.eigene->as<std::string>();
     if (!options.title.empty()) options.headerBand = true;
     std::ostringstream note;
     warnOfFewSudokus({options.lowestLevel, options.highestLevel}, options.count, note);

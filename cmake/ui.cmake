@@ -36,6 +36,9 @@ add_library(quadrelo_ui STATIC
   app/qt_german.cpp
   app/worksheet_dialog.cpp
   app/worksheet_ear.cpp
+  app/worksheet_result.cpp
+  app/class_fields.cpp
+  app/own_riddle_file.cpp
   app/labelled_form.cpp
   app/level_choices.cpp
   app/worksheet_command.cpp

@@ -2,6 +2,9 @@
 
 std::vector<std::string> sheetArguments(const SheetOptions& options) {
     std::vector<std::string> arguments{"--satz", setCode(options), "-o", options.output};
+    // The code holds the own riddles' fingerprint only; the program reads them from the same file.
+    if (!options.ownRiddlesFile.empty())
+        arguments.insert(arguments.end(), {"--eigene", options.ownRiddlesFile});
     if (options.answers) arguments.push_back("--answers");
     if (!options.answerFile.empty()) arguments.insert(arguments.end(), {"--loesungen", options.answerFile});
     if (options.headerBand) arguments.push_back("--kopf");

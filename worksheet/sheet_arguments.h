@@ -1,5 +1,6 @@
 // The command line that makes quadrelo-sheets write a set, as the window runs it: the set's choices
-// in its code (--satz), then the options that only change the pages or the files.
+// in its code (--satz), the file of the class's own riddles (--eigene), then the options that only change the
+// pages or the files.
 #pragma once
 
 #include <string>

@@ -10,6 +10,9 @@
 struct SheetOptions : SetChoices {
     std::string output;
     bool answers = false;
+    // The file the class's own riddles were read from (riddles.own), for a program that reads them
+    // again: its riddles travel as a fingerprint in the set code, never the riddles themselves.
+    std::string ownRiddlesFile;
     // The options below leave the tasks as they were without them.
     bool headerBand = false;     // "Name: … Klasse: … Datum: …" above each task
     std::string title;           // above the header band; shows the band too

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/sheet_command.h"
 #include "logic/techniques.h"
+#include "task/own_riddles.h"
 
 namespace {
 
@@ -70,13 +74,37 @@ TEST(SheetArguments, TheProgramReadsBackWhatTheDialogChose) {
         o.output = "/tmp/a b/„Satz“ 1.pdf";
         cases.push_back({"a title with a leading dash, a path with blanks and quote marks", o});
     }
+    {
+        SheetOptions o = fromTheDialog(11, 28);
+        o.riddles.highestGrade = 6;
+        o.riddles.lowestGrade = 5;
+        o.riddles.language = SecondLanguage::latein;
+        cases.push_back({"a mixed group and its second language", o});
+    }
+    // The class's own riddles travel as a fingerprint in the code and as their file beside it.
+    const std::filesystem::path ownFile =
+        std::filesystem::temp_directory_path() / "quadrelo sheet arguments -eigene.txt";
+    const std::string ownText =
+        "# Woche 3\n7; Anzahl der Zwerge bei Schneewittchen\n3\tSeiten eines Dreiecks\n";
+    std::ofstream(ownFile, std::ios::binary) << ownText;
+    {
+        SheetOptions o = fromTheDialog(12, 3);
+        o.riddles.highestGrade = 4;
+        o.riddles.language = SecondLanguage::franzoesisch;
+        o.riddles.own = std::make_shared<const OwnRiddles>(*readOwnRiddles(ownText).riddles);
+        o.ownRiddles = o.riddles.own->fingerprint;
+        o.ownRiddlesFile = ownFile.string();
+        cases.push_back({"the class's own riddles from a file with blanks in its name", o});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const SheetCommand command = parsed(sheetArguments(c.options));
         EXPECT_EQ(command.exitCode, 0) << command.err;
         ASSERT_TRUE(command.options.has_value()) << command.err;
         EXPECT_EQ(*command.options, c.options);
+        EXPECT_EQ(command.options->riddles.own != nullptr, c.options.riddles.own != nullptr);
     }
+    std::filesystem::remove(ownFile);
 }
 
 }  // namespace

@@ -457,8 +457,8 @@ def heard_value(node):
 SPELT_MARKS = ':;/()"\'„“”'
 
 # The dialog's fields in Tab order, by the label a screen reader says with each.
-DIALOG_LABELS = ["Anzahl der Aufgaben", "Schwierigkeit", "Stufe von", "Stufe bis", "Rätsel je Aufgabe", "Rätsel bis Klasse",
-                 "Thema Rechnen", "Thema Geometrie", "Thema Sprache", "Thema Natur", "Thema Kultur",
+DIALOG_LABELS = ["Anzahl der Aufgaben", "Schwierigkeit", "Stufe von", "Stufe bis", "Rätsel je Aufgabe", "Rätsel für Klasse",
+                 "Zweite Fremdsprache", "Eigene Rätsel", "Datei der eigenen Rätsel wählen", "Thema Rechnen", "Thema Geometrie", "Thema Sprache", "Thema Natur", "Thema Kultur",
                  "Startwert", "Neuer Startwert", "Satz", "Lösungen", "Titel", "Datei", "Datei wählen"]
 
 

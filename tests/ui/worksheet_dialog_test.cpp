@@ -39,6 +39,7 @@
 #include "cli/sheet_command.h"
 #include "levels/level_draw.h"
 #include "logic/techniques.h"
+#include "task/own_riddles.h"
 #include "tests/ui/form_controls.h"
 #include "worksheet/sheet_arguments.h"
 #include "worksheet/sheet_texts.h"
@@ -165,6 +166,10 @@ private slots:
     void showsTheProgramsMessage();
     void bandsSetTheLevelsAndFewSudokusAreTold();
     void defaultsToAFolderThatExists();
+    void aClassGroupItsLanguageAndOwnRiddlesTravelInTheCode();
+    void aClassLeavesExtremOutOfTheDefaultBand();
+    void aBadOwnRiddleFileIsToldAndNothingWritten();
+    void theProgramsNotesAreShownAndHeard();
     void qtSpeaksGerman();
 };
 
@@ -220,8 +225,9 @@ void WorksheetDialogTest::labelsNameTheirFieldsInTabOrder() {
     QStringList named;
     for (QLabel* label : dialog.findChildren<QLabel*>())
         if (label->buddy()) named << label->buddy()->objectName();
-    for (const char* field : {"count", "levelBand", "lowestLevel", "highestLevel", "riddles", "riddleGrade",
-                              "topicRechnen", "answerKey", "title", "seed", "setCode", "file"}) {
+    for (const char* field :
+         {"count", "levelBand", "lowestLevel", "highestLevel", "riddles", "riddleGrade", "language",
+          "ownRiddles", "topicRechnen", "answerKey", "title", "seed", "setCode", "file"}) {
         QVERIFY2(named.contains(QLatin1String(field)), field);
         QVERIFY2(!findControl<QWidget>(dialog, field)->accessibleName().isEmpty(), field);
     }
@@ -229,7 +235,7 @@ void WorksheetDialogTest::labelsNameTheirFieldsInTabOrder() {
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog, waitMs()));
     QStringList order;
-    for (int i = 0; i < 19; ++i) {
+    for (int i = 0; i < 22; ++i) {
         QWidget* focused = QApplication::focusWidget();
         // A spin box's text field holds the focus for it.
         while (focused && focused->objectName().startsWith(QLatin1String("qt_")))
@@ -238,9 +244,11 @@ void WorksheetDialogTest::labelsNameTheirFieldsInTabOrder() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(order,
-             (QStringList{"count", "levelBand", "lowestLevel", "highestLevel", "riddles", "riddleGrade",
-                          "topicRechnen", "topicGeometrie", "topicSprache", "topicNatur", "topicKultur",
-                          "seed", "newSeed", "setCode", "answerKey", "title", "file", "browse", "make"}));
+             (QStringList{"count",          "levelBand",    "lowestLevel", "highestLevel", "riddles",
+                          "riddleGrade",    "language",     "ownRiddles",  "ownBrowse",    "topicRechnen",
+                          "topicGeometrie", "topicSprache", "topicNatur",  "topicKultur",  "seed",
+                          "newSeed",        "setCode",      "answerKey",   "title",        "file",
+                          "browse",         "make"}));
     QCOMPARE(findControl<QSpinBox>(dialog, "count")->value(), 28);
 }
 
@@ -375,7 +383,15 @@ void WorksheetDialogTest::theProgramReadsTheDialogsChoices() {
             ->setValue(shaped ? levels[levels.size() / 2] : levels.back());
         findControl<QSpinBox>(dialog, "lowestLevel")->setValue(shaped ? levels[1] : 1);
         findControl<QSpinBox>(dialog, "riddles")->setValue(shaped ? 9 : 0);
-        findControl<QSpinBox>(dialog, "riddleGrade")->setValue(shaped ? 5 : 0);
+        // A class, then a group with its second language and its own riddles.
+        findControl<QLineEdit>(dialog, "riddleGrade")
+            ->setText(key == 0   ? QString()
+                      : key == 1 ? QStringLiteral("5")
+                                 : QStringLiteral("5-6"));
+        findControl<QComboBox>(dialog, "language")->setCurrentIndex(key == 2 ? 3 : 0);
+        const QString own = dir.filePath(QStringLiteral("-eigene Rätsel.txt"));
+        writeFile(own, "6; Beine eines Käfers\n2\tAugen eines Menschen\n");
+        findControl<QLineEdit>(dialog, "ownRiddles")->setText(key == 2 ? own : QString());
         findControl<QCheckBox>(dialog, "topicNatur")->setChecked(!shaped);
         findControl<QComboBox>(dialog, "answerKey")->setCurrentIndex(key);
         findControl<QLineEdit>(dialog, "title")
@@ -394,6 +410,9 @@ void WorksheetDialogTest::theProgramReadsTheDialogsChoices() {
         const SheetCommand read = parseSheetCommand(static_cast<int>(argv.size()), argv.data());
         QVERIFY2(read.options, read.err.c_str());
         QVERIFY2(*read.options == *chosen, qPrintable(QString::number(key)));
+        QCOMPARE(read.options->riddles.own != nullptr, key == 2);
+        QCOMPARE(read.options->riddles.lowestGrade, key == 2 ? 5 : 0);
+        QCOMPARE(read.options->riddles.language, key == 2 ? SecondLanguage::spanisch : SecondLanguage::none);
     }
 }
 
@@ -457,9 +476,9 @@ void WorksheetDialogTest::everyFieldHasATooltipAndMnemonicsDiffer() {
 void WorksheetDialogTest::theSetCodeAndTheFieldsFollowEachOther() {
     WorksheetDialog dialog(seedsFrom(2026), nullptr);
     auto* code = findControl<QLineEdit>(dialog, "setCode");
-    QCOMPARE(code->text(), QStringLiteral("2026/28/S1-27"));
+    QCOMPARE(code->text(), QStringLiteral("2026/28/S1-%1").arg(logic::kLastRemovingLevel));
     findControl<QSpinBox>(dialog, "riddles")->setValue(12);
-    QCOMPARE(code->text(), QStringLiteral("2026/28/S1-27/R12"));
+    QCOMPARE(code->text(), QStringLiteral("2026/28/S1-%1/R12").arg(logic::kLastRemovingLevel));
 
     const std::vector<int> levels = reachableLevels();
     const QString typed = QStringLiteral("7/5/S%1/R9").arg(levels.front());
@@ -473,14 +492,14 @@ void WorksheetDialogTest::theSetCodeAndTheFieldsFollowEachOther() {
     QCOMPARE(code->text(), typed);
 
     // The riddles for a class: the grade and the topics travel in the code too.
-    findControl<QSpinBox>(dialog, "riddleGrade")->setValue(7);
+    findControl<QLineEdit>(dialog, "riddleGrade")->setText(QStringLiteral("7"));
     QCOMPARE(code->text(), typed + QStringLiteral("/K7"));
     for (const char* topic : {"topicGeometrie", "topicSprache", "topicKultur"})
         findControl<QCheckBox>(dialog, topic)->setChecked(false);
     QCOMPARE(code->text(), typed + QStringLiteral("/K7/Trechnen+natur"));
     code->setText(QStringLiteral("7/5/K3/Tkultur+sprache"));
     emit code->editingFinished();
-    QCOMPARE(findControl<QSpinBox>(dialog, "riddleGrade")->value(), 3);
+    QCOMPARE(findControl<QLineEdit>(dialog, "riddleGrade")->text(), QStringLiteral("3"));
     QCOMPARE(findControl<QSpinBox>(dialog, "riddles")->value(), 0);
     QStringList checked;
     for (const char* topic : {"topicRechnen", "topicGeometrie", "topicSprache", "topicNatur", "topicKultur"})
@@ -703,6 +722,183 @@ void WorksheetDialogTest::defaultsToAFolderThatExists() {
     qputenv("HOME", oldHome);
     QCOMPARE(withoutDocuments, home.path());
     QCOMPARE(withDocuments, documents);
+}
+
+// The class's group, its second language and the fingerprint of its own riddles show in the code; a
+// typed code with own riddles needs their file, and says so before anything is made.
+void WorksheetDialogTest::aClassGroupItsLanguageAndOwnRiddlesTravelInTheCode() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WorksheetDialog dialog(seedsFrom(2026), nullptr);
+    auto* code = findControl<QLineEdit>(dialog, "setCode");
+    auto* grade = findControl<QLineEdit>(dialog, "riddleGrade");
+    auto* own = findControl<QLineEdit>(dialog, "ownRiddles");
+    auto* note = findControl<QLabel>(dialog, "codeNote");
+    findControl<QSpinBox>(dialog, "lowestLevel")->setValue(2);  // levels by hand: the code's S stays
+    const QString levels = code->text();
+    QVERIFY2(levels.startsWith(QStringLiteral("2026/28/S2-")), qPrintable(levels));
+    grade->setText(QStringLiteral("5-6"));
+    QCOMPARE(code->text(), levels + QStringLiteral("/K5-6"));
+    findControl<QComboBox>(dialog, "language")->setCurrentIndex(2);
+    QCOMPARE(findControl<QComboBox>(dialog, "language")->currentText(), QStringLiteral("Latein"));
+    QCOMPARE(code->text(), levels + QStringLiteral("/K5-6/Fla"));
+
+    const QString riddles = dir.filePath(QStringLiteral("woche 3.txt"));
+    const QByteArray text = "# Woche 3\n7; Anzahl der Zwerge bei Schneewittchen\n3\tSeiten eines Dreiecks\n";
+    writeFile(riddles, text);
+    const std::string fingerprint = readOwnRiddles(text.toStdString()).riddles->fingerprint;
+    own->setText(riddles);
+    emit own->editingFinished();
+    const QString withOwn = code->text();
+    QCOMPARE(withOwn, levels + QStringLiteral("/K5-6/Fla/E") + QString::fromStdString(fingerprint));
+
+    // A class of one grade, typed into the code: the fields follow it.
+    code->setText(QStringLiteral("9/4/K7/Fes/E%1").arg(QString::fromStdString(fingerprint)));
+    emit code->editingFinished();
+    QVERIFY(note->isHidden());
+    QCOMPARE(grade->text(), QStringLiteral("7"));
+    QCOMPARE(findControl<QComboBox>(dialog, "language")->currentText(), QStringLiteral("Spanisch"));
+    QCOMPARE(findControl<QSpinBox>(dialog, "count")->value(), 4);
+
+    // Without the file, the code cannot be made: said under the code, and in a box on "Erstellen".
+    own->clear();
+    emit own->editingFinished();
+    code->setText(withOwn);
+    emit code->editingFinished();
+    QVERIFY(!note->isHidden());
+    QVERIFY2(note->text().contains(QStringLiteral("mit eigenen Rätseln gemacht")), qPrintable(note->text()));
+    QCOMPARE(code->text(), withOwn);
+    findControl<QLineEdit>(dialog, "file")->setText(dir.filePath(QStringLiteral("satz.pdf")));
+    dialog.show();
+    QStringList told, heard;
+    answerBoxes(&told, {nullptr}, &heard);
+    dialog.accept();
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.front().contains(QStringLiteral("„Eigene Rätsel“")), qPrintable(told.front()));
+    QVERIFY2(!heard.front().contains(QLatin1Char('/')), qPrintable(heard.front()));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(entries(dir.path()), QStringList{"woche 3.txt"});
+
+    // Another file: its fingerprint is not the code's.
+    const QString other = dir.filePath(QStringLiteral("woche 4.txt"));
+    writeFile(other, "8; Beine einer Spinne\n");
+    own->setText(other);
+    code->setText(withOwn);
+    emit code->editingFinished();
+    QVERIFY2(note->text().contains(QStringLiteral("verlangt E") + QString::fromStdString(fingerprint)),
+             qPrintable(note->text()));
+    // The right file again: the code is taken, the note goes.
+    own->setText(riddles);
+    code->setText(withOwn);
+    emit code->editingFinished();
+    QVERIFY(note->isHidden());
+    QCOMPARE(code->text(), withOwn);
+    QCOMPARE(grade->text(), QStringLiteral("5-6"));
+}
+
+// With a class the default band leaves "extrem" out; levels chosen by hand stay as they were.
+void WorksheetDialogTest::aClassLeavesExtremOutOfTheDefaultBand() {
+    WorksheetDialog dialog(seedsFrom(5), nullptr);
+    auto* band = findControl<QComboBox>(dialog, "levelBand");
+    auto* grade = findControl<QLineEdit>(dialog, "riddleGrade");
+    auto* highest = findControl<QSpinBox>(dialog, "highestLevel");
+    grade->setText(QStringLiteral("7"));
+    QCOMPARE(band->currentText(),
+             QStringLiteral("sehr leicht bis sehr schwer (Stufen 1 bis %1)").arg(logic::kFinnedSwordfish));
+    QCOMPARE(highest->value(), static_cast<int>(logic::kFinnedSwordfish));
+    QVERIFY(findControl<QLineEdit>(dialog, "setCode")->text().endsWith(QStringLiteral("/K7")));
+    grade->clear();
+    QCOMPARE(band->currentText(), QStringLiteral("sehr leicht bis extrem (Stufen 1 bis 28)"));
+
+    // A band chosen by the teacher stays, whatever class follows.
+    const int hard = band->findText(QStringLiteral("sehr leicht bis extrem (Stufen 1 bis 28)"));
+    band->setCurrentIndex(hard);
+    emit band->activated(hard);
+    grade->setText(QStringLiteral("5-6"));
+    QCOMPARE(band->currentText(), QStringLiteral("sehr leicht bis extrem (Stufen 1 bis 28)"));
+
+    WorksheetDialog byHand(seedsFrom(5), nullptr);
+    findControl<QSpinBox>(byHand, "highestLevel")->setValue(logic::kGroupedAIC);
+    findControl<QLineEdit>(byHand, "riddleGrade")->setText(QStringLiteral("3"));
+    QCOMPARE(findControl<QSpinBox>(byHand, "highestLevel")->value(), static_cast<int>(logic::kGroupedAIC));
+}
+
+// A file of own riddles with a wrong line: a box names the file and the line, nothing is written,
+// and the dialog stays open for the teacher to mend it.
+void WorksheetDialogTest::aBadOwnRiddleFileIsToldAndNothingWritten() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString riddles = dir.filePath(QStringLiteral("eigene.txt"));
+    writeFile(riddles, "7; Zwerge bei Schneewittchen\n# Kommentar\n0; Null ist keine Ziffer\n");
+    WorksheetDialog dialog(seedsFrom(5), nullptr);
+    findControl<QSpinBox>(dialog, "count")->setValue(1);
+    findControl<QLineEdit>(dialog, "riddleGrade")->setText(QStringLiteral("4"));
+    auto* own = findControl<QLineEdit>(dialog, "ownRiddles");
+    own->setText(riddles);
+    emit own->editingFinished();
+    QCOMPARE(findControl<QLineEdit>(dialog, "setCode")->text(), QString());
+    findControl<QLineEdit>(dialog, "file")->setText(dir.filePath(QStringLiteral("satz.pdf")));
+    dialog.show();
+    QStringList told, heard;
+    answerBoxes(&told, {nullptr}, &heard);
+    dialog.accept();
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.front().startsWith(QStringLiteral("In der Datei „%1“").arg(riddles)) &&
+                 told.front().contains(QStringLiteral("Zeile 3: ")),
+             qPrintable(told.front()));
+    QVERIFY2(heard.front().contains(QStringLiteral("eigene.txt im Ordner ")) &&
+                 heard.front().contains(QStringLiteral("Zeile 3")),
+             qPrintable(heard.front()));
+    for (const QChar mark : {u':', u';', u'/', u'„', u'“'})
+        QVERIFY2(!heard.front().contains(mark), qPrintable(heard.front()));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(entries(dir.path()), QStringList{"eigene.txt"});
+
+    // A file that is not there is told too.
+    own->setText(dir.filePath(QStringLiteral("fehlt.txt")));
+    told.clear();
+    heard.clear();
+    answerBoxes(&told, {nullptr}, &heard);
+    dialog.accept();
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.front().contains(QStringLiteral("kann nicht gelesen werden")), qPrintable(told.front()));
+    QCOMPARE(entries(dir.path()), QStringList{"eigene.txt"});
+}
+
+// The program's notes to the teacher (here: fewer riddles, so that they stand in 11 pt) come with
+// the result, in the box and in what a screen reader hears, without marks it would spell.
+void WorksheetDialogTest::theProgramsNotesAreShownAndHeard() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WorksheetDialog dialog(seedsFrom(5), nullptr);
+    findControl<QLineEdit>(dialog, "riddleGrade")->setText(QStringLiteral("3"));
+    auto* band = findControl<QComboBox>(dialog, "levelBand");
+    band->setCurrentIndex(0);  // "sehr leicht": the most givens
+    emit band->activated(0);
+    findControl<QComboBox>(dialog, "answerKey")->setCurrentIndex(0);
+    findControl<QLineEdit>(dialog, "file")->setText(dir.filePath(QStringLiteral("klasse 3.pdf")));
+    auto* announcer = dialog.findChild<Announcer*>(QStringLiteral("announcer"));
+    QVERIFY(announcer);
+    QStringList said;
+    connect(announcer, &Announcer::announced, &dialog, [&said](const QString& text) { said << text; });
+    dialog.show();
+    QStringList told, heard;
+    answerBoxes(&told, {nullptr}, &heard);
+    dialog.accept();
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(dialog.result(), static_cast<int>(QDialog::Accepted));
+    QVERIFY2(told.front().contains(QStringLiteral("\nHinweis: Damit die Rätsel in 11 Punkt stehen")),
+             qPrintable(told.front()));
+    QVERIFY2(
+        heard.front().startsWith(QStringLiteral("Die Arbeitsblätter sind fertig. Hinweis, Damit die Rätsel "
+                                                "in 11 Punkt stehen")),
+        qPrintable(heard.front()));
+    QVERIFY(!said.isEmpty());
+    QVERIFY2(said.last().contains(QStringLiteral("Hinweis, Damit die Rätsel in 11 Punkt stehen")),
+             qPrintable(said.last()));
+    for (const QString& text : {heard.front(), said.last()})
+        for (const QChar mark : {u':', u';', u'/', u'(', u')', u'„', u'“'})
+            QVERIFY2(!text.contains(mark), qPrintable(text));
 }
 
 void WorksheetDialogTest::qtSpeaksGerman() {
