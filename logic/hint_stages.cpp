@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "grid/cell_content.h"
 #include "logic/forcing_chain_text.h"
@@ -374,7 +375,10 @@ std::vector<HintStep> stepsOf(const LogicalHint& hint, const LogicGrid& board, c
         const std::string text = removalText(step.pattern, step.named, removal);
         steps.push_back({kPrefix + text, removal});
     }
-    steps.push_back({kPrefix + singleText(hint), target.marking});
+    HintMarking last = target.marking;
+    for (const ArgumentStep& step : hint.steps)
+        last.struck.insert(last.struck.end(), step.named.begin(), step.named.end());
+    steps.push_back({kPrefix + singleText(hint), std::move(last)});
     return steps;
 }
 
