@@ -308,6 +308,13 @@ void BoardPainter::paintCell(QPainter& painter, const BoardView& view, const log
                                                       ? marking->partsOf(cell)
                                                       : std::vector<logic::PatternPart>{};
     const bool byCandidate = coloursCandidates(parts);
+    // A chain's node picks out its own candidate, the one its links start and end at.
+    logic::DigitMask nodeDigits = 0;
+    for (const logic::PatternPart& part : parts)
+        if (part.node != 0) nodeDigits |= part.digits;
+    const logic::DigitMask stressedDigits = nodeDigits != 0 ? nodeDigits
+                                            : marking       ? marking->digitsAt(cell)
+                                                            : logic::DigitMask{0};
     for (int n = 1; n <= 9; ++n) {
         if ((bits >> n & 1u) == 0) continue;
         const int left = x + 5 + (n - 1) % 3 * 10, top = y + 2 + (n - 1) / 3 * 11;
@@ -315,7 +322,7 @@ void BoardPainter::paintCell(QPainter& painter, const BoardView& view, const log
         // struck. A colouring of candidates gives the first colour the dark block and the second a
         // light one in a frame, so the two colours differ without colour vision too.
         const int colour = byCandidate ? candidateColour(parts, n) : 0;
-        const bool stressed = marking && !byCandidate && (marking->digitsAt(cell) >> n & 1u);
+        const bool stressed = marking && !byCandidate && (stressedDigits >> n & 1u);
         if (struck >> n & 1u && !stressed) {
             painter.setPen(kStruckDigit);
             painter.drawStaticText(left, top, candidateDigits_[static_cast<std::size_t>(n)]);
