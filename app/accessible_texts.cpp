@@ -21,7 +21,10 @@ constexpr ControlText kControlTexts[] = {
     {"fquadrelo", "Quadrelo", "Sudoku-Trainer mit Rätseln",
      ""},
     {"pb4", "Spielfeld", "9 × 9 Felder. F1 nennt die Tasten.",
-     ""},
+     "Pfeiltasten bewegen die Markierung, eine Ziffer, F2 oder die Leertaste öffnen die Eingabe, Entf leert das Feld.\n"
+     "F1 nennt die Tasten, F3 liest das Feld, F4 sein Rätsel, F5 die Zeile, F6 die Spalte, F7 den Block, "
+     "jeweils mit den offenen Feldern. Umschalt+F5 nennt die offenen Felder des ganzen Spielfelds, "
+     "F8 springt zum nächsten offenen Feld, Umschalt+F8 zum vorigen."},
     {"p1p4", "", "Statuszeile der Meldungen",
      ""},
     {"Memo1", "Aufgaben", "Ein Rätsel je Feld, bearbeitbar",
@@ -43,9 +46,11 @@ constexpr ControlText kControlTexts[] = {
      "Löst das Spielfeld und trägt die ganze Lösung ein. Erst möglich, wenn alle Vorgaben richtig eingetragen sind.", "Alt+L"},
     {"p1d2", "Abbruch", "Beendet die Berechnung",
      "Bricht die laufende Berechnung ab; das Spielfeld bleibt, wie es war.", "Alt+B"},
-    {"Panel21", "Eingabe", "Eingabe für ein Feld",
+    // The popup brief: the panel unnamed (a screen reader passes over it), the field named after its
+    // cell when it opens, neither described; each digit typed is heard alone.
+    {"Panel21", "", "",
      ""},
-    {"Edit3", "Feldinhalt", "Ziffer oder Kandidaten",
+    {"Edit3", "Feldinhalt", "",
      ""},
     {"D8", "Eintragen", "Wie die Eingabetaste",
      "Trägt den Feldinhalt in das gewählte Feld ein, wie auch die Eingabetaste."},
@@ -57,10 +62,13 @@ constexpr const char* kBoardHelp =
     "Sudoku mit 9 × 9 Feldern, Zeilen A bis I, Spalten 1 bis 9. Ein Klick auf ein Feld öffnet die "
     "Eingabe für dieses Feld. Die Pfeiltasten bewegen die Markierung. Eine Ziffer, F2 oder die "
     "Leertaste öffnen die Eingabe für das markierte Feld, Entf leert es. F3 liest das Feld, F4 sein "
-    "Rätsel, F5 die Zeile, F6 die Spalte, F7 den Block. Orca+F11 schaltet das Vorlesen ganzer "
-    "Tabellenzeilen aus und ein. Die Schalter haben Tasten, Alt+N Neue Aufgabe, Alt+K Eingabekontrolle, "
-    "Alt+A Hilfe anzeigen, Alt+D Aufgabe drucken, Alt+G Hilfe geben, Alt+F Feld ausfüllen, Alt+L Problem "
-    "lösen, Alt+B Abbruch, Strg+T ein Tipp, Strg+Z und Strg+Y Rückgängig und Wiederholen.";
+    "Rätsel, F5 die Zeile, F6 die Spalte, F7 den Block, jeweils mit den offenen Feldern und wo eine "
+    "Ziffer doppelt steht. Umschalt+F5 nennt die offenen Felder des ganzen Spielfelds Zeile für Zeile. "
+    "F8 springt zum nächsten offenen Feld, Umschalt+F8 zum vorigen. Die Schalter haben Tasten, Alt+N "
+    "Neue Aufgabe, Alt+K Eingabekontrolle, Alt+A Hilfe anzeigen, Alt+D Aufgabe drucken, Alt+G Hilfe "
+    "geben, Alt+F Feld ausfüllen, Alt+L Problem lösen, Alt+B Abbruch, Strg+T ein Tipp, Strg+Z und "
+    "Strg+Y Rückgängig und Wiederholen. Umschalt+F10 oder die Menütaste öffnen auf Neue Aufgabe und "
+    "Aufgabe drucken deren Menü.";
 
 }  // namespace
 

@@ -78,11 +78,16 @@ private:
     int row_;
 };
 
-// The board: a table whose row and column descriptions are the margin labels. Nothing on it
-// can be selected; the cursor is its focus.
+// The board: a grouping of 81 cells with a table's interface, whose row and column descriptions
+// are the margin labels. Nothing on it can be selected; the cursor is its focus.
+//
+// Not the role of a table: a screen reader reads a table's whole row whenever the focus changes
+// rows (Orca's default "speak full row in GUI tables"), nine cells for every Up or Down. Under a
+// grouping the cells keep their role, names and places, which Orca finds through the table
+// interface, and each move is heard as the one cell it reaches.
 class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit BoardAccessible(BoardWidget* board) : QAccessibleWidget(board, QAccessible::Table) {}
+    explicit BoardAccessible(BoardWidget* board) : QAccessibleWidget(board, kBoardRole) {}
     ~BoardAccessible() override {
         for (const QAccessible::Id id : cellIds_)
             if (id != 0) QAccessible::deleteAccessibleInterface(id);

@@ -1,10 +1,16 @@
-// The board as a screen reader sees it: a table of 9 rows (A to I) by 9 columns (1 to 9) whose
-// cells carry the names a player says, the cursor cell being the focused one.
+// The board as a screen reader sees it: 9 rows (A to I) by 9 columns (1 to 9) of cells with the
+// table interface, under the role of a grouping rather than a table (see board_accessible.cpp);
+// the cells carry the names a player says, the cursor cell being the focused one.
 #pragma once
+
+#include <QAccessible>
 
 class QAccessibleInterface;
 class QObject;
 class QString;
+
+// The board's role: a grouping, so that a screen reader reads one cell per move.
+constexpr QAccessible::Role kBoardRole = QAccessible::Grouping;
 
 // A cell's child index in the table, row first as a reader walks a table; column and row 0 to 8.
 constexpr int boardChildIndex(int column, int row) {

@@ -113,7 +113,7 @@ void BoardWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 bool BoardWidget::actOnKey(const QKeyEvent& key) {
-    if (moveCursor(key) || readAloud(key)) return true;
+    if (moveCursor(key) || jumpToOpenCell(key) || readAloud(key)) return true;
     const bool plain = (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && (key.key() == Qt::Key_F2 || key.key() == Qt::Key_Space)) {
         emit editRequested();
@@ -162,10 +162,35 @@ bool BoardWidget::moveCursor(const QKeyEvent& key) {
     return true;
 }
 
+// F8 moves the cursor to the next open cell in reading order, Shift+F8 to the one before, going
+// round the board's ends: what a sighted player finds at a glance. The arrival is heard as any
+// move's is; the one open cell, already under the cursor, is said again.
+bool BoardWidget::jumpToOpenCell(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (key.key() != Qt::Key_F8 || (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier))
+        return false;
+    const int from = CellGrid::index(cursor_.column - 1, cursor_.row - 1);
+    const int to = nextOpenCell(workField_, from, modifiers == Qt::NoModifier);
+    if (to < 0) {
+        speak(QStringLiteral("Kein Feld offen"));
+    } else if (to == from) {
+        speak(spokenName(columnOf(to), rowOf(to)));
+    } else {
+        setCursorCell({columnOf(to) + 1, rowOf(to) + 1});
+    }
+    return true;
+}
+
 // The reading keys: F1 the board's keys, F3 the cursor cell, F4 its riddle, F5, F6 and F7 its
-// row, column and block. They speak through the announcer and change nothing.
+// row, column and block, Shift+F5 the open cells of every row. They speak through the announcer
+// and change nothing.
 bool BoardWidget::readAloud(const QKeyEvent& key) {
-    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ShiftModifier && key.key() == Qt::Key_F5) {
+        speak(QString::fromStdString(spokenOpenCells(workField_)));
+        return true;
+    }
+    if (modifiers != Qt::NoModifier) return false;
     const int column = cursor_.column - 1, row = cursor_.row - 1;
     const std::optional<std::string> riddle = riddleOfCell(riddleLines_, column, row);
     std::string spoken;

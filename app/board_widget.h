@@ -61,6 +61,7 @@ protected:
 private:
     bool actOnKey(const QKeyEvent& key);
     bool moveCursor(const QKeyEvent& key);
+    bool jumpToOpenCell(const QKeyEvent& key);
     bool readAloud(const QKeyEvent& key);
     void announceCursor();
     void speak(const QString& text);

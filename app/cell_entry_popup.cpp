@@ -33,8 +33,10 @@ CellEntryPopup::CellEntryPopup(QWidget* parent)
     hide();
 }
 
+// The field carries the cell's name and the panel none: a screen reader passes over a panel
+// without a name, so opening the popup is heard as "Eingabe für B2, Text" and nothing more.
 void CellEntryPopup::setCellLabel(const QString& label) {
-    setAccessibleName(QStringLiteral("Eingabe für ") + label);
+    edit_->setAccessibleName(QStringLiteral("Eingabe für ") + label);
 }
 
 void CellEntryPopup::setBoardCell(QWidget* board, int column, int row) {

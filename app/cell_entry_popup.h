@@ -19,7 +19,7 @@ public:
     QLineEdit* edit() const { return edit_; }
     QPushButton* commitButton() const { return commit_; }
 
-    // Names the popup for a screen reader after the cell it edits: "Eingabe für B2".
+    // Names the entry field for a screen reader after the cell it edits: "Eingabe für B2".
     void setCellLabel(const QString& label);
 
     // The board cell the popup edits (column and row 0 to 8): a screen reader finds the popup

@@ -1,5 +1,6 @@
 #include "app/tfquadrelo.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -15,6 +16,8 @@
 #include "app/announcer.h"
 #include "app/board_widget.h"
 #include "app/cell_entry_popup.h"
+#include "app/command_keys.h"
+#include "app/context_menu_keys.h"
 #include "app/main_window_keys.h"
 #include "app/print_job.h"
 #include "app/quiet_focus.h"
@@ -23,7 +26,7 @@
 #include "app/window_accessible.h"
 #include "app/window_palette.h"
 #include "app/window_presses.h"
-#include "app/worksheet_dialog.h"
+#include "app/worksheet_command.h"
 #include "draw/fresh_task_page.h"
 #include "draw/verdana_font.h"
 #include "layout/window_layout.h"
@@ -60,6 +63,13 @@ Tfquadrelo::Tfquadrelo(SeedSource seedSource)
     new UndoKeys(
         this, {Memo1, Edit3}, [this] { undoChange(); }, [this] { redoChange(); });
     worksheets_ = addWorksheetCommand(*this, *Button1, [this] { return session_.drawSeed(); });
+    for (QWidget* button : {static_cast<QWidget*>(p1d12), static_cast<QWidget*>(Button1)})
+        new ContextMenuKeys(button);
+    auto* commandKeys = new CommandKeys(
+        this, [this](const QString& text) { announce(text.toStdString()); },
+        [this](const QAbstractButton& button) { return whyNotNow(button); });
+    commandKeys->toggleInPlace(p1cb1);
+    commandKeys->toggleInPlace(CB1);
     new WindowPresses(this, [this] { endHintMarking(); });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -79,9 +89,9 @@ bool Tfquadrelo::event(QEvent* event) {
 }
 
 void Tfquadrelo::closeEvent(QCloseEvent* event) {
-    if (whileBusy(GameCommand::close) == WhileBusy::waits && session_.busy()) {
-        // Every running search ends at its next step; busyChanged closes the window once the last
-        // command has returned.
+    if (session_.busy()) {
+        // Every running search ends at its next step (the flag reads as the abort); busyChanged
+        // closes the window once the last command has returned.
         closeWhenIdle_ = true;
         event->ignore();
         return;
@@ -99,7 +109,7 @@ void Tfquadrelo::M57Click() {
 
 // Esc drops the open popup's text, as a press elsewhere would.
 void Tfquadrelo::escapeKey() {
-    if (!Panel21->isHidden()) closeEntryPopup();
+    closeEntryPopup();
 }
 
 void Tfquadrelo::S1Click() {
@@ -107,12 +117,24 @@ void Tfquadrelo::S1Click() {
 }
 
 // Ctrl+T: the next logical step, a little more with each press while the board stays as it was.
+// A press past the last stage gives the same text for the same board: the ear is told it is all.
 void Tfquadrelo::showHint() {
     const HintResult hint = session_.nextHint();
     if (hint.refused) return refuse();
-    showStatus(hint.text);
+    const bool complete = hint.text == lastHint_.text && session_.workField() == lastHint_.work &&
+                          session_.taskGrid() == lastHint_.task;
+    lastHint_ = {hint.text, session_.taskGrid(), session_.workField()};
+    showStatus(hint.brief);
     pb4->update();
-    announce(forTheEar(hint.text));
+    announce((complete ? "Tipp vollständig. " : "") + forTheEar(hint.text));
+}
+
+// Why the key of a disabled button does nothing now.
+QString Tfquadrelo::whyNotNow(const QAbstractButton& button) const {
+    if (&button == p1d2) return QStringLiteral("Keine Berechnung läuft");
+    if ((&button == p1d4 || &button == p1d3) && !session_.givensAnswered())
+        return QStringLiteral("Erst alle Rätsel richtig lösen");
+    return QString::fromUtf8(kBusyRefusal);
 }
 
 // A press anywhere in the window: the hint is no longer the last thing that happened.
@@ -152,10 +174,7 @@ void Tfquadrelo::pb4EditCursorCell(const QString* typed) {
 
 // Delete empties the cursor cell as committing an empty popup does.
 void Tfquadrelo::pb4ClearCursorCell() {
-    if (!session_.mayRun(GameCommand::entry)) return refuse();
-    selected_ = pb4->cursorCell();
-    Edit3->clear();
-    commitEntry(true);
+    commitEntry(pb4->cursorCell(), std::string(), true);
 }
 
 void Tfquadrelo::openEntryPopup() {
@@ -173,12 +192,15 @@ void Tfquadrelo::openEntryPopup() {
     Edit3->selectAll();
 }
 
-// The keyboard goes back to the board, its cursor on the popup's cell. A screen reader hears the
-// cell alone: the board's own focus, which would read the table and the cell's row first, is held
-// back; the cell's focus follows, from the popup inside that cell.
-void Tfquadrelo::closeEntryPopup() {
+// The board's cursor goes to the popup's cell, and the keyboard to the board: from anywhere, or
+// for a command's button only from the popup (the button pressed keeps it), before the popup hides
+// and would hand it to the next control. A screen reader hears the cell alone: the board's own
+// focus, which would read the table and the cell's row first, is held back; the cell's focus
+// follows, from the popup inside that cell.
+void Tfquadrelo::closeEntryPopup(PopupFocus focus) {
+    if (Panel21->isHidden()) return;
     if (selected_.onBoard()) pb4->setCursorCell(selected_);
-    {
+    if (focus == PopupFocus::toBoard || Panel21->isAncestorOf(QApplication::focusWidget())) {
         const QuietFocus onlyTheCell(pb4);
         pb4->setFocus();
     }
@@ -186,21 +208,26 @@ void Tfquadrelo::closeEntryPopup() {
 }
 
 void Tfquadrelo::D8Click() {
-    commitEntry(false);
+    commitEntry(selected_, Edit3->text().toStdString(), false);
 }
 
 // The board's focus speaks the committed cell on the way back from the popup; a cell emptied on
 // the board itself keeps the focus, so its new text is announced. The input control's verdict is
 // announced with the commit that brought it: where the committed cell clashes, the verdict names
 // that clash; a verdict that the status line showed before, and still shows, is not said again.
-void Tfquadrelo::commitEntry(bool announceCell) {
-    if (!session_.mayRun(GameCommand::entry)) return refuse();
-    closeEntryPopup();
+// A screen reader says the focus and then the announcement, so a verdict after the cell's focus
+// does not name the cell a second time.
+void Tfquadrelo::commitEntry(SelectedCell at, const std::string& text, bool announceCell) {
+    const bool focusSaysCell = !pb4->hasFocus() || pb4->cursorCell() != at;
     const RuleCheck before = checkRules(session_.workField());
     const bool shownBefore = p1p4->text().toStdString() == before.statusText;
-    const EntryResult result =
-        session_.commitEntry(selected_.onBoard(), selected_.column - 1, selected_.row - 1,
-                             Edit3->text().toStdString(), p1cb1->isChecked(), *this);
+    const auto accepted = [this, at] {
+        selected_ = at;
+        closeEntryPopup();
+    };
+    const EntryResult result = session_.commitEntry(at.onBoard(), at.column - 1, at.row - 1, text,
+                                                    p1cb1->isChecked(), *this, accepted);
+    if (result.refused) return refuse();
     std::string verdict;
     if (result.checked) {
         RuleCheck heard = result.check;
@@ -214,8 +241,7 @@ void Tfquadrelo::commitEntry(bool announceCell) {
         if (!clashes && shownBefore && spokenRuleCheck(before) == spokenRuleCheck(result.check))
             verdict.clear();
     }
-    // A verdict cuts short the cell that the board's focus speaks, so it names the cell itself.
-    std::string said = (announceCell || !verdict.empty()) && selected_.onBoard()
+    std::string said = (announceCell || !focusSaysCell) && selected_.onBoard()
                            ? spokenCellResult(session_.workField(), selected_.column - 1, selected_.row - 1)
                            : std::string();
     if (!verdict.empty()) said += (said.empty() ? "" : ". ") + verdict;
@@ -223,37 +249,38 @@ void Tfquadrelo::commitEntry(bool announceCell) {
 }
 
 void Tfquadrelo::p1d12Click() {
-    if (!session_.mayRun(GameCommand::newTask)) return refuse();
+    NewTaskResult task = session_.newTask(*this);
+    if (task.refused) return refuse();
     for (QPushButton* button : {p1d4, p1d2, p1d3})
         button->setEnabled(false);
-    Panel21->hide();
-    NewTaskResult task = session_.newTask(*this);
+    closeEntryPopup(PopupFocus::fromPopupOnly);
     Memo1->setPlainText(riddleListLines(task.riddleLines).join(QLatin1Char('\n')));
     pb4->setRiddleLines(std::move(task.riddleLines));
     pb4Paint();
-    announce(spokenNewTask(session_.taskGrid(), task.level));
+    announce(spokenNewTask(session_.taskGrid(), task.level, session_.riddleChoice().highestGrade));
 }
 
 void Tfquadrelo::p1d5Click() {
-    if (!session_.mayRun(GameCommand::giveCandidates)) return refuse();
-    Panel21->hide();
     const EditResult result = session_.giveCandidates(*this);
+    if (result.refused) return refuse();
+    closeEntryPopup(PopupFocus::fromPopupOnly);
     announce(spokenCandidateHint(result.changed, session_.workField()));
 }
 
-// Both solver commands run while another one waits, each a whole nested search (the busy rule).
+// Both solver commands run while another one waits, each a whole nested search (the busy rule
+// never refuses them), so the popup closes before the search starts.
 void Tfquadrelo::p1d4Click() {
-    if (!session_.mayRun(GameCommand::fillOneCell)) return refuse();
-    Panel21->hide();
+    closeEntryPopup(PopupFocus::fromPopupOnly);
     const SolverResult result = session_.fillOneCell(*this);
+    if (result.refused) return refuse();
     followWrite(GameCommand::fillOneCell, result.changed);
     announceSolverResult(result.outcome, spokenReveal(result.changed, session_.workField()));
 }
 
 // An open popup stays open (its cell may now hold the solution: followWrite).
 void Tfquadrelo::p1d3Click() {
-    if (!session_.mayRun(GameCommand::solveProblem)) return refuse();
     const SolverResult result = session_.solveProblem(*this);
+    if (result.refused) return refuse();
     followWrite(GameCommand::solveProblem, result.changed);
     announceSolverResult(result.outcome, spokenSolve(result.changed, session_.workField()));
 }

@@ -20,6 +20,7 @@
 #include "layout/board_geometry.h"
 
 class Announcer;
+class QAbstractButton;
 class QAction;
 class BoardWidget;
 class CellEntryPopup;
@@ -81,7 +82,9 @@ private:
     void pb4EditCursorCell(const QString* typed);
     void pb4ClearCursorCell();
     void D8Click();  // the entry popup's commit
-    void commitEntry(bool announceCell);
+    // Commits `text` into `at` (off the board: nothing); the session closes the popup once the
+    // busy rule lets the commit run.
+    void commitEntry(SelectedCell at, const std::string& text, bool announceCell);
     void p1d12Click();    // "Neue Aufgabe"
     void p1d5Click();     // "Hilfe geben"
     void p1d4Click();     // "Feld ausfüllen"
@@ -95,11 +98,16 @@ private:
     void announceSolverResult(SearchOutcome outcome, const std::string& written);
 
     void openEntryPopup();
-    void closeEntryPopup();
+    enum class PopupFocus {
+        toBoard,        // Esc, the commit, a write over the popup's cell
+        fromPopupOnly,  // a command's button: a button pressed keeps the focus
+    };
+    void closeEntryPopup(PopupFocus focus = PopupFocus::toBoard);
     // After a command wrote the cells `changed`: an open popup over one of them shows a text that
     // no longer belongs to its cell, and Enter would put it back. It closes, or, after a command
     // that leaves the popup open ("Problem lösen"), shows the cell's new text.
     void followWrite(GameCommand command, const ChangedCells& changed);
+    QString whyNotNow(const QAbstractButton& button) const;
     // A command the session refused while busy: heard and felt, since its control may be a key.
     void refuse();
     // Enables the controls by the session's busy rule and shows "Abbruch" where it can stop a search.
@@ -118,6 +126,11 @@ private:
     std::string pendingStatus_;
     bool statusPending_ = false;
     QElapsedTimer statusShown_;
+    struct LastHint {
+        std::string text;
+        CellGrid task;
+        CellGrid work;
+    } lastHint_;
 
     QWidget* p1p1 = nullptr;
     QWidget* Panel13 = nullptr;

@@ -35,13 +35,15 @@ void Tfquadrelo::settleAfterSearch() {
 }
 
 // The controls of the commands the busy rule refuses are disabled while the session is busy (the
-// solver buttons follow the board instead, since they run nested). "Abbruch" shows while a search
-// runs its steps, and not behind a box, where it could not be pressed.
+// solver buttons follow the board instead, since they run nested). "Arbeitsblätter…" waits as
+// well: its dialog and its child process run event loops of their own, which would hold the search
+// beneath them until they close. "Abbruch" shows while a search runs its steps, and not behind a
+// box, where it could not be pressed.
 void Tfquadrelo::applySearchState() {
     p1d12->setEnabled(session_.mayRun(GameCommand::newTask));
     p1d5->setEnabled(session_.mayRun(GameCommand::giveCandidates));
     D8->setEnabled(session_.mayRun(GameCommand::entry));
-    worksheets_->setEnabled(session_.mayRun(GameCommand::worksheets));
+    worksheets_->setEnabled(!session_.busy());
     const bool abortable = searches_.anyInSteps() && boxesOpen_ == 0;
     p1d2->setVisible(abortable);
     p1d2->setEnabled(abortable);

@@ -1,9 +1,13 @@
 #include "app/window_accessible.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QPlainTextEdit>
 
 #include "app/announcer.h"
+#include "app/button_accessible.h"
+#include "app/riddle_list_accessible.h"
 
 namespace {
 
@@ -28,6 +32,11 @@ QAccessibleInterface* windowAccessibleFactory(const QString&, QObject* object) {
     if (name == QLatin1String("p1p4") && qobject_cast<QLabel*>(widget))
         return new RoleAccessible(widget, QAccessible::StatusBar);
     if (qobject_cast<Announcer*>(widget)) return new RoleAccessible(widget, QAccessible::Notification);
+    if (auto* list = qobject_cast<QPlainTextEdit*>(widget); list && name == QLatin1String("Memo1"))
+        return newRiddleListAccessible(list);
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    if (button && button->window()->objectName() == QLatin1String("fquadrelo"))
+        return newButtonAccessible(button);
     return nullptr;
 }
 

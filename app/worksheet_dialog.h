@@ -1,20 +1,17 @@
 // "Arbeitsblätter…": a class set of worksheets from the window. The dialog asks for the choices
 // that shape the set (number of tasks, levels, riddles per task, the seed, and the set code that
 // stands for all of them), the answer key, a title and the file; it keeps them while the window
-// lives. It asks before it replaces a file, and writes by running quadrelo-sheets, found beside
-// the window's own program, with a progress dialog whose "Abbrechen" ends that program (SIGTERM):
-// so the window itself never blocks signals, sets handlers or changes the umask, and every
-// guarantee of the command line (old files kept on any failure) holds here too.
+// lives. It asks before it replaces a file and writes by running quadrelo-sheets
+// (sheets_program.h); what it gives a screen reader is in worksheet_ear.h.
 //
 // Shape, for new choices: a field that shapes the set becomes a member of SetChoices
 // (worksheet/set_code.h) and is read in setChoices() and shown in showSetChoices(), so it travels
 // in the set code to quadrelo-sheets; a field that only changes the page goes into options() and
-// sheetArguments().
+// sheetArguments() (worksheet/sheet_arguments.h).
 #pragma once
 
 #include <QDialog>
 #include <QString>
-#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -23,11 +20,10 @@
 #include "worksheet/sheet_options.h"
 
 class Announcer;
-class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QFormLayout;
+class QHideEvent;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -41,10 +37,6 @@ public:
     // The options as filled in, or nothing with the reason where they cannot be used.
     std::optional<SheetOptions> options(QString* problem = nullptr) const;
 
-    // The command line that makes quadrelo-sheets write `options`, its progress on standard output.
-    static QStringList sheetArguments(const SheetOptions& options);
-    // quadrelo-sheets beside the window's own program, as the build and the package place them.
-    static QString sheetsProgram();
     // Where a separate answer key goes: beside the sheet, "-Loesungen" added to its name.
     static QString answerFileFor(const QString& sheet);
     // The folder a new set goes to: the documents folder where there is one, else home.
@@ -52,7 +44,13 @@ public:
 
     void accept() override;  // writes; stays open where the options or the file fail
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    void makeFields();
+    void layOutFields();
+    void followFields();
     std::optional<SetChoices> setChoices(QString* problem = nullptr) const;
     void showSetChoices(const SetChoices& choices);
     void showLevels();                           // the band and the note follow the levels
@@ -60,8 +58,6 @@ private:
     bool applyCode(QString* problem = nullptr);  // the fields follow a typed code
     void chooseFile();
     bool replaceExisting(const SheetOptions& options);
-    // True when written; false when cancelled or failed (the user has been told why).
-    bool write(const SheetOptions& options);
     void tellWritten(const SheetOptions& options);
 
     std::function<std::uint32_t()> drawSeed_;
@@ -80,16 +76,6 @@ private:
     QLineEdit* code_;
     QLineEdit* file_;
     QPushButton* browse_;
-    Announcer* announcer_;        // the dialog's own voice, while it is the active window
-    bool followingCode_ = false;  // the fields are being set from the code field
+    Announcer* announcer_ = nullptr;  // the dialog's own voice, while it is the active window
+    bool followingCode_ = false;      // the fields are being set from the code field
 };
-
-// Names every labelled row of a form for the keyboard and a screen reader: its label becomes the
-// buddy of the row's first field (Alt and the label's letter go there) and that field's accessible
-// name, where it has none of its own; so a field added as a row of the form is named by its label.
-void nameFieldsByTheirLabels(QFormLayout& form);
-
-// Adds "Arbeitsblätter…" to a window: Ctrl+Shift+P, the context menu of `printButton` (whose
-// tooltip names both). The one dialog, made at the first opening with a seed from `drawSeed`,
-// keeps its fields while the window lives. Returns the command's action, for the window to enable.
-QAction* addWorksheetCommand(QWidget& window, QWidget& printButton, std::function<std::uint32_t()> drawSeed);

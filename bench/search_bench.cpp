@@ -69,24 +69,6 @@ GridSet unusableSet(std::string name, std::string why) {
 
 bool anyFailure = false;
 
-std::string outcomeName(SearchOutcome outcome) {
-    switch (outcome) {
-        case SearchOutcome::noPuzzle:
-            return "no puzzle";
-        case SearchOutcome::notANumber:
-            return "not a number";
-        case SearchOutcome::faulty:
-            return "faulty";
-        case SearchOutcome::noSolution:
-            return "no solution";
-        case SearchOutcome::finished:
-            return "finished";
-        case SearchOutcome::aborted:
-            return "aborted";
-    }
-    return "?";
-}
-
 SearchOutcome asSearchOutcome(PlainOutcome outcome) {
     switch (outcome) {
         case PlainOutcome::noPuzzle:
@@ -113,8 +95,8 @@ std::string checkAndBatch(GridSet& set) {
         const std::string which = "the plain search differs on " + set.name + " grid " +
                                   std::to_string(k + 1) + " (" + gridLine(set.grids[k]) + ")";
         if (expected.outcome != asSearchOutcome(plain.outcome))
-            return which + ": shipped " + outcomeName(expected.outcome) + ", plain " +
-                   outcomeName(asSearchOutcome(plain.outcome));
+            return which + ": shipped " + std::string(outcomeName(expected.outcome)) + ", plain " +
+                   std::string(outcomeName(asSearchOutcome(plain.outcome)));
         if (expected.steps != plain.steps)
             return which + ": shipped " + std::to_string(expected.steps) + " steps, plain " +
                    std::to_string(plain.steps);

@@ -5,12 +5,13 @@ add_library(quadrelo_sheets_core STATIC
   cli/sheet_command.cpp
   cli/progress_meter.cpp
   pdf/safe_output.cpp
-  pdf/same_file.cpp)
+  pdf/same_file.cpp
+  pdf/link_path.cpp)
 target_link_libraries(quadrelo_sheets_core PUBLIC quadrelo_core PRIVATE quadrelo_warnings quadrelo_german_cli)
 quadrelo_thin_code(quadrelo_sheets_core)
 set_target_properties(quadrelo_sheets_core PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 
-add_library(quadrelo_sheets_pdf STATIC pdf/sheet_writer.cpp pdf/descriptor_device.cpp pdf/worksheet_files.cpp)
+add_library(quadrelo_sheets_pdf STATIC pdf/sheet_writer.cpp pdf/class_print_size.cpp pdf/descriptor_device.cpp pdf/worksheet_files.cpp)
 target_link_libraries(quadrelo_sheets_pdf PUBLIC quadrelo_sheets_core quadrelo_draw PRIVATE quadrelo_warnings)
 
 add_executable(quadrelo-sheets tools/quadrelo_sheets.cpp)
@@ -20,6 +21,8 @@ target_link_libraries(quadrelo-sheets PRIVATE quadrelo_sheets_pdf quadrelo_warni
 add_dependencies(quadrelo quadrelo-sheets)
 if(TARGET worksheet_dialog_test)
   add_dependencies(worksheet_dialog_test quadrelo-sheets)
+  # Its command line read back by the program's own parser.
+  target_link_libraries(worksheet_dialog_test PRIVATE quadrelo_sheets_core)
 endif()
 
 add_test(NAME sheets_core_is_qt_free
@@ -36,6 +39,15 @@ add_test(NAME quadrelo_sheets
 set_tests_properties(quadrelo_sheets PROPERTIES LABELS sheets TIMEOUT 300 ENVIRONMENT "LANG=C.UTF-8")
 
 if(QUADRELO_BUILD_TEST_PROGRAMS)
+  # The command line the window runs, read back by the program's own parser; the one resolver of
+  # the sheet's and the key's paths.
+  foreach(test sheet_arguments_test link_path_test)
+    add_executable(${test} tests/sheets/${test}.cpp)
+    target_link_libraries(${test} PRIVATE quadrelo_sheets_core quadrelo_warnings GTest::gtest_main)
+    quadrelo_thin_code(${test})
+    gtest_discover_tests(${test} PROPERTIES LABELS sheets DISCOVERY_TIMEOUT 60)
+  endforeach()
+
   # A sheet's task page against the page "Aufgabe drucken" prints from a fresh window.
   add_executable(sheet_page_test tests/sheets/sheet_page_test.cpp)
   set_target_properties(sheet_page_test PROPERTIES AUTOMOC ON)

@@ -23,6 +23,10 @@ add_library(quadrelo_ui STATIC
   app/status_panel.cpp
   app/announcer.cpp
   app/window_accessible.cpp
+  app/button_accessible.cpp
+  app/context_menu_keys.cpp
+  app/command_keys.cpp
+  app/riddle_list_accessible.cpp
   app/bevel.cpp
   app/board_widget.cpp
   app/board_accessible.cpp
@@ -31,6 +35,11 @@ add_library(quadrelo_ui STATIC
   app/print_job.cpp
   app/qt_german.cpp
   app/worksheet_dialog.cpp
+  app/worksheet_ear.cpp
+  app/labelled_form.cpp
+  app/level_choices.cpp
+  app/worksheet_command.cpp
+  app/sheets_program.cpp
   app/riddle_grade_menu.cpp
   app/new_task_menu.cpp)
 set_target_properties(quadrelo_ui PROPERTIES AUTOMOC ON)

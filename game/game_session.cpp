@@ -10,15 +10,11 @@
 // or the task beneath the waiting command, since its result would land on a board it was not
 // computed for (a cell of the old task's solution in a new task), and nothing may read a board that
 // is about to change (the hint). The solver commands themselves run a whole nested search with a
-// grid of their own, and "Abbruch" is what ends a search.
+// grid of their own. Each command of the session asks this once, as its first step.
 WhileBusy whileBusy(GameCommand command) {
     switch (command) {
-        case GameCommand::fillOneCell:     // a nested search on its own copy of the work field
-        case GameCommand::solveProblem:    // likewise
-        case GameCommand::abort:           // ends the innermost search, and with it those below
-        case GameCommand::print:           // reads the board as it stands
-        case GameCommand::showCandidates:  // changes what the next repaint shows
-        case GameCommand::inputControl:    // changes what the next commit checks
+        case GameCommand::fillOneCell:   // a nested search on its own copy of the work field
+        case GameCommand::solveProblem:  // likewise
             return WhileBusy::runs;
         case GameCommand::newTask:
         case GameCommand::entry:
@@ -26,12 +22,7 @@ WhileBusy whileBusy(GameCommand command) {
         case GameCommand::undo:
         case GameCommand::redo:
         case GameCommand::hint:
-        // Its dialog and its progress run event loops of their own, which would hold the search
-        // beneath them until they close.
-        case GameCommand::worksheets:
             return WhileBusy::refused;
-        case GameCommand::close:  // every search aborts; the window closes after the last
-            return WhileBusy::waits;
     }
     return WhileBusy::refused;
 }
@@ -99,8 +90,10 @@ NewTaskResult GameSession::newTask(GameHost& host) {
 }
 
 EntryResult GameSession::commitEntry(bool onBoard, int column, int row, const std::string& text,
-                                     bool inputControl, GameHost& host) {
+                                     bool inputControl, GameHost& host,
+                                     const std::function<void()>& accepted) {
     if (!mayRun(GameCommand::entry)) return refused<EntryResult>();
+    if (accepted) accepted();
     endHintMarking();
     EntryResult result;
     if (onBoard) result.changed = changeWorkField([&] { work_.setCell(column, row, text); });
@@ -209,6 +202,7 @@ HintResult GameSession::nextHint() {
     marking_ = std::move(step.marking);
     HintResult result;
     result.text = std::move(step.text);
+    result.brief = std::move(step.brief);
     return result;
 }
 

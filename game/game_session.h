@@ -22,29 +22,24 @@
 // (`differingCells`).
 using ChangedCells = std::vector<int>;
 
-// Every command of the window, for the rule of what may run while the session is busy.
+// Every command of the session, for the rule of what may run while it is busy. The window's own
+// commands ("Abbruch", printing, the check boxes, "Arbeitsblätter…", closing) touch no grid of the
+// session; the window decides about them by busy() alone.
 enum class GameCommand {
     newTask,         // "Neue Aufgabe"
-    entry,           // the entry popup: opened by a press or a key on the board, committed; Delete
+    entry,           // the entry popup's commit, Delete on the board; the window opens the popup by it
     giveCandidates,  // "Hilfe geben"
     fillOneCell,     // "Feld ausfüllen"
     solveProblem,    // "Problem lösen"
-    abort,           // "Abbruch"
     undo,            // Ctrl+Z
     redo,            // Ctrl+Y, Ctrl+Shift+Z
     hint,            // Ctrl+T
-    print,           // "Aufgabe drucken"
-    worksheets,      // "Arbeitsblätter…"
-    showCandidates,  // "Hilfe anzeigen"
-    inputControl,    // "Eingabekontrolle"
-    close,           // Shift+Esc, the window's close button
 };
 
 // What a command does while the session is busy.
 enum class WhileBusy {
     runs,     // at once, on top of what is running
     refused,  // not at all: the command returns `refused` and changes nothing
-    waits,    // the window closes once nothing is running any more
 };
 
 // The busy rule, in one place: see the table in game_session.cpp.
@@ -80,7 +75,8 @@ struct SolverResult {
 
 struct HintResult {
     bool refused = false;
-    std::string text;
+    std::string text;   // the whole text, for the ear
+    std::string brief;  // what the status line shows
 };
 
 class GameSession {
@@ -105,7 +101,8 @@ public:
     // Events handled meanwhile (the search's progress reports, the events after a search, a box)
     // may start other commands: whileBusy() says which.
     bool busy() const { return busyDepth_ > 0; }
-    // Whether `command` may run now; the window enables its controls by it as well.
+    // Whether `command` may run now. Each command asks it itself; the window asks only to enable its
+    // controls and before it opens the entry popup, which is no command of the session.
     bool mayRun(GameCommand command) const { return !busy() || whileBusy(command) != WhileBusy::refused; }
 
     // "Neue Aufgabe": the next task from the catalogues, the status line cleared, every cell full of
@@ -121,11 +118,12 @@ public:
     void setRiddleChoice(const RiddleChoice& choice) { riddles_ = choice; }
     const RiddleChoice& riddleChoice() const { return riddles_; }
 
-    // The entry popup's commit: writes `text` into the cell (column, row, from 0) as one undo step,
-    // or nothing when `onBoard` is false; repaints; runs the input control when `inputControl` is
-    // set, which can end the commit (a conflict, or an entry that is no number); repaints again.
+    // The entry popup's commit: once the busy rule lets it run, `accepted` (the window closes its
+    // popup there); then writes `text` into the cell (column, row, from 0) as one undo step, or
+    // nothing when `onBoard` is false; repaints; runs the input control when `inputControl` is set,
+    // which can end the commit (a conflict, or an entry that is no number); repaints again.
     EntryResult commitEntry(bool onBoard, int column, int row, const std::string& text, bool inputControl,
-                            GameHost& host);
+                            GameHost& host, const std::function<void()>& accepted = {});
 
     // "Hilfe geben": the open cells get their candidates, as one undo step; repaints.
     EditResult giveCandidates(GameHost& host);

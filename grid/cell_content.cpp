@@ -26,6 +26,19 @@ std::string spokenCellContent(std::string_view workCell) {
     return spoken;
 }
 
+bool isOpenCell(std::string_view workCell) {
+    return !isCountedCell(workCell);
+}
+
+int nextOpenCell(const CellGrid& workField, int from, bool forward) {
+    const int step = forward ? 1 : CellGrid::kCells - 1;
+    for (int k = 1; k <= CellGrid::kCells; ++k) {
+        const int cell = (from + k * step) % CellGrid::kCells;
+        if (isOpenCell(workField.at(cell))) return cell;
+    }
+    return -1;
+}
+
 std::string spokenCellName(const CellGrid& taskGrid, const CellGrid& workField, int column, int row) {
     std::string name = cellLabel(column, row) + ' ' + spokenCellContent(workField.cell(column, row));
     if (!taskGrid.cell(column, row).empty()) name += ", Aufgabe";

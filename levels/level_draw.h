@@ -5,6 +5,7 @@
 // rating as it was: a catalogue puzzle is rated once, a bank puzzle keeps the level its line names.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,11 @@ std::vector<PracticedTechnique> practicedTechniques();
 inline LevelRange practiceRange(int level) {
     return {level, level};
 }
+
+// How many different catalogue puzzles the plain draws (no level chosen) of `count` tasks from
+// `seed` hold, with their riddles chosen by `riddles` (which draws the riddles take decides which
+// puzzles follow). REQUIRES: count ≤ kDrawnPuzzles; more tasks repeat some puzzle anyway.
+int differentPlainPuzzles(std::uint32_t seed, std::uint32_t count, const RiddleChoice& riddles);
 
 struct RatedTask {
     Task task;

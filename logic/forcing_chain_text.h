@@ -9,6 +9,11 @@
 
 namespace logic {
 
+// The whole argument in words for the ear and the command line: the start, every way with each digit
+// it places, and where the ways meet or clash, with no sign a screen reader spells out.
+// REQUIRES: a finding of findForcingChains.
+std::string forcingChainSentence(const Finding& pattern);
+
 // The ways to say it, from the fullest, which names every step, to a short form for a narrow line.
 // REQUIRES: a finding of findForcingChains.
 std::vector<std::string> forcingChainTexts(const Finding& pattern);

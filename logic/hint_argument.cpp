@@ -94,6 +94,7 @@ Candidates reachOf(const Finding& pattern, const Candidates& foundOn) {
 struct Applied {
     Finding pattern;
     Candidates support;
+    Candidates foundOn;
 };
 
 // Walks the trail back from what the cell needs gone: a pattern stays when it takes away something
@@ -198,7 +199,7 @@ bool applyBestFreeing(const LogicGrid& board, LogicGrid& grid, int level, std::v
         LogicGrid trial = grid;
         Placements placements;
         if (!apply(trial, pattern) || findPlacements(trial, placements) == 0) continue;
-        trail.push_back({pattern, supportOf(pattern, board, grid.candidates)});
+        trail.push_back({pattern, supportOf(pattern, board, grid.candidates), grid.candidates});
         Choice option = shortestArgument(board, trial, trail, placements);
         if (option.rank < choice.rank) {
             choice = std::move(option);
@@ -237,7 +238,7 @@ int reduceNoting(const LogicGrid& board, const std::function<bool()>& oneSolutio
             findPatterns(grid, technique, [&](const Finding& pattern) {
                 const Candidates before = grid.candidates;
                 if (!apply(grid, pattern)) return false;
-                trail.push_back({pattern, supportOf(pattern, board, before)});
+                trail.push_back({pattern, supportOf(pattern, board, before), before});
                 removed = true;
                 placeable = findPlacements(grid, placements) != 0;
                 return true;
@@ -273,10 +274,11 @@ Argument buildArgument(const LogicGrid& board, const std::function<bool()>& oneS
     argument.unit = choice.unit;
     int hardest = 0;
     for (std::size_t i = 0; i < choice.kept.steps.size(); ++i) {
-        const Finding& pattern = trail[choice.kept.steps[i]].pattern;
+        const Applied& applied = trail[choice.kept.steps[i]];
+        const Finding& pattern = applied.pattern;
         if (pattern.level >= hardest) argument.main = i;
         hardest = std::max(hardest, pattern.level);
-        argument.steps.push_back({pattern, std::move(choice.kept.named[i])});
+        argument.steps.push_back({pattern, std::move(choice.kept.named[i]), applied.foundOn});
     }
     ArgumentStep& main = argument.steps[argument.main];
     main.named = main.pattern.removals;

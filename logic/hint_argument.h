@@ -13,8 +13,9 @@
 namespace logic {
 
 struct ArgumentStep {
-    Finding pattern;             // as the technique found it
-    std::vector<Removal> named;  // what of its removals the argument needs (the main step: all)
+    Finding pattern;                          // as the technique found it
+    std::vector<Removal> named;               // what of its removals the argument needs (the main step: all)
+    std::array<DigitMask, kCells> foundOn{};  // the candidates it was found on, for its text
 };
 
 struct Argument {

@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "grid/cell_content.h"
+#include "grid/text.h"
 #include "logic/forcing_chain_text.h"
+#include "logic/hint_sentences.h"
 #include "logic/logical_hint.h"
 #include "logic/solution.h"
 
@@ -18,15 +20,10 @@ const std::string kPrefix = " Tipp: ";
 // hold about 62 characters of its font; the margin allows for wide letters.
 constexpr std::size_t kLongestText = 58;
 
-std::size_t characters(const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
-}
-
 // The first of the ways to say it, from the fullest, that fits the status line; the shortest else.
 std::string fitting(const std::vector<std::string>& variants) {
     for (const std::string& text : variants)
-        if (characters(kPrefix) + characters(text) <= kLongestText) return text;
+        if (characterCount(kPrefix) + characterCount(text) <= kLongestText) return text;
     return variants.back();
 }
 
@@ -41,23 +38,13 @@ std::optional<std::string> taskProblem(const LogicGrid& board, const std::option
     if (solution) {
         for (int cell = 0; cell < kCells; ++cell)
             if (board.digits[cell] != 0 && board.digits[cell] != solution->digits[cell])
-                return kPrefix + "In " + cellName(cell) + " steht eine falsche Zahl.";
+                return "In " + cellName(cell) + " steht eine falsche Zahl.";
     }
     int open = 0;
     for (int i = 0; i < CellGrid::kCells; ++i)
         if (!task.at(i).empty() && work.at(i) != task.at(i)) ++open;
-    if (open > 0) return kPrefix + "Noch " + std::to_string(open) + " Rätsel offen.";
+    if (open > 0) return "Noch " + std::to_string(open) + " Rätsel offen.";
     return {};
-}
-
-// "A", "A und B", "A, B und C".
-std::string listed(const std::vector<std::string>& parts) {
-    std::string text;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) text += i + 1 == parts.size() ? " und " : ", ";
-        text += parts[i];
-    }
-    return text;
 }
 
 // "C4, C8 und F4"; past `named` + 1 cells "C4, C8 und 3 weiteren".
@@ -311,14 +298,15 @@ int mainUnit(const Finding& pattern) {
     return best;
 }
 
-// Stage 1 of a removing hint: where the first pattern lies, with its digit where it has one.
+// The stage before the pattern: where it lies, with its digit where it has one.
 HintStep lookStep(const Finding& pattern) {
     const int unit = mainUnit(pattern);
     const std::string what = pattern.digit != 0 && pattern.level != kXYChain && pattern.level != kXYWing &&
                                      pattern.level != kXYZWing && pattern.level != kWWing
                                  ? "die " + std::to_string(pattern.digit) + " in "
                                  : "";
-    return {kPrefix + fitting({"Schau auf " + what + placedUnitName(unit, pattern.cells[0]) + ".",
+    return {kPrefix + "Schau auf " + what + unitSaid(unit, pattern.cells[0]) + ".",
+            kPrefix + fitting({"Schau auf " + what + placedUnitName(unit, pattern.cells[0]) + ".",
                                "Schau auf " + what + unitName(unit, pattern.cells[0]) + "."}),
             {MarkingKind::unit, unitCells(unit, pattern.cells[0]), 0}};
 }
@@ -334,6 +322,14 @@ std::string singleText(const LogicalHint& hint) {
                         digit + " nur " + cell + "."});
 }
 
+std::string singleSentence(const LogicalHint& hint) {
+    const std::string cell = cellName(hint.cell), digit = std::to_string(hint.digit);
+    if (hint.unit == kCellUnit)
+        return cell + " = " + digit + ", in " + cell + " bleibt nur die " + digit + ".";
+    return cell + " = " + digit + ", in " + unitSaid(hint.unit, hint.cell) + " bleibt für die " + digit +
+           " nur " + cell + ".";
+}
+
 HintMarking patternMarking(const Finding& pattern) {
     HintMarking marking{MarkingKind::pattern, pattern.cells, pattern.digits};
     marking.parts = pattern.parts;
@@ -341,45 +337,183 @@ HintMarking patternMarking(const Finding& pattern) {
     return marking;
 }
 
-std::vector<HintStep> stepsOf(const LogicalHint& hint, const LogicGrid& board, const LogicGrid& solution) {
-    if (hint.level == kGuessing) {
-        const int cell = hint.guessCell;
-        std::vector<std::string> digits = digitNames(hint.guessDigits);
-        std::string choice = digits.back();
-        digits.pop_back();
-        for (std::size_t i = 0; i < digits.size(); ++i)
-            choice.insert(0, digits[digits.size() - 1 - i] + (i == 0 ? " oder " : ", "));
-        const int digit = solution.digits[cell];
-        return {{kPrefix + "Probiere in " + cellName(cell) + ": " + choice + ".",
-                 {MarkingKind::pattern, {cell}, hint.guessDigits}},
-                {kPrefix + cellName(cell) + " = " + std::to_string(digit) + ".",
-                 {MarkingKind::target, {cell}, DigitSet::bit(digit)}}};
+HintStep stage(const std::string& text, const std::string& brief, HintMarking marking) {
+    return {kPrefix + text, kPrefix + brief, std::move(marking)};
+}
+
+HintMarking removalMarking(const std::vector<Removal>& removals) {
+    HintMarking marking{MarkingKind::removal, {}, 0};
+    bool same = true;
+    for (const Removal& removal : removals) {
+        marking.cells.push_back(removal.cell);
+        marking.cellDigits.push_back(removal.digits);
+        marking.digits |= removal.digits;
+        same &= removal.digits == removals.front().digits;
     }
-    const HintStep target{kPrefix + cellName(hint.cell) + " = " + std::to_string(hint.digit) + ".",
-                          {MarkingKind::target, {hint.cell}, DigitSet::bit(hint.digit)}};
-    if (hint.level <= kLastPlacingLevel) {
-        const std::vector<int> unit = unitCells(hint.unit, hint.cell);
-        const std::string unitText = unitName(hint.unit, hint.cell);
-        return {
-            {kPrefix + "Schau auf " + unitText + ".", {MarkingKind::unit, unit, 0}},
-            {kPrefix + techniqueName(hint.level) + " in " + unitText + ".", {MarkingKind::pattern, unit, 0}},
-            target};
+    if (same) marking.cellDigits.clear();
+    return marking;
+}
+
+// Removals as (digit, cell) pairs, digit by digit and in reading order, cut into runs of at most
+// `size` pairs: a long list goes on in the next stage.
+std::vector<std::vector<Removal>> chunks(const std::vector<Removal>& removals, std::size_t size) {
+    std::vector<std::pair<int, int>> pairs;
+    for (int digit = 1; digit <= 9; ++digit)
+        for (int cell = 0; cell < kCells; ++cell)
+            for (const Removal& removal : removals)
+                if (removal.cell == cell && (removal.digits >> digit & 1u)) pairs.emplace_back(digit, cell);
+    std::vector<std::vector<Removal>> runs;
+    for (std::size_t i = 0; i < pairs.size(); i += size) {
+        std::vector<Removal> run;
+        for (std::size_t k = i; k < std::min(pairs.size(), i + size); ++k) {
+            const auto [digit, cell] = pairs[k];
+            const auto at = std::find_if(run.begin(), run.end(),
+                                         [cell](const Removal& removal) { return removal.cell == cell; });
+            if (at != run.end())
+                at->digits |= DigitSet::bit(digit);
+            else
+                run.push_back({cell, DigitSet::bit(digit)});
+        }
+        std::sort(run.begin(), run.end(), [](const Removal& a, const Removal& b) { return a.cell < b.cell; });
+        runs.push_back(std::move(run));
     }
-    (void)board;
-    std::vector<HintStep> steps{lookStep(hint.steps.front().pattern)};
-    for (std::size_t i = 0; i < hint.steps.size(); ++i) {
-        const ArgumentStep& step = hint.steps[i];
-        const std::string lead = i < hint.mainStep ? "Erst: " : i > hint.mainStep ? "Dann: " : "";
-        steps.push_back({kPrefix + patternText(step.pattern, lead), patternMarking(step.pattern)});
-        HintMarking removal{MarkingKind::removal, {}, 0};
-        const std::string text = removalText(step.pattern, step.named, removal);
-        steps.push_back({kPrefix + text, removal});
+    return runs;
+}
+
+std::size_t pairCount(const std::vector<Removal>& removals) {
+    std::size_t count = 0;
+    for (const Removal& removal : removals)
+        count += static_cast<std::size_t>(digitCount(removal.digits));
+    return count;
+}
+
+// How many digits the removals take: one digit falls away, several fall away.
+int digitsIn(const std::vector<Removal>& removals) {
+    DigitMask digits = 0;
+    for (const Removal& removal : removals)
+        digits |= removal.digits;
+    return digitCount(digits);
+}
+
+// What the steps before or after the main one need gone, cell by cell.
+std::vector<Removal> namedRemovals(const std::vector<ArgumentStep>& steps, std::size_t from, std::size_t to) {
+    std::vector<Removal> removals;
+    for (std::size_t i = from; i < to; ++i)
+        for (const Removal& removal : steps[i].named) {
+            const auto at = std::find_if(removals.begin(), removals.end(),
+                                         [&](const Removal& known) { return known.cell == removal.cell; });
+            if (at != removals.end())
+                at->digits |= removal.digits;
+            else
+                removals.push_back(removal);
+        }
+    return removals;
+}
+
+// How the stages of a removing hint are cut: at most `kMostStages` stages, the hint's technique named by
+// the third. The easier removals the main pattern and the cell need come first, folded into one or two
+// stages that name every removal; a stage names at most `size` removals where the stages allow it.
+constexpr std::size_t kMostStages = 8;
+constexpr std::size_t kFirstRunSize = 6;
+struct Cut {
+    std::size_t size = kFirstRunSize;
+    bool look = true;
+};
+Cut cutOf(std::size_t before, std::size_t main, std::size_t after, bool hidden) {
+    const auto runs = [](std::size_t pairs, std::size_t size) { return (pairs + size - 1) / size; };
+    for (Cut cut;; ++cut.size) {
+        const std::size_t first = runs(before, cut.size);
+        const std::size_t middle = hidden ? 1 : std::max<std::size_t>(1, runs(main, cut.size));
+        const std::size_t rest = first + 1 + middle + runs(after, cut.size) + 1;
+        cut.look = first <= 1 && rest + 1 <= kMostStages;
+        if (first <= 2 && rest + (cut.look ? 1 : 0) <= kMostStages) return cut;
     }
+}
+
+std::vector<HintStep> removingSteps(const LogicalHint& hint, const HintStep& target) {
+    const ArgumentStep& main = hint.steps[hint.mainStep];
+    const std::vector<Removal> before = namedRemovals(hint.steps, 0, hint.mainStep);
+    const std::vector<Removal> after = namedRemovals(hint.steps, hint.mainStep + 1, hint.steps.size());
+    const bool hidden = main.pattern.level == kHiddenPair || main.pattern.level == kHiddenTriple;
+    const Cut cut = cutOf(pairCount(before), pairCount(main.named), pairCount(after), hidden);
+    bool sameLevelBefore = false;
+    for (std::size_t i = 0; i < hint.mainStep; ++i)
+        sameLevelBefore |= hint.steps[i].pattern.level == main.pattern.level;
+    // The steps after the main one are always easier; those before it may be of its own level.
+    const std::string easier = " mit leichteren Mustern ";
+
+    std::vector<HintStep> steps;
+    const auto folded = [&](const std::vector<Removal>& removals, const std::string& first,
+                            const std::string& next, const std::string& others) {
+        const std::vector<std::vector<Removal>> runs = chunks(removals, cut.size);
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const bool one = digitsIn(runs[i]) == 1;
+            const std::string lead = (i == 0 ? first : next) + (one ? " fällt" : " fallen") + others;
+            const std::string text = lead + removalsSaid(runs[i]) + " weg.";
+            const std::size_t pairs = pairCount(runs[i]);
+            const std::string brief =
+                (i == 0 ? first : next) + (pairs == 1 ? " fällt 1 Kandidat" : " fallen ") +
+                (pairs == 1 ? "" : std::to_string(pairs) + " Kandidaten") + " weg, wie markiert.";
+            steps.push_back(stage(text, fitting({text, brief}), removalMarking(runs[i])));
+        }
+    };
+    folded(before, "Erst", "Weiter", sameLevelBefore ? " mit anderen Mustern " : easier);
+    if (cut.look) {
+        HintStep look = lookStep(main.pattern);
+        steps.push_back(look);
+    }
+    steps.push_back(stage(patternSentence(main.pattern, main.foundOn), patternText(main.pattern, ""),
+                          patternMarking(main.pattern)));
+    if (hidden) {
+        HintMarking marking{MarkingKind::removal, {}, 0};
+        const std::string brief = removalText(main.pattern, main.named, marking);
+        std::vector<int> cells = main.pattern.cells;
+        std::sort(cells.begin(), cells.end());
+        steps.push_back(
+            stage("Damit bleiben in " + cellsSaid(cells) + " nur " + digitsSaid(main.pattern.digits) + ".",
+                  brief, marking));
+    } else {
+        const std::vector<std::vector<Removal>> runs = chunks(main.named, cut.size);
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const bool one = digitsIn(runs[i]) == 1;
+            const std::string text = std::string(one ? "Damit fällt " : "Damit fallen ") +
+                                     (i == 0 ? "" : "außerdem ") + removalsSaid(runs[i]) + " weg.";
+            HintMarking marking{MarkingKind::removal, {}, 0};
+            const std::string brief = removalText(main.pattern, runs[i], marking);
+            steps.push_back(stage(text, runs.size() == 1 ? brief : fitting({text, brief}), marking));
+        }
+    }
+    folded(after, "Dann", "Weiter", easier);
     HintMarking last = target.marking;
     for (const ArgumentStep& step : hint.steps)
         last.struck.insert(last.struck.end(), step.named.begin(), step.named.end());
-    steps.push_back({kPrefix + singleText(hint), std::move(last)});
+    steps.push_back(stage(singleSentence(hint), singleText(hint), std::move(last)));
     return steps;
+}
+
+std::vector<HintStep> stepsOf(const LogicalHint& hint, const LogicGrid& solution) {
+    if (hint.level == kGuessing) {
+        const int cell = hint.guessCell;
+        const int digit = solution.digits[cell];
+        const std::string name = cellName(cell);
+        return {stage("Probiere in " + name + " eine von " + digitsSaid(hint.guessDigits, " oder ") + ".",
+                      "Probiere in " + name + ": " + digitsSaid(hint.guessDigits, " oder ") + ".",
+                      {MarkingKind::pattern, {cell}, hint.guessDigits}),
+                stage(name + " = " + std::to_string(digit) + ".", name + " = " + std::to_string(digit) + ".",
+                      {MarkingKind::target, {cell}, DigitSet::bit(digit)})};
+    }
+    const std::string placed = cellName(hint.cell) + " = " + std::to_string(hint.digit) + ".";
+    const HintStep target =
+        stage(placed, placed, {MarkingKind::target, {hint.cell}, DigitSet::bit(hint.digit)});
+    if (hint.level > kLastPlacingLevel) return removingSteps(hint, target);
+    const std::vector<int> unit = unitCells(hint.unit, hint.cell);
+    const std::string unitText = unitName(hint.unit, hint.cell);
+    const std::string said = unitSaid(hint.unit, hint.cell);
+    return {stage("Schau auf " + said + ".", "Schau auf " + unitText + ".", {MarkingKind::unit, unit, 0}),
+            stage(std::string(techniqueName(hint.level)) + " in " + said + ".",
+                  std::string(techniqueName(hint.level)) + " in " + unitText + ".",
+                  {MarkingKind::pattern, unit, 0}),
+            target};
 }
 
 // The candidates of the board as the player sees them: those of the work field where a cell shows
@@ -409,26 +543,31 @@ std::vector<HintStep> hintSteps(const CellGrid& task, const CellGrid& work) {
     if (hasGivens(task)) {
         solution = solveGrid(readLogicGrid(task));  // a task's givens have one solution
         if (std::optional<std::string> problem = taskProblem(board, solution, task, work))
-            return {{*problem, {}}};
+            return {stage(*problem, *problem, {})};
     } else if (std::all_of(board.digits.begin(), board.digits.end(), [](int digit) { return digit == 0; })) {
-        return {{kPrefix + "Zuerst „Neue Aufgabe“ – oder ein Rätsel eintippen.", {}}};
+        return {stage("Zuerst Neue Aufgabe wählen oder ein Rätsel eintippen.",
+                      "Zuerst „Neue Aufgabe“ – oder ein Rätsel eintippen.", {})};
     }
-    if (hasRepeatedDigit(board)) return {{kPrefix + "Das Arbeitsfeld enthält Fehler.", {}}};
+    if (hasRepeatedDigit(board))
+        return {stage("Das Arbeitsfeld enthält Fehler.", "Das Arbeitsfeld enthält Fehler.", {})};
     if (!solution) solution = solveGrid(board);
-    if (!solution) return {{kPrefix + "Das Arbeitsfeld hat keine Lösung – eine Zahl ist falsch.", {}}};
+    if (!solution) {
+        const std::string broken = "Das Arbeitsfeld hat keine Lösung – eine Zahl ist falsch.";
+        return {stage(broken, broken, {})};
+    }
     // The techniques are sound on candidates that hold a solution: where the player struck too many,
     // a cell that misses its digit comes first. A typed grid may have other solutions that the
     // candidates still hold; the hint goes by one of those.
     const std::optional<LogicGrid> kept = solveCandidates(board);
     if (!kept) {
         const int cell = *missingCandidate(board, *solution);
-        return {{kPrefix + "In " + cellName(cell) + " fehlt ein nötiger Kandidat.",
-                 {MarkingKind::pattern, {cell}, 0}}};
+        const std::string missing = "In " + cellName(cell) + " fehlt ein nötiger Kandidat.";
+        return {stage(missing, missing, {MarkingKind::pattern, {cell}, 0})};
     }
     solution = kept;
     const LogicalHint hint = findHint(board);
-    if (hint.level == 0) return {{kPrefix + "Alles gelöst.", {}}};
-    return stepsOf(hint, board, *solution);
+    if (hint.level == 0) return {stage("Alles gelöst.", "Alles gelöst.", {})};
+    return stepsOf(hint, *solution);
 }
 
 std::string hintText(const CellGrid& task, const CellGrid& work, int stage) {

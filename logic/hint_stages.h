@@ -10,7 +10,11 @@
 #include "logic/hint_marking.h"
 
 struct HintStep {
-    std::string text;  // " Tipp: ...": with a leading blank (the rule check's verdicts have none)
+    // " Tipp: ...", with a leading blank (the rule check's verdicts have none). `text` says it all, for
+    // the ear and the command line, without signs a screen reader spells out; `brief` is what the
+    // status line shows: the same where it holds the whole, else a short form beside the marking.
+    std::string text;
+    std::string brief;
     logic::HintMarking marking;
 
     bool operator==(const HintStep&) const = default;
@@ -19,9 +23,11 @@ struct HintStep {
 // Every stage the hint has for the board as it stands, in the order of the presses. Before any
 // step one stage and no marking: a wrong digit or the riddles still open (with a task), repeated
 // digits, an empty board or a board without a solution (without one). A placing step has three
-// stages: the unit to look at, the technique, the cell and its digit. A removing step four: the
-// unit, the pattern, what it removes, the cell and its digit. Where only trying helps, two: a cell
-// with the fewest candidates and the solution's digit there.
+// stages: the unit to look at, the technique, the cell and its digit. A removing step at most eight:
+// the easier removals it needs first, folded into one or two stages that name them all; the unit to
+// look at (where the stages allow it); the pattern, named by the third stage at the latest; what it
+// removes; the easier removals after it; the cell and its digit. Where only trying helps, two: a
+// cell with the fewest candidates and the solution's digit there.
 std::vector<HintStep> hintSteps(const CellGrid& task, const CellGrid& work);
 
 // The text of stage `stage` (from 1); past the last stage the last one.

@@ -6,7 +6,8 @@ namespace logic {
 
 namespace {
 
-int minimalStep(const LogicGrid& grid, Placements& placements, LogicGrid& reduced, Uniqueness& uniqueness) {
+int minimalStep(const LogicGrid& grid, Placements& placements, LogicGrid& reduced, Uniqueness& uniqueness,
+                bool& rectangleUsed) {
     reduced = grid;
     if (isFull(grid)) {
         placements.fill({});
@@ -30,19 +31,22 @@ int minimalStep(const LogicGrid& grid, Placements& placements, LogicGrid& reduce
             memo.oneSolution = uniqueness == Uniqueness::one;
             if (!memo.oneSolution) continue;
         }
-        if (reduceCandidates(reduced, level, level, memo) && findPlacements(reduced, placements) != 0)
-            return level;
+        const bool removed = reduceCandidates(reduced, level, level, memo);
+        rectangleUsed = memo.rectangleRemoved;
+        if (removed && findPlacements(reduced, placements) != 0) return level;
     }
     return kGuessing;
 }
 
 }  // namespace
 
-int findMinimalStep(const LogicGrid& grid, Placements& placements, LogicGrid* reduced,
-                    Uniqueness* uniqueness) {
+int findMinimalStep(const LogicGrid& grid, Placements& placements, LogicGrid* reduced, Uniqueness* uniqueness,
+                    bool* rectangleUsed) {
     LogicGrid after;
     Uniqueness counted = Uniqueness::unknown;
-    const int level = minimalStep(grid, placements, after, uniqueness ? *uniqueness : counted);
+    bool used = false;
+    const int level = minimalStep(grid, placements, after, uniqueness ? *uniqueness : counted, used);
+    if (rectangleUsed) *rectangleUsed = used;
     if (reduced) *reduced = after;
     return level;
 }

@@ -21,8 +21,9 @@ namespace logic {
 // has (a task of the program has); where it is unknown, the solutions are counted when the ladder
 // first gets there, and the answer is written back for the next call on the grid's way.
 enum class Uniqueness { unknown, one, notOne };
+// `rectangleUsed`, when given, says whether a unique rectangle removed a candidate on the way.
 int findMinimalStep(const LogicGrid& grid, Placements& placements, LogicGrid* reduced = nullptr,
-                    Uniqueness* uniqueness = nullptr);
+                    Uniqueness* uniqueness = nullptr, bool* rectangleUsed = nullptr);
 
 struct LogicalHint {
     int level = 0;  // the minimal level; 0 for a full grid, kGuessing when there is no step

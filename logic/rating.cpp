@@ -16,14 +16,33 @@ void applyPlacements(LogicGrid& grid, const Placements& placements) {
 int rateGrid(LogicGrid grid, Uniqueness uniqueness) {
     int rating = 0;
     Placements placements;
+    bool solvable = false;  // known once the path first gets past the singles
     // Every step places at least one cell, so the loop ends within 81 steps. The techniques are sound:
     // on a grid with a solution they place its digits only, so a repeated digit shows there is none.
     for (;;) {
-        const int level = findMinimalStep(grid, placements, nullptr, &uniqueness);
+        bool rectangleUsed = false;
+        const int level = findMinimalStep(grid, placements, nullptr, &uniqueness, &rectangleUsed);
         if (level == 0) return hasRepeatedDigit(grid) ? kFaulty : rating;
-        if (level == kGuessing) return solveGrid(grid) ? kGuessing : kFaulty;
-        rating = std::max(rating, level);
-        applyPlacements(grid, placements);
+        if (level < kGuessing && !rectangleUsed) {
+            // Without a unique rectangle every technique still finds, on fewer candidates, what it
+            // found on more, or leaves a single where it did: the cells placeable at a level stay
+            // placeable at it or below while the player places them one by one, so placing them all
+            // at once meets the same levels.
+            rating = std::max(rating, level);
+            applyPlacements(grid, placements);
+            continue;
+        }
+        if (!solvable && !(solvable = solveGrid(grid).has_value())) return kFaulty;
+        // With one the player places the hint's one cell and meets the next board afresh:
+        // the removals that freed the other cells are gone with it, and a pattern that needed the
+        // placed cell open (a unique rectangle) with them. The hint's level is the one the player
+        // meets: a unique rectangle may free a cell for the hint where the reduction, having
+        // applied others first, no longer finds it.
+        const LogicalHint hint = findHint(grid, uniqueness);
+        if (hint.level == kGuessing) return kGuessing;
+        rating = std::max(rating, hint.level);
+        grid.digits[hint.cell] = static_cast<std::uint8_t>(hint.digit);
+        setPlainCandidates(grid);
     }
 }
 

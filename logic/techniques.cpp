@@ -373,59 +373,143 @@ struct PassScope {
     ReductionMemo* memo = nullptr;  // its places of the units, when the pass belongs to a reduction
 };
 
-bool findPatternsIn(const LogicGrid& grid, int level, const PassScope& scope, const FindingSink& sink) {
-    switch (level) {
-        case kBoxLineReduction:
-            return findBoxLineReductions(grid, sink, scope.digits, scope.memo);
-        case kNakedPair:
-            return findNakedSubsets(grid, 2, sink, scope.unchanged);
-        case kHiddenPair:
-            return findHiddenSubsets(grid, 2, sink, scope.unchanged, scope.memo);
-        case kNakedTriple:
-            return findNakedSubsets(grid, 3, sink, scope.unchanged);
-        case kHiddenTriple:
-            return findHiddenSubsets(grid, 3, sink, scope.unchanged, scope.memo);
-        case kXWing:
-            return findFish(grid, 2, sink, scope.digits, scope.memo);
-        case kSkyscraper:
-            return findSkyscrapers(grid, sink, scope.digits);
-        case kTwoStringKite:
-            return findTwoStringKites(grid, sink, scope.digits);
-        case kSwordfish:
-            return findFish(grid, 3, sink, scope.digits, scope.memo);
-        case kXYWing:
-            return findXYWings(grid, sink);
-        case kWWing:
-            return findWWings(grid, sink);
-        case kXYZWing:
-            return findXYZWings(grid, sink);
-        case kSimpleColouring:
-            return findSimpleColourings(grid, sink, scope.digits);
-        case kXChain:
-            return findXChains(grid, sink, scope.digits);
-        case kXYChain:
-            return findXYChains(grid, sink);
-        case kEmptyRectangle:
-            return findEmptyRectangles(grid, sink, scope.digits);
-        case kFinnedXWing:
-            return findFinnedFish(grid, 2, sink, scope.digits);
-        case kFinnedSwordfish:
-            return findFinnedFish(grid, 3, sink, scope.digits);
-        case kUniqueRectangle:
-            return findUniqueRectangles(grid, sink);
-        case kGroupedXChain:
-            return findGroupedChains(grid, kGroupedXChain, sink, scope.digits);
-        case kMedusa:
-            return findMedusas(grid, sink);
-        case kAlsXZ:
-            return findAlsXZ(grid, sink);
-        case kGroupedAIC:
-            return findGroupedChains(grid, kGroupedAIC, sink);
-        case kForcingChain:
-            return findForcingChains(grid, sink);
-        default:
-            return false;
+// One rung of the ladder: its level, the name the hints use mid-sentence, the name the list of levels
+// gives where it says more, and the search of a removing technique (none for the placing levels and
+// for Probieren).
+using PatternSearch = bool (*)(const LogicGrid&, const PassScope&, const FindingSink&);
+struct Rung {
+    Level level;
+    const char* name;
+    const char* listed;
+    PatternSearch search;
+};
+
+// The ladder, easiest first: the one place that says which techniques there are, in which order, how
+// they are named and where each is searched. The enum in techniques.h must follow it row by row.
+constexpr std::array kLadder = {
+    Rung{kLastFreeCell, "letztes freies Feld", nullptr, nullptr},
+    Rung{kHiddenSingleInBox, "versteckter Einer", "versteckter Einer im Block", nullptr},
+    Rung{kHiddenSingleInLine, "versteckter Einer", "versteckter Einer in Zeile oder Spalte", nullptr},
+    Rung{kNakedSingle, "nackter Einer", nullptr, nullptr},
+    Rung{kBoxLineReduction, "Block-Reihen-Reduktion", nullptr,
+         [](const LogicGrid& grid, const PassScope& scope, const FindingSink& sink) {
+             return findBoxLineReductions(grid, sink, scope.digits, scope.memo);
+         }},
+    Rung{kNakedPair, "nacktes Paar", nullptr,
+         [](const LogicGrid& grid, const PassScope& scope, const FindingSink& sink) {
+             return findNakedSubsets(grid, 2, sink, scope.unchanged);
+         }},
+    Rung{kHiddenPair, "verstecktes Paar", nullptr,
+         [](const LogicGrid& grid, const PassScope& scope, const FindingSink& sink) {
+             return findHiddenSubsets(grid, 2, sink, scope.unchanged, scope.memo);
+         }},
+    Rung{kNakedTriple, "nacktes Tripel", nullptr,
+         [](const LogicGrid& grid, const PassScope& scope, const FindingSink& sink) {
+             return findNakedSubsets(grid, 3, sink, scope.unchanged);
+         }},
+    Rung{kHiddenTriple, "verstecktes Tripel", nullptr,
+         [](const LogicGrid& grid, const PassScope& scope, const FindingSink& sink) {
+             return findHiddenSubsets(grid, 3, sink, scope.unchanged, scope.memo);
+         }},
+    Rung{kXWing, "X-Wing", nullptr,
+         [](const LogicGrid& grid, const PassScope& scope, const FindingSink& sink) {
+             return findFish(grid, 2, sink, scope.digits, scope.memo);
+         }},
+    Rung{kSkyscraper, "Skyscraper", nullptr,
+         [](const LogicGrid& grid, const PassScope& scope, const FindingSink& sink) {
+             return findSkyscrapers(grid, sink, scope.digits);
+         }},
+    Rung{kTwoStringKite, "2-String-Kite", nullptr,
+         [](const LogicGrid& grid, const PassScope& scope, const FindingSink& sink) {
+             return findTwoStringKites(grid, sink, scope.digits);
+         }},
+    Rung{kEmptyRectangle, "Empty Rectangle", nullptr,
+         [](const LogicGrid& grid, const PassScope& scope, const FindingSink& sink) {
+             return findEmptyRectangles(grid, sink, scope.digits);
+         }},
+    Rung{kSwordfish, "Swordfish", nullptr,
+         [](const LogicGrid& grid, const PassScope& scope, const FindingSink& sink) {
+             return findFish(grid, 3, sink, scope.digits, scope.memo);
+         }},
+    Rung{kFinnedXWing, "X-Wing mit Flosse", nullptr,
+         [](const LogicGrid& grid, const PassScope& scope, const FindingSink& sink) {
+             return findFinnedFish(grid, 2, sink, scope.digits);
+         }},
+    Rung{kXYWing, "XY-Wing", nullptr,
+         [](const LogicGrid& grid, const PassScope&, const FindingSink& sink) {
+             return findXYWings(grid, sink);
+         }},
+    Rung{kWWing, "W-Wing", nullptr,
+         [](const LogicGrid& grid, const PassScope&, const FindingSink& sink) {
+             return findWWings(grid, sink);
+         }},
+    Rung{kXYZWing, "XYZ-Wing", nullptr,
+         [](const LogicGrid& grid, const PassScope&, const FindingSink& sink) {
+             return findXYZWings(grid, sink);
+         }},
+    Rung{kUniqueRectangle, "eindeutiges Rechteck", "eindeutiges Rechteck (Typ 1 bis 4)",
+         [](const LogicGrid& grid, const PassScope&, const FindingSink& sink) {
+             return findUniqueRectangles(grid, sink);
+         }},
+    Rung{kFinnedSwordfish, "Swordfish mit Flosse", nullptr,
+         [](const LogicGrid& grid, const PassScope& scope, const FindingSink& sink) {
+             return findFinnedFish(grid, 3, sink, scope.digits);
+         }},
+    Rung{kSimpleColouring, "einfache Färbung", nullptr,
+         [](const LogicGrid& grid, const PassScope& scope, const FindingSink& sink) {
+             return findSimpleColourings(grid, sink, scope.digits);
+         }},
+    Rung{kXChain, "X-Kette", nullptr,
+         [](const LogicGrid& grid, const PassScope& scope, const FindingSink& sink) {
+             return findXChains(grid, sink, scope.digits);
+         }},
+    Rung{kXYChain, "XY-Kette", "XY-Kette (Ketten bis 16 Felder)",
+         [](const LogicGrid& grid, const PassScope&, const FindingSink& sink) {
+             return findXYChains(grid, sink);
+         }},
+    Rung{kGroupedXChain, "gruppierte X-Kette", nullptr,
+         [](const LogicGrid& grid, const PassScope& scope, const FindingSink& sink) {
+             return findGroupedChains(grid, kGroupedXChain, sink, scope.digits);
+         }},
+    Rung{kMedusa, "3D-Medusa", nullptr,
+         [](const LogicGrid& grid, const PassScope&,
+            const FindingSink& sink) { return findMedusas(grid, sink); }},
+    Rung{kAlsXZ, "ALS-XZ", nullptr,
+         [](const LogicGrid& grid, const PassScope&,
+            const FindingSink& sink) { return findAlsXZ(grid, sink); }},
+    Rung{kGroupedAIC, "gruppierte AIC", "gruppierte AIC (bis 12 Glieder)",
+         [](const LogicGrid& grid, const PassScope&, const FindingSink& sink) {
+             return findGroupedChains(grid, kGroupedAIC, sink);
+         }},
+    Rung{kForcingChain, "Forcing-Kette", "Forcing-Kette oder -Netz (bis 6 Schritte je Weg)",
+         [](const LogicGrid& grid, const PassScope&, const FindingSink& sink) {
+             return findForcingChains(grid, sink);
+         }},
+    Rung{kGuessing, "Probieren", nullptr, nullptr},
+};
+
+// The enum and the table agree: every level has its row, in order, and exactly the removing levels
+// have a search.
+constexpr bool ladderFollowsTheEnum() {
+    if (kLadder.size() != kGuessing) return false;
+    for (std::size_t i = 0; i < kLadder.size(); ++i) {
+        const int level = static_cast<int>(i) + 1;
+        const bool removing = level >= kBoxLineReduction && level <= kLastRemovingLevel;
+        if (kLadder[i].level != level || (kLadder[i].search != nullptr) != removing) return false;
     }
+    return true;
+}
+static_assert(ladderFollowsTheEnum(), "the ladder's table and the enum Level differ");
+
+const Rung& rungOf(int level) {
+    return kLadder[static_cast<std::size_t>(level >= kLastFreeCell && level <= kGuessing ? level
+                                                                                         : kGuessing) -
+                   1];
+}
+
+bool findPatternsIn(const LogicGrid& grid, int level, const PassScope& scope, const FindingSink& sink) {
+    const PatternSearch search = rungOf(level).search;
+    return search != nullptr && search(grid, scope, sink);
 }
 
 bool applyIn(LogicGrid& grid, int level, const PassScope& scope) {
@@ -481,6 +565,7 @@ bool reduceCandidates(LogicGrid& grid, int level, int from, ReductionMemo& memo)
         }
         const bool allowed = technique != kUniqueRectangle || memo.oneSolution;
         const bool removedNow = allowed && scope.digits != 0 && applyIn(grid, technique, scope);
+        memo.rectangleRemoved |= removedNow && technique == kUniqueRectangle;
         if (!removedNow) {
             memo.searched[technique] = true;
             memo.candidates[technique] = grid.candidates;
@@ -491,55 +576,12 @@ bool reduceCandidates(LogicGrid& grid, int level, int from, ReductionMemo& memo)
     return removed;
 }
 
-namespace {
-
-// The ladder: each level's name as the hints use it and, where the list of levels says more, as
-// that list names it.
-struct Rung {
-    const char* name;
-    const char* listed;
-};
-constexpr std::array<Rung, kGuessing + 1> kLadder = {{
-    {"", ""},
-    {"letztes freies Feld", nullptr},
-    {"versteckter Einer", "versteckter Einer im Block"},
-    {"versteckter Einer", "versteckter Einer in Zeile oder Spalte"},
-    {"nackter Einer", nullptr},
-    {"Block-Reihen-Reduktion", nullptr},
-    {"nacktes Paar", nullptr},
-    {"verstecktes Paar", nullptr},
-    {"nacktes Tripel", nullptr},
-    {"verstecktes Tripel", nullptr},
-    {"X-Wing", nullptr},
-    {"Skyscraper", nullptr},
-    {"2-String-Kite", nullptr},
-    {"Empty Rectangle", nullptr},
-    {"Swordfish", nullptr},
-    {"X-Wing mit Flosse", nullptr},
-    {"XY-Wing", nullptr},
-    {"W-Wing", nullptr},
-    {"XYZ-Wing", nullptr},
-    {"Eindeutiges Rechteck", "Eindeutiges Rechteck (Typ 1 bis 4)"},
-    {"Swordfish mit Flosse", nullptr},
-    {"einfache Färbung", nullptr},
-    {"X-Kette", nullptr},
-    {"XY-Kette", "XY-Kette (Ketten bis 16 Felder)"},
-    {"gruppierte X-Kette", nullptr},
-    {"3D-Medusa", nullptr},
-    {"ALS-XZ", nullptr},
-    {"gruppierte AIC", "gruppierte AIC (bis 12 Glieder)"},
-    {"Forcing-Kette", "Forcing-Kette oder -Netz (bis 6 Schritte je Weg)"},
-    {"Probieren", nullptr},
-}};
-
-}  // namespace
-
 const char* techniqueName(int level) {
-    return kLadder[level >= kLastFreeCell && level <= kGuessing ? level : kGuessing].name;
+    return rungOf(level).name;
 }
 
 const char* listedTechniqueName(int level) {
-    const Rung& rung = kLadder[level >= kLastFreeCell && level <= kGuessing ? level : kGuessing];
+    const Rung& rung = rungOf(level);
     return rung.listed != nullptr ? rung.listed : rung.name;
 }
 

@@ -1,5 +1,7 @@
-// The techniques of the logical solver, easiest first: those that place a digit, then those that
-// remove candidates. Each works on the candidates the grid holds, plain or already reduced.
+// The techniques of the logical solver, easiest first: four that place a digit, then those that
+// remove candidates. Each works on the candidates the grid holds, plain or already reduced. The
+// ladder's table in techniques.cpp names each level and says where it is searched; this enum follows
+// it row by row (a compile-time check says where they differ).
 #pragma once
 
 #include <array>
@@ -68,8 +70,8 @@ using Placements = std::array<Placement, kCells>;
 // 0 when none places anything.
 int findPlacements(const LogicGrid& grid, Placements& placements);
 
-// Hands every pattern of the removing technique of `level` (kBoxLineReduction to kLastRemovingLevel)
-// that removes a candidate to `sink`, in a fixed order, until the sink asks to stop. The grid may change
+// Hands every pattern of the removing technique of `level` (kBoxLineReduction to kLastRemovingLevel) that
+// removes a candidate to `sink`, in a fixed order, until the sink asks to stop. The grid may change
 // under the search (the sink may apply what it gets), and a technique may go on with what it read
 // before (the fish reads each orientation's places once, the XY-Kette all candidates): a pattern
 // found on earlier candidates still holds in every solution, since the sink only ever removes
@@ -96,6 +98,9 @@ struct ReductionMemo {
     std::array<std::array<DigitMask, 9>, kUnits> placesReadFrom{};
     // Whether the grid has exactly one solution: only then may the reduction use kUniqueRectangle.
     bool oneSolution = false;
+    // Whether a unique rectangle removed a candidate: the one pattern a placed digit can take away
+    // without leaving a single in its place.
+    bool rectangleRemoved = false;
 };
 
 // Applies the removing techniques of the levels kBoxLineReduction to `level` over and over until

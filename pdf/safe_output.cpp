@@ -10,10 +10,11 @@
 #include <cstring>
 #include <vector>
 
+#include "pdf/link_path.h"
+
 namespace {
 
 constexpr int kCleanedSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT};
-constexpr int kMostLinks = 40;  // as the system's own limit on links in a row
 
 // The temporary files' paths for the signal handler, which may only make async-signal-safe calls.
 char gTemporaryPaths[SafeOutput::kMostAtOnce][PATH_MAX];
@@ -71,33 +72,6 @@ int freeSlot() {
     for (int slot = 0; slot < SafeOutput::kMostAtOnce; ++slot)
         if (gTemporaryPaths[slot][0] == '\0') return slot;
     return -1;
-}
-
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string nameOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The file a path names after following its symbolic links, which may name no file yet.
-// Empty, with errno set, for a loop of links.
-std::string throughLinks(std::string path) {
-    for (int hop = 0; hop < kMostLinks; ++hop) {
-        struct stat link {};
-        if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
-        std::vector<char> buffer(PATH_MAX);
-        const ssize_t length = readlink(path.c_str(), buffer.data(), buffer.size());
-        if (length < 0) return path;
-        const std::string next(buffer.data(), static_cast<std::size_t>(length));
-        path = next.starts_with('/') ? next : folderOf(path) + "/" + next;
-    }
-    errno = ELOOP;
-    return {};
 }
 
 // The mode a newly created file gets: read and write for all, less the umask.

@@ -227,3 +227,21 @@ SearchResult search(CellGrid& target, const SearchParams& params, SearchHost& ho
     writeBack(digits, target);
     return {aborted ? SearchOutcome::aborted : SearchOutcome::finished, step};
 }
+
+std::string_view outcomeName(SearchOutcome outcome) {
+    switch (outcome) {
+        case SearchOutcome::noPuzzle:
+            return "no-puzzle";
+        case SearchOutcome::notANumber:
+            return "not-a-number";
+        case SearchOutcome::faulty:
+            return "faulty";
+        case SearchOutcome::noSolution:
+            return "no-solution";
+        case SearchOutcome::finished:
+            return "finished";
+        case SearchOutcome::aborted:
+            return "aborted";
+    }
+    return "unknown";
+}

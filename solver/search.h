@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "grid/cell_grid.h"
 #include "solver/search_host.h"
@@ -18,6 +19,9 @@ struct SearchParams {
 };
 
 enum class SearchOutcome { noPuzzle, notANumber, faulty, noSolution, finished, aborted };
+
+// The outcome as one word for scripts ("no-puzzle", "finished", …), as quadrelo-tool prints it.
+std::string_view outcomeName(SearchOutcome outcome);
 
 struct SearchResult {
     SearchOutcome outcome;

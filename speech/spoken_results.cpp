@@ -48,12 +48,14 @@ std::string spokenSolve(const std::vector<int>& changed, const CellGrid& after) 
     return withPrefix("Problem lösen", changed, after);
 }
 
-std::string spokenNewTask(const CellGrid& taskGrid, int level) {
+std::string spokenNewTask(const CellGrid& taskGrid, int level, int highestGrade) {
     int riddles = 0;
     for (int i = 0; i < CellGrid::kCells; ++i)
         if (!taskGrid.at(i).empty()) ++riddles;
     const std::string band = level >= 1 ? std::string(logic::bandOf(level).name) + ", " : std::string();
-    return "Neue Aufgabe, " + band + std::to_string(riddles) + " Rätsel";
+    const std::string grade =
+        highestGrade >= 1 ? "Rätsel bis Klasse " + std::to_string(highestGrade) + ", " : std::string();
+    return "Neue Aufgabe, " + band + grade + std::to_string(riddles) + " Rätsel";
 }
 
 std::string spokenRuleCheck(const RuleCheck& check) {

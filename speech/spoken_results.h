@@ -28,8 +28,9 @@ std::string spokenReveal(const std::vector<int>& changed, const CellGrid& after)
 std::string spokenSolve(const std::vector<int>& changed, const CellGrid& after);
 
 // "Neue Aufgabe, 26 Rätsel": one riddle for each given of the task grid; with the task's level,
-// when one was chosen, its band: "Neue Aufgabe, mittel, 24 Rätsel".
-std::string spokenNewTask(const CellGrid& taskGrid, int level = 0);
+// when one was chosen, its band, and with a chosen grade the class its riddles are for:
+// "Neue Aufgabe, mittel, Rätsel bis Klasse 5, 24 Rätsel".
+std::string spokenNewTask(const CellGrid& taskGrid, int level = 0, int highestGrade = 0);
 
 // The rule check as heard: a conflict with its place and cells ("Fehlerhafte Zahl im Arbeitsfeld!
 // 8 doppelt in Zeile A, A3 und A8"), the congratulation, and "" where the status line stays empty.

@@ -4,9 +4,9 @@
 #include <cctype>
 
 #include "grid/cell_grid.h"
+#include "grid/german_numbers.h"
 #include "speech/ear_text.h"
 #include "speech/foreign_words.h"
-#include "speech/german_numbers.h"
 
 namespace {
 
@@ -162,6 +162,85 @@ std::string withForeignWordsSpoken(std::string_view riddle) {
     }
     return text;
 }
+
+// A word of Roman signs as the one numeral it spells ("XII", "IX"), or nothing for any other word
+// ("VX", "IIII", "Mio").
+bool isRomanNumeral(std::string_view word) {
+    static constexpr std::pair<int, std::string_view> kSigns[] = {
+        {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+        {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
+    if (word.empty() || word.size() > 15) return false;
+    int value = 0;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const std::size_t sign = std::string_view("IVXLCDM").find(word[i]);
+        if (sign == std::string_view::npos) return false;
+        static constexpr int kWorth[] = {1, 5, 10, 50, 100, 500, 1000};
+        const int worth = kWorth[sign];
+        const std::size_t next = i + 1 < word.size() ? std::string_view("IVXLCDM").find(word[i + 1]) : 0;
+        value +=
+            i + 1 < word.size() && next != std::string_view::npos && kWorth[next] > worth ? -worth : worth;
+    }
+    std::string canonical;
+    for (const auto& [worth, signs] : kSigns)
+        for (; value >= worth; value -= worth)
+            canonical += signs;
+    return canonical == word;
+}
+
+bool isWordCharacter(char c) {
+    return isLetter(c) || isDigit(c);
+}
+
+// Roman numerals sign by sign, "XII" as "X I I": a voice reads a numeral as its value ("römisch
+// zwölf"), which gives the riddle's answer away. A riddle that does not say so itself is told first
+// that its letters are Roman signs.
+std::string withRomanNumeralsSpelt(std::string_view riddle) {
+    std::string text;
+    bool spelt = false;
+    for (std::size_t at = 0; at < riddle.size();) {
+        std::size_t end = at;
+        while (end < riddle.size() && isWordCharacter(riddle[end]))
+            ++end;
+        if (end == at) {
+            text += riddle[at++];
+            continue;
+        }
+        const std::string_view word = riddle.substr(at, end - at);
+        if (isRomanNumeral(word)) {
+            for (std::size_t i = 0; i < word.size(); ++i)
+                text += (i == 0 ? "" : " ") + std::string(1, word[i]);
+            spelt = true;
+        } else {
+            text += word;
+        }
+        at = end;
+    }
+    if (spelt && riddle.find("römisch") == std::string_view::npos) return "Römische Zeichen, " + text;
+    return text;
+}
+
+// "(ab)": the product of the variables a and b, which a voice would read as the word "ab".
+std::string withProductsSpelt(std::string_view riddle) {
+    std::string text(riddle);
+    for (std::size_t open = text.find('('); open != std::string::npos; open = text.find('(', open + 1)) {
+        std::size_t end = open + 1;
+        while (end < text.size() && std::islower(static_cast<unsigned char>(text[end])))
+            ++end;
+        const std::size_t letters = end - open - 1;
+        if (end >= text.size() || text[end] != ')' || letters < 2 || letters > 3) continue;
+        std::string product;
+        for (std::size_t i = open + 1; i < end; ++i)
+            product += (i == open + 1 ? "" : " \xC2\xB7 ") + std::string(1, text[i]);
+        text.replace(open + 1, letters, product);
+    }
+    return text;
+}
+
+// Riddles that need the picture to be solved, said so that the ear can solve them as well.
+constexpr std::pair<std::string_view, std::string_view> kSaidWithoutThePicture[] = {
+    {"Unendlich um 90\xC2\xB0 gedreht",
+     "Das Zeichen für Unendlich, zwei nebeneinander liegende Schleifen, um 90 Grad gedreht"},
+};
 
 // The base of the numbers a riddle writes in another system: 2 for "Dualzahl", "Binärzahl",
 // "Dualsystem", 3 for "Ternärsystem", 10 else.
@@ -419,8 +498,18 @@ private:
 }  // namespace
 
 std::string spokenRiddle(std::string_view riddle) {
-    const std::string text = withForeignWordsSpoken(riddle);
+    for (const auto& [written, said] : kSaidWithoutThePicture)
+        if (riddle == written) return std::string(said);
+    const std::string text = withProductsSpelt(withForeignWordsSpoken(withRomanNumeralsSpelt(riddle)));
     return RiddleReader(text).read();
+}
+
+std::string spokenRiddleLine(std::string_view line) {
+    constexpr std::string_view kSeparator = " : ";
+    const bool cellLine = line.size() > 2 + kSeparator.size() && line[0] >= 'A' && line[0] <= 'I' &&
+                          line[1] >= '1' && line[1] <= '9' && line.substr(2, kSeparator.size()) == kSeparator;
+    if (!cellLine) return forTheEar(line);
+    return std::string(line.substr(0, 2)) + ", " + spokenRiddle(line.substr(2 + kSeparator.size()));
 }
 
 std::optional<std::string> riddleOfCell(const std::vector<std::string>& riddleLines, int column, int row) {

@@ -18,6 +18,11 @@
 // semicolon or quote mark remains. Words and digits pass unchanged; runs of blanks shrink to one.
 std::string spokenRiddle(std::string_view riddle);
 
+// A line of the riddle list as a screen reader should read it: "B2 : 3² - 5" becomes "B2, 3 hoch 2
+// minus 5"; any other line (the heading, a line the player typed) only loses the signs a screen
+// reader spells out.
+std::string spokenRiddleLine(std::string_view line);
+
 // The riddle of a cell (column and row 0 to 8) in the task's riddle lines ("B2 : riddle"), or
 // nothing where the cell hides none.
 std::optional<std::string> riddleOfCell(const std::vector<std::string>& riddleLines, int column, int row);

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "grid/german_numbers.h"
+
 namespace {
 
 using namespace riddle_pieces;
@@ -25,20 +27,11 @@ Piece tenths(int value) {
     return {whole + "," + tenth, whole + " Komma " + tenth};
 }
 
-// The name of a fraction's denominator as German says it: "Drittel", "Viertel", …
-std::string denominatorWord(int denominator, bool one) {
-    static constexpr std::array<std::string_view, 11> kNames = {"",        "",        "Halbe",    "Drittel",
-                                                                "Viertel", "Fünftel", "Sechstel", "Siebtel",
-                                                                "Achtel",  "Neuntel", "Zehntel"};
-    if (denominator == 2) return one ? "halb" : "Halbe";
-    return std::string(kNames[static_cast<std::size_t>(denominator)]);
-}
-
-// A fraction written "3/4" without blanks, said "3 Viertel" ("ein halb" for 1/2).
+// A fraction written "3/4" without blanks, said "3 Viertel" ("ein Halb" for 1/2).
 Piece fraction(int numerator, int denominator) {
     const std::string text = std::to_string(numerator) + "/" + std::to_string(denominator);
-    if (numerator == 1) return {text, "ein " + denominatorWord(denominator, true)};
-    return {text, std::to_string(numerator) + " " + denominatorWord(denominator, false)};
+    return {text, (numerator == 1 ? std::string("ein") : std::to_string(numerator)) + " " +
+                      fractionNoun(numerator, denominator)};
 }
 
 const Piece kPlus{" + ", " plus "};

@@ -382,6 +382,42 @@ TEST(SpokenCellName, GivensSayAufgabeWhateverTheyHold) {
     EXPECT_EQ(spokenCellName(task, work, 0, 8), "I1 9") << "the label reads row letter, column digit";
 }
 
+// Open is what the ear hears as "leer" or as candidates; F8 and Shift+F8 walk the open cells in
+// reading order and go round the board's ends.
+TEST(NextOpenCell, WalksTheOpenCellsInReadingOrderAndGoesRound) {
+    CellGrid work = filledWith("5");
+    for (const char* label : {"A3", "C7", "I9"})
+        work.setAt((label[0] - 'A') * 9 + label[1] - '1', "");
+    work.setAt(40, "12");  // E5 with candidates
+    work.setAt(41, " ");   // E6, a blank
+    work.setAt(42, "x");   // E7, an entry though no digit
+    struct Case {
+        const char* name;
+        int from;
+        bool forward;
+        int found;
+    } const cases[] = {
+        {"forward from A1", 0, true, 2},
+        {"an open cell itself is passed", 2, true, 24},
+        {"candidates are open", 24, true, 40},
+        {"a blank is open", 40, true, 41},
+        {"an entry that is no digit is not", 41, true, 80},
+        {"round past I9", 80, true, 2},
+        {"back from A3 round to I9", 2, false, 80},
+        {"back from E7", 42, false, 41},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(nextOpenCell(work, c.from, c.forward), c.found);
+    }
+    const CellGrid full = filledWith("5");
+    EXPECT_EQ(nextOpenCell(full, 10, true), -1) << "no open cell";
+    CellGrid one = full;
+    one.setAt(10, "");
+    EXPECT_EQ(nextOpenCell(one, 10, true), 10) << "the one open cell is found from itself";
+    EXPECT_EQ(nextOpenCell(one, 10, false), 10);
+}
+
 TEST(CandidateDigitBits, CountsDigitsOneToNineOnly) {
     EXPECT_EQ(candidateDigitBits(""), 0u);
     EXPECT_EQ(candidateDigitBits("0x "), 0u);

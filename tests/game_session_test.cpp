@@ -160,10 +160,12 @@ TEST(GameSession, CommitOffTheBoardOrWithoutInputControlChangesOnlyWhatItShould)
     GameSession session([] { return 1u; });
     session.newTask(host);
     host.log.clear();
-    const EntryResult off = session.commitEntry(false, 0, 0, "5", true, host);
+    const EntryResult off =
+        session.commitEntry(false, 0, 0, "5", true, host, [&] { host.log.push_back("accepted"); });
     EXPECT_TRUE(off.changed.empty());
     EXPECT_EQ(session.workField(), freshWorkField());
-    EXPECT_EQ(host.log, (std::vector<std::string>{"refresh", "status:", "refresh"}));
+    EXPECT_EQ(host.log, (std::vector<std::string>{"accepted", "refresh", "status:", "refresh"}))
+        << "the window's step comes first, before anything is written or shown";
     host.log.clear();
     const EntryResult unchecked = session.commitEntry(true, 2, 3, "7", false, host);
     EXPECT_FALSE(unchecked.checked);
@@ -256,7 +258,12 @@ std::vector<std::pair<const char*, std::function<bool()>>> refusableCommands(Gam
                                                                              StepLog& host) {
     return {
         {"new task", [&] { return session.newTask(host).refused; }},
-        {"entry", [&] { return session.commitEntry(true, 0, 0, "5", true, host).refused; }},
+        // The window's step before the write (closing its popup) is not taken either.
+        {"entry",
+         [&] {
+             return session.commitEntry(true, 0, 0, "5", true, host, [&] { host.log.push_back("accepted"); })
+                 .refused;
+         }},
         {"entry off the board", [&] { return session.commitEntry(false, 0, 0, "", true, host).refused; }},
         {"candidates", [&] { return session.giveCandidates(host).refused; }},
         {"undo", [&] { return session.undo().refused; }},

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "grid/grid_line.h"
+#include "grid/text.h"
 #include "logic/hint_stages.h"
 #include "logic/logical_hint.h"
 #include "logic/solution.h"
@@ -21,11 +22,6 @@ namespace {
 using namespace logic;
 
 constexpr std::size_t kLongestText = 58;
-
-std::size_t characters(const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
-}
 
 CellGrid workOf(const LogicGrid& grid) {
     CellGrid work;
@@ -75,8 +71,18 @@ void followPath(LogicGrid grid, const LogicGrid& solution, std::map<int, Tally>&
         const LogicalHint hint = findHint(grid);
         if (hint.level == 0) return;
         const std::vector<HintStep> steps = hintSteps(CellGrid{}, workOf(grid));
+        // The status line holds every brief form; the whole hint takes at most eight presses and
+        // names its technique by the third.
         for (const HintStep& step : steps)
-            EXPECT_LE(characters(step.text), kLongestText) << step.text;
+            EXPECT_LE(characterCount(step.brief), kLongestText) << step.brief;
+        EXPECT_LE(steps.size(), 8u) << "level " << hint.level;
+        if (hint.level > kLastPlacingLevel && hint.level < kGuessing) {
+            bool named = false;
+            for (std::size_t i = 0; i < std::min<std::size_t>(3, steps.size()); ++i)
+                named |= steps[i].text.find(techniqueName(hint.level)) != std::string::npos;
+            EXPECT_TRUE(named) << techniqueName(hint.level) << ": "
+                               << steps[std::min<std::size_t>(2, steps.size() - 1)].text;
+        }
         if (hint.level == kGuessing) {
             // The digits named are the board's candidates of the cell, and the solution's among them.
             ASSERT_GE(hint.guessCell, 0);

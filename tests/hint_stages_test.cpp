@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/grid_line.h"
+#include "grid/text.h"
 #include "logic/solution.h"
 #include "logic/techniques.h"
 #include "solver/search.h"
@@ -27,7 +28,7 @@ TEST(HintText, WithoutATask) {
         std::string work;
         const char* text;
     } cases[] = {
-        {"empty board", std::string(81, '.'), " Tipp: Zuerst „Neue Aufgabe“ – oder ein Rätsel eintippen."},
+        {"empty board", std::string(81, '.'), " Tipp: Zuerst Neue Aufgabe wählen oder ein Rätsel eintippen."},
         {"repeated digit", repeated, " Tipp: Das Arbeitsfeld enthält Fehler."},
         {"solved", "235746918184932675697185243823674159571293486946851327719328564352467891468519732",
          " Tipp: Alles gelöst."},
@@ -38,6 +39,9 @@ TEST(HintText, WithoutATask) {
         for (int stage = 1; stage <= 3; ++stage)
             EXPECT_EQ(hintText(kNoTask, gridOf(c.work), stage), c.text);
     }
+    // The status line names the button as it is captioned; the ear hears no quote marks.
+    EXPECT_EQ(hintSteps(kNoTask, gridOf(std::string(81, '.')))[0].brief,
+              " Tipp: Zuerst „Neue Aufgabe“ – oder ein Rätsel eintippen.");
 }
 
 TEST(HintText, StagesNameTheUnitThenTheTechniqueThenTheCellUpToLevelFour) {
@@ -87,12 +91,13 @@ TEST(HintSteps, ReasonFromThePlayersCandidates) {
     const CellGrid plain = gridOf(levelGrid(logic::kSwordfish).grid);
     CellGrid work = withCandidates(plain);
     EXPECT_EQ(hintSteps(kNoTask, work), hintSteps(kNoTask, plain));
-    EXPECT_EQ(hintText(kNoTask, work, 2), " Tipp: Erst: nacktes Paar 1/5 in Spalte 4: A4 und G4.");
+    EXPECT_EQ(hintText(kNoTask, work, 1), " Tipp: Erst fällt mit leichteren Mustern die 1 in C4 und H4 weg.");
     strike(work, "C4", '1');
     strike(work, "H4", '1');
     EXPECT_EQ(hintText(kNoTask, work, 1), " Tipp: Schau auf die 1 in Zeile C.");
-    EXPECT_EQ(hintText(kNoTask, work, 2), " Tipp: Swordfish auf der 1: Zeilen C/E/H, Spalten 1/3/6.");
-    EXPECT_EQ(hintText(kNoTask, work, 4), " Tipp: F3 = 9: in F3 bleibt nur die 9.");
+    EXPECT_EQ(hintText(kNoTask, work, 2),
+              " Tipp: Swordfish auf der 1, Zeilen C, E und H, Spalten 1, 3 und 6.");
+    EXPECT_EQ(hintText(kNoTask, work, 4), " Tipp: F3 = 9, in F3 bleibt nur die 9.");
     // A1 shows several candidates; without its solution's digit the candidates hold no solution.
     ASSERT_GE(work.cell(0, 0).size(), 3u);
     const logic::LogicGrid solution = *logic::solveGrid(logic::readLogicGrid(plain));
@@ -156,12 +161,15 @@ TEST(HintStages, OnePressOneStageUntilTheBoardChanges) {
     HintStages stages;
     CellGrid work = gridOf(kNakedPairFirst);
     const std::string first = " Tipp: Schau auf Zeile I.";
-    const std::string second = " Tipp: nacktes Paar 2/9 in Zeile I: I5 und I7.";
+    const std::string second = " Tipp: nacktes Paar 2 und 9 in Zeile I, Felder I5 und I7.";
     EXPECT_EQ(stages.press(kNoTask, work).text, first);
-    EXPECT_EQ(stages.press(kNoTask, work).text, second);
+    const HintStep pair = stages.press(kNoTask, work);
+    EXPECT_EQ(pair.text, second);
+    EXPECT_EQ(pair.brief, " Tipp: nacktes Paar 2/9 in Zeile I: I5 und I7.");
     EXPECT_EQ(stages.press(kNoTask, work).text, " Tipp: Damit fällt die 9 in I3 und I6 weg.");
-    EXPECT_EQ(stages.press(kNoTask, work).text, " Tipp: G3 = 9: in Block 7 bleibt für die 9 nur G3.");
-    EXPECT_EQ(stages.press(kNoTask, work).text, " Tipp: G3 = 9: in Block 7 bleibt für die 9 nur G3.");
+    const std::string last = " Tipp: G3 = 9, in Block 7 unten links bleibt für die 9 nur G3.";
+    EXPECT_EQ(stages.press(kNoTask, work).text, last);
+    EXPECT_EQ(stages.press(kNoTask, work).text, last);
     // A candidate string is a change too, even one that leaves the hint as it was.
     work.setCell(5, 2, "123456789");
     EXPECT_EQ(stages.press(kNoTask, work).text, first);
@@ -173,8 +181,8 @@ TEST(HintStages, OnePressOneStageUntilTheBoardChanges) {
 }
 
 // One level of each kind: its texts stage by stage, and what each stage marks on the board. A removing
-// hint names the easier patterns that must come first ("Erst:") and those after its own ("Dann:"), each
-// with what it takes away, and says at the end why the cell is a single.
+// hint names every removal the easier patterns must make first ("Erst") and after its own ("Dann"),
+// folded into a stage or two, and says at the end why the cell is a single.
 TEST(HintSteps, NameEachPatternWhatItRemovesAndWhyTheCellFollows) {
     using logic::MarkingKind;
     const auto cells = [](const std::string& names) {
@@ -207,50 +215,48 @@ TEST(HintSteps, NameEachPatternWhatItRemovesAndWhyTheCellFollows) {
           {" Tipp: F2 = 2.", target, "F2", digits({2})}}},
         {6,
          {{" Tipp: Schau auf Zeile I.", unit, "I1 I2 I3 I4 I5 I6 I7 I8 I9", 0},
-          {" Tipp: nacktes Paar 2/9 in Zeile I: I5 und I7.", pattern, "I5 I7", digits({2, 9})},
+          {" Tipp: nacktes Paar 2 und 9 in Zeile I, Felder I5 und I7.", pattern, "I5 I7", digits({2, 9})},
           {" Tipp: Damit fällt die 9 in I3 und I6 weg.", removal, "I3 I6", digits({9})},
-          {" Tipp: G3 = 9: in Block 7 bleibt für die 9 nur G3.", target, "G3", digits({9})}}},
+          {" Tipp: G3 = 9, in Block 7 unten links bleibt für die 9 nur G3.", target, "G3", digits({9})}}},
         {7,
          {{" Tipp: Schau auf Zeile A.", unit, "A1 A2 A3 A4 A5 A6 A7 A8 A9", 0},
-          {" Tipp: verstecktes Paar 1/4 in Zeile A: A3 und A4.", pattern, "A3 A4", digits({1, 4})},
-          {" Tipp: Damit bleiben in A3 und A4 nur 1/4.", removal, "A3 A4", digits({6, 8})},
-          {" Tipp: A7 = 6: in Zeile A bleibt für die 6 nur A7.", target, "A7", digits({6})}}},
+          {" Tipp: verstecktes Paar 1 und 4 in Zeile A, Felder A3 und A4.", pattern, "A3 A4", digits({1, 4})},
+          {" Tipp: Damit bleiben in A3 und A4 nur 1 und 4.", removal, "A3 A4", digits({6, 8})},
+          {" Tipp: A7 = 6, in Zeile A bleibt für die 6 nur A7.", target, "A7", digits({6})}}},
         // The X-Wing takes the 5 from H4 itself, which leaves it one candidate.
         {10,
          {{" Tipp: Schau auf die 5 in Zeile D.", unit, "D1 D2 D3 D4 D5 D6 D7 D8 D9", 0},
-          {" Tipp: X-Wing auf der 5: Spalten 5 und 7, Zeilen D und H.", pattern, "D5 H5 D7 H7", digits({5})},
+          {" Tipp: X-Wing auf der 5, Spalten 5 und 7, Zeilen D und H.", pattern, "D5 H5 D7 H7", digits({5})},
           {" Tipp: Damit fällt die 5 in D6, D8 und H4 weg.", removal, "D6 D8 H4", digits({5})},
-          {" Tipp: H4 = 8: in H4 bleibt nur die 8.", target, "H4", digits({8})}}},
-        // The Swordfish stands on the board only once the naked pair took the 1 from C4 and H4.
+          {" Tipp: H4 = 8, in H4 bleibt nur die 8.", target, "H4", digits({8})}}},
+        // The Swordfish stands on the board only once a naked pair took the 1 from C4 and H4: that
+        // comes first, and every one of the Swordfish's six removals is named.
         {logic::kSwordfish,
-         {{" Tipp: Schau auf Spalte 4.", unit, "A4 B4 C4 D4 E4 F4 G4 H4 I4", 0},
-          {" Tipp: Erst: nacktes Paar 1/5 in Spalte 4: A4 und G4.", pattern, "A4 G4", digits({1, 5})},
-          {" Tipp: Damit fällt die 1 in C4 und H4 weg.", removal, "C4 H4", digits({1})},
-          {" Tipp: Swordfish auf der 1: Zeilen C/E/H, Spalten 1/3/6.", pattern, "C1 C3 C6 E1 E3 E6 H1 H3 H6",
+         {{" Tipp: Erst fällt mit leichteren Mustern die 1 in C4 und H4 weg.", removal, "C4 H4", digits({1})},
+          {" Tipp: Schau auf die 1 in Zeile C.", unit, "C1 C2 C3 C4 C5 C6 C7 C8 C9", 0},
+          {" Tipp: Swordfish auf der 1, Zeilen C, E und H, Spalten 1, 3 und 6.", pattern,
+           "C1 C3 C6 E1 E3 E6 H1 H3 H6", digits({1})},
+          {" Tipp: Damit fällt die 1 in A1, F3, F6, G6, I3 und I6 weg.", removal, "A1 F3 F6 G6 I3 I6",
            digits({1})},
-          {" Tipp: Damit fällt die 1 in A1, F3, F6 und 3 weiteren weg.", removal, "A1 F3 F6 G6 I3 I6",
-           digits({1})},
-          {" Tipp: F3 = 9: in F3 bleibt nur die 9.", target, "F3", digits({9})}}},
+          {" Tipp: F3 = 9, in F3 bleibt nur die 9.", target, "F3", digits({9})}}},
         {logic::kXYWing,
-         {{" Tipp: Schau auf Block 7 (unten links).", unit, "G1 G2 G3 H1 H2 H3 I1 I2 I3", 0},
-          {" Tipp: XY-Wing: Angel H3, Flügel F3 und G1.", pattern, "H3 F3 G1", digits({7})},
+         {{" Tipp: Schau auf Block 7 unten links.", unit, "G1 G2 G3 H1 H2 H3 I1 I2 I3", 0},
+          {" Tipp: XY-Wing, Angel H3 mit 3 und 4, Flügel F3 mit 3 und 7 und G1 mit 4 und 7.", pattern,
+           "H3 F3 G1", digits({7})},
           {" Tipp: Damit fällt die 7 in F1 weg.", removal, "F1", digits({7})},
-          {" Tipp: F3 = 7: in Block 4 bleibt für die 7 nur F3.", target, "F3", digits({7})}}},
-        // Two easier patterns first, the chain, and a hidden pair after it.
+          {" Tipp: F3 = 7, in Block 4 Mitte links bleibt für die 7 nur F3.", target, "F3", digits({7})}}},
+        // Two easier patterns first, folded into one stage, the chain, and a hidden pair after it.
         {logic::kXYChain,
-         {{" Tipp: Schau auf die 7 in Block 7 (unten links).", unit, "G1 G2 G3 H1 H2 H3 I1 I2 I3", 0},
-          {" Tipp: Erst: Block-Reihen-Reduktion 7: Block 7, Spalte 3.", pattern, "G3 H3", digits({7})},
-          {" Tipp: Damit fällt die 7 in C3 und D3 weg.", removal, "C3 D3", digits({7})},
-          {" Tipp: Erst: 2-String-Kite auf der 7: Zeile D/Spalte 1.", pattern, "D7 A1 D2 E1", digits({7})},
-          {" Tipp: Damit fällt die 7 in A7 weg.", removal, "A7", digits({7})},
-          {" Tipp: XY-Kette auf der 7 von C8 nach D7 (5 Felder).", pattern, "C8 C4 C3 D3 D7", digits({7})},
+         {{" Tipp: Erst fällt mit leichteren Mustern die 7 in A7, C3 und D3 weg.", removal, "A7 C3 D3",
+           digits({7})},
+          {" Tipp: Schau auf Zeile C.", unit, "C1 C2 C3 C4 C5 C6 C7 C8 C9", 0},
+          {" Tipp: XY-Kette auf der 7 über C8, C4, C3, D3 und D7.", pattern, "C8 C4 C3 D3 D7", digits({7})},
           {" Tipp: Damit fällt die 7 in B7 weg.", removal, "B7", digits({7})},
-          {" Tipp: Dann: verstecktes Paar 3/7 in Spalte 7: D7 und H7.", pattern, "D7 H7", digits({3, 7})},
-          {" Tipp: Damit bleiben in H7 nur 3/7.", removal, "H7", digits({2})},
-          {" Tipp: H9 = 2: in Zeile H bleibt für die 2 nur H9.", target, "H9", digits({2})}}},
+          {" Tipp: Dann fällt mit leichteren Mustern die 2 in H7 weg.", removal, "H7", digits({2})},
+          {" Tipp: H9 = 2, in Zeile H bleibt für die 2 nur H9.", target, "H9", digits({2})}}},
         // Where only trying helps: a cell with the fewest candidates, then the solution's digit there.
         {logic::kGuessing,
-         {{" Tipp: Probiere in A8: 8 oder 9.", pattern, "A8", digits({8, 9})},
+         {{" Tipp: Probiere in A8 eine von 8 oder 9.", pattern, "A8", digits({8, 9})},
           {" Tipp: A8 = 9.", target, "A8", digits({9})}}},
     };
     for (const Case& c : cases) {
@@ -267,14 +273,62 @@ TEST(HintSteps, NameEachPatternWhatItRemovesAndWhyTheCellFollows) {
     }
 }
 
-TEST(HintSteps, EveryTextOfEveryLevelFitsTheStatusLine) {
-    // The window test measures the longest forms; here every text of the fixtures stays within them.
+TEST(HintSteps, EveryBriefOfEveryLevelFitsTheStatusLine) {
+    // The window test measures the longest forms; here every status line text of the fixtures stays
+    // within them.
     for (const LevelGrid& level : levelGrids())
         for (const HintStep& step : hintSteps(kNoTask, gridOf(level.grid)))
-            EXPECT_LE(step.text.size() - std::count_if(step.text.begin(), step.text.end(),
-                                                       [](char byte) { return (byte & 0xC0) == 0x80; }),
-                      58u)
-                << step.text;
+            EXPECT_LE(characterCount(step.brief), 58u) << step.brief;
+}
+
+// The whole texts of every level's fixture: at most eight stages, the technique of the hint's level
+// named by the third, no list cut short, and no sign that a screen reader spells out.
+TEST(HintSteps, EveryLevelSaysItAllBrieflyAndInWords) {
+    for (const LevelGrid& level : levelGrids()) {
+        SCOPED_TRACE(level.name);
+        const std::vector<HintStep> steps = hintSteps(kNoTask, gridOf(level.grid));
+        EXPECT_LE(steps.size(), 8u);
+        if (level.level >= logic::kBoxLineReduction && level.level < logic::kGuessing) {
+            bool named = false;
+            for (std::size_t i = 0; i < std::min<std::size_t>(3, steps.size()); ++i)
+                named |= steps[i].text.find(logic::techniqueName(level.level)) != std::string::npos;
+            EXPECT_TRUE(named) << logic::techniqueName(level.level);
+        }
+        for (const HintStep& step : steps) {
+            const std::string words = step.text.substr(std::string(" Tipp: ").size());
+            EXPECT_EQ(words.find_first_of(":;/()\"'"), std::string::npos) << words;
+            for (const char* cut : {"weiteren", "wie markiert", "„", "“"})
+                EXPECT_EQ(words.find(cut), std::string::npos) << words;
+        }
+    }
+}
+
+// What each fixture's pattern stage says beyond the technique: the Empty Rectangle's box and strong
+// link, the finned fish's fin, the rectangle's type, both sets of the ALS-XZ with x and z, a chain's
+// end digits and where its digit changes.
+TEST(HintSteps, ThePatternStageNamesEveryPart) {
+    struct Case {
+        int level;
+        std::vector<const char*> parts;
+    } cases[] = {
+        {logic::kEmptyRectangle, {"in Block 8 unten Mitte", "starke Verbindung D6 und D8 in Zeile D"}},
+        {logic::kFinnedXWing, {"Flosse in C3"}},
+        {logic::kUniqueRectangle, {"Typ 1", "aus 2 und 4", "dazu A8 mit mehr Kandidaten"}},
+        {logic::kAlsXZ,
+         {"Satz A C2 und D2 mit 3, 4 und 5", "Satz B C5 und I5 mit 2, 3 und 5", "x ist die 3",
+          "z ist die 5"}},
+        {logic::kGroupedAIC,
+         {"von der 9 in B3 zur 9 in H1", "die 8 in G3", "die Ziffer wechselt in G3, F3 und H1"}},
+        {logic::kMedusa, {"die eine Farbe hat die 2 in D2, F6 und H4", "die andere die 2 in D4 und F2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        std::string said;
+        for (const HintStep& step : hintSteps(kNoTask, gridOf(levelGrid(c.level).grid)))
+            if (step.marking.kind == logic::MarkingKind::pattern) said = step.text;
+        for (const char* part : c.parts)
+            EXPECT_NE(said.find(part), std::string::npos) << part << " in " << said;
+    }
 }
 
 TEST(HintSteps, ProbierenPointsAtTheFirstCellWithTheFewestCandidates) {
@@ -284,7 +338,8 @@ TEST(HintSteps, ProbierenPointsAtTheFirstCellWithTheFewestCandidates) {
     work[0] = '1';
     const std::vector<HintStep> steps = hintSteps(kNoTask, gridOf(work));
     ASSERT_EQ(steps.size(), 2u);
-    EXPECT_EQ(steps[0].text, " Tipp: Probiere in A2: 2, 3, 4, 5, 6, 7, 8 oder 9.");
+    EXPECT_EQ(steps[0].text, " Tipp: Probiere in A2 eine von 2, 3, 4, 5, 6, 7, 8 oder 9.");
+    EXPECT_EQ(steps[0].brief, " Tipp: Probiere in A2: 2, 3, 4, 5, 6, 7, 8 oder 9.");
     const std::optional<logic::LogicGrid> solution = logic::solveGrid(logic::readLogicGrid(gridOf(work)));
     ASSERT_TRUE(solution);
     EXPECT_EQ(steps[1].text, " Tipp: A2 = " + std::to_string(solution->digits[1]) + ".");
@@ -304,14 +359,11 @@ TEST(HintSteps, AWorkFieldWithoutASolutionIsNamedBroken) {
 
 namespace {
 
-// The pattern stage's marking of the level's fixture: the main pattern's (the last pattern stage
-// whose text has no lead "Erst:" or "Dann:").
+// The pattern stage's marking of the level's fixture: a removing hint names one pattern, its own.
 logic::HintMarking mainPatternMarking(int level) {
     logic::HintMarking found;
     for (const HintStep& step : hintSteps(kNoTask, gridOf(levelGrid(level).grid)))
-        if (step.marking.kind == logic::MarkingKind::pattern &&
-            step.text.find("Erst:") == std::string::npos && step.text.find("Dann:") == std::string::npos)
-            found = step.marking;
+        if (step.marking.kind == logic::MarkingKind::pattern) found = step.marking;
     return found;
 }
 

@@ -150,13 +150,22 @@ TEST(Rating, IsTheHighestLevelOnTheHintPath) {
         const int rating = rateGrid(grid);
         EXPECT_EQ(rating, c.rating);
         EXPECT_GE(rating, c.level);
-        // A unique rectangle vanishes once one of its corners is placed, and what its removals opened
-        // with it: the hint path, which places its own cell alone, may then meet a harder step than the
-        // rating's way, which places every cell of the step at once.
-        if (c.level == kUniqueRectangle)
-            EXPECT_GE(hintPathLevel(grid, *solveGrid(grid)), rating);
-        else
-            EXPECT_EQ(hintPathLevel(grid, *solveGrid(grid)), rating);
+        EXPECT_EQ(hintPathLevel(grid, *solveGrid(grid)), rating);
+    }
+    // A unique rectangle vanishes once one of its corners is placed, and what its removals opened
+    // with it: the path meets a harder step after it (a chain, 23), or the hint finds the rectangle
+    // (19) where the reduction, having applied another pattern first, no longer does.
+    for (const auto& [line, level] :
+         {std::pair{std::string(
+                        "..12....5......8...3.....6.48...369.....6.......14...7.....4...2.579......7..6..."),
+                    23},
+          std::pair{std::string(
+                        "4..3..7.9.....2..57...1.6..89.13.5......6...1.3.7....6..2.....3.....3.97...85...."),
+                    19}}) {
+        SCOPED_TRACE(line);
+        const LogicGrid grid = gridOf(line);
+        EXPECT_EQ(rateGrid(grid), level);
+        EXPECT_EQ(hintPathLevel(grid, *solveGrid(grid)), level);
     }
     const int puzzles = std::stoi(puzzleCatalogue().front());
     for (int number = 1; number <= puzzles; ++number) {

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "grid/cell_index.h"
+#include "grid/german_numbers.h"
 #include "grid/grid_line.h"
 #include "speech/ear_text.h"
-#include "speech/german_numbers.h"
 #include "speech/spoken_results.h"
 #include "speech/spoken_riddle.h"
 #include "speech/spoken_units.h"
@@ -65,7 +65,13 @@ TEST(SpokenRiddle, SpellsOutTheSignsInGerman) {
         {"Zähler von 8 · (5/6 - 3/4), gekürzt",
          "Zähler von 8 mal Klammer auf fünf Sechstel minus drei Viertel Klammer zu, gekürzt"},
         {"Ergebnis von (a - b) / (ab)",
-         "Ergebnis von Klammer auf a minus b Klammer zu geteilt durch Klammer auf ab Klammer zu"},
+         "Ergebnis von Klammer auf a minus b Klammer zu geteilt durch Klammer auf a mal b Klammer zu"},
+        {"Ergebnis von ((a+b)² - a² - b²) / (ab)",
+         "Ergebnis von Klammer auf Klammer auf a plus b Klammer zu hoch 2 minus a hoch 2 minus b hoch 2 "
+         "Klammer zu "
+         "geteilt durch Klammer auf a mal b Klammer zu"},
+        {"Ergebnis von (xyz) - 1 (gekürzt)",
+         "Ergebnis von Klammer auf x mal y mal z Klammer zu minus 1, gekürzt"},
         {"1 / (2x - 2)", "1 geteilt durch Klammer auf 2 x minus 2 Klammer zu"},
         {"512 - 507", "512 minus 507"},
         {"Ziffer, auf die 7^8 endet", "Ziffer, auf die 7 hoch 8 endet"},
@@ -87,7 +93,16 @@ TEST(SpokenRiddle, SpellsOutTheSignsInGerman) {
         {"auf Latein „quinque“", "auf Latein kwinkwe, buchstabiert Q U I N Q U E"},
         {"auf Französisch „deux“", "auf Französisch dö, buchstabiert D E U X"},
         {"auf Klingonisch „wa’“", "auf Klingonisch buchstabiert W A"},
-        {"Ergebnis von LX : XII", "Ergebnis von LX geteilt durch XII"},
+        {"Ergebnis von LX : XII", "Römische Zeichen, Ergebnis von L X geteilt durch X I I"},
+        {"(C - L - X) : V - I",
+         "Römische Zeichen, Klammer auf C minus L minus X Klammer zu geteilt durch V minus I"},
+        {"als römische Zahl ist es IX", "als römische Zahl ist es I X"},
+        {"Ergebnis von MCMXC - MCMLXXXIX",
+         "Römische Zeichen, Ergebnis von M C M X C minus M C M L X X X I X"},
+        {"IIII, VX und Mio sind keine", "IIII, VX und Mio sind keine"},
+        {"Kotangens von PI/4 und 3D", "Kotangens von Pi geteilt durch 4 und 3D"},
+        {"Unendlich um 90° gedreht",
+         "Das Zeichen für Unendlich, zwei nebeneinander liegende Schleifen, um 90 Grad gedreht"},
         {"Rest bei 83 : 13", "Rest bei 83 geteilt durch 13"},
         {"2 cos 60°", "2 mal Kosinus von 60 Grad"},
         {"2 · sin 30°", "2 mal Sinus von 30 Grad"},
@@ -131,6 +146,16 @@ TEST(SpokenRiddle, RiddleOfACellComesFromItsLine) {
     EXPECT_EQ(riddleOfCell({}, 0, 1), std::nullopt);
 }
 
+// The riddle list as a screen reader reads it: each line's riddle for the ear after its cell.
+TEST(SpokenRiddle, ReadsTheRiddleListLineByLine) {
+    EXPECT_EQ(spokenRiddleLine("B2 : 3³ - 5²"), "B2, 3 hoch 3 minus 5 hoch 2");
+    EXPECT_EQ(spokenRiddleLine("I9 : als römische Zahl ist es IX"), "I9, als römische Zahl ist es I X");
+    EXPECT_EQ(spokenRiddleLine("Aufgaben"), "Aufgaben");
+    EXPECT_EQ(spokenRiddleLine("Notiz: „5“ passt"), "Notiz, 5 passt") << "a line the player typed";
+    EXPECT_EQ(spokenRiddleLine("J1 : x"), "J1, x");
+    EXPECT_EQ(spokenRiddleLine(""), "");
+}
+
 TEST(SpokenUnits, NamesRowsColumnsAndBlocks) {
     EXPECT_EQ(rowName(0), "Zeile A");
     EXPECT_EQ(rowName(8), "Zeile I");
@@ -142,15 +167,19 @@ TEST(SpokenUnits, NamesRowsColumnsAndBlocks) {
     EXPECT_EQ(boxOf(4, 5), 4);
 }
 
-TEST(SpokenUnits, SaysPlacedMissingAndDoubleDigits) {
-    CellGrid work = filledWith("123456789");  // untouched: nothing placed
+TEST(SpokenUnits, SaysPlacedMissingOpenAndDoubleDigits) {
+    CellGrid work = filledWith("123456789");  // untouched: nothing placed, all open
     work.setCell(0, 0, "5");
     work.setCell(3, 0, "7");
     work.setCell(8, 0, "5");
     work.setCell(1, 1, "1");
-    work.setCell(2, 2, "x");   // an entry that is no digit is not placed
-    work.setCell(0, 4, "35");  // candidates are not placed
-    const CellGrid solved = parseGridLine(kSolved).value();
+    work.setCell(2, 2, "x");   // an entry that is no digit is neither placed nor open
+    work.setCell(0, 4, "35");  // candidates are open, not placed
+    for (const auto& [column, digit] : {std::pair{0, "2"}, {1, "2"}, {2, "4"}, {3, "2"}, {4, "4"}})
+        work.setCell(column, 3, digit);
+    CellGrid solved = parseGridLine(kSolved).value();
+    const CellGrid full = solved;
+    solved.setCell(4, 8, "");
     struct Case {
         const char* name;
         const CellGrid& work;
@@ -159,17 +188,48 @@ TEST(SpokenUnits, SaysPlacedMissingAndDoubleDigits) {
         const char* spoken;
     } const cases[] = {
         {"a row with a double", work, UnitKind::row, 0,
-         "Zeile A, gesetzt 5 7, fehlen 1 2 3 4 6 8 9, doppelt 5"},
-        {"a column", work, UnitKind::column, 0, "Spalte 1, gesetzt 5, fehlen 1 2 3 4 6 7 8 9"},
-        {"a block", work, UnitKind::block, 0, "Block 1, gesetzt 1 5, fehlen 2 3 4 6 7 8 9"},
+         "Zeile A, gesetzt 5 7, fehlen 1 2 3 4 6 8 9, offen A2, A3, A5, A6, A7 und A8, doppelt 5 in A1 und "
+         "A9"},
+        {"two digits twice, one of them three times", work, UnitKind::row, 3,
+         "Zeile D, gesetzt 2 4, fehlen 1 3 5 6 7 8 9, offen D6, D7, D8 und D9, doppelt 2 in D1, D2 und D4, "
+         "4 in D3 und D5"},
+        {"a column", work, UnitKind::column, 0,
+         "Spalte 1, gesetzt 2 5, fehlen 1 3 4 6 7 8 9, offen B1, C1, E1, F1, G1, H1 und I1"},
+        {"a block", work, UnitKind::block, 0,
+         "Block 1, gesetzt 1 5, fehlen 2 3 4 6 7 8 9, offen A2, A3, B1, B3, C1 und C2"},
         {"an empty block", work, UnitKind::block, 8, "Block 9, nichts gesetzt"},
-        {"a full row", solved, UnitKind::row, 8, "Zeile I, gesetzt 1 2 3 4 5 6 7 8 9, vollständig"},
-        {"the last block", solved, UnitKind::block, 8, "Block 9, gesetzt 1 2 3 4 5 6 7 8 9, vollständig"},
+        {"one open cell", solved, UnitKind::row, 8, "Zeile I, gesetzt 1 2 3 4 5 6 7 9, fehlen 8, offen I5"},
+        {"a full row", full, UnitKind::row, 8, "Zeile I, gesetzt 1 2 3 4 5 6 7 8 9, vollständig"},
+        {"the last block", full, UnitKind::block, 8, "Block 9, gesetzt 1 2 3 4 5 6 7 8 9, vollständig"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(spokenUnit(c.work, c.kind, c.index), c.spoken);
+        EXPECT_TRUE(isFitForTheEar(spokenUnit(c.work, c.kind, c.index)));
     }
+}
+
+TEST(SpokenUnits, SaysTheBoardsOpenCellsByRows) {
+    const CellGrid full = parseGridLine(kSolved).value();
+    CellGrid some = full;
+    for (const char* label : {"A3", "A7", "A9", "C1"})
+        some.setAt((label[0] - 'A') * 9 + label[1] - '1', "");
+    for (int column = 0; column < 9; ++column)
+        some.setCell(column, 4, column == 4 ? "123456789" : "12");
+    CellGrid one = full;
+    one.setCell(8, 8, "4");
+    one.setCell(8, 8, "");
+    EXPECT_EQ(spokenOpenCells(full), "Kein Feld offen");
+    EXPECT_EQ(spokenOpenCells(one), "1 Feld offen. I9.");
+    EXPECT_EQ(spokenOpenCells(some), "13 Felder offen. A3, A7 und A9. C1. Zeile E ganz offen.");
+    EXPECT_TRUE(isFitForTheEar(spokenOpenCells(filledWith(""))));
+}
+
+TEST(SpokenUnits, ListsAsGermanDoes) {
+    EXPECT_EQ(spokenList({}), "");
+    EXPECT_EQ(spokenList({"A3"}), "A3");
+    EXPECT_EQ(spokenList({"A3", "A7"}), "A3 und A7");
+    EXPECT_EQ(spokenList({"A3", "A7", "A9"}), "A3, A7 und A9");
 }
 
 TEST(SpokenResults, AnnouncesWhatACommandChanged) {
@@ -205,6 +265,9 @@ TEST(SpokenResults, AnnouncesWhatACommandChanged) {
         {"a task of a chosen level", spokenNewTask(solved, 7), "Neue Aufgabe, mittel, 81 Rätsel"},
         {"a task that needs guessing", spokenNewTask(solved, 28),
          "Neue Aufgabe, nur mit Probieren, 81 Rätsel"},
+        {"riddles for a class", spokenNewTask(solved, 0, 5), "Neue Aufgabe, Rätsel bis Klasse 5, 81 Rätsel"},
+        {"a level and a class", spokenNewTask(solved, 7, 13),
+         "Neue Aufgabe, mittel, Rätsel bis Klasse 13, 81 Rätsel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -549,8 +612,10 @@ TEST(SpokenRiddle, EveryCatalogueRiddleCanBeWorkedOutByEar) {
             SCOPED_TRACE(riddle + " -> " + spoken);
             EXPECT_FALSE(spoken.empty());
             EXPECT_TRUE(isFitForTheEar(spoken));
-            for (const char* sign : {"|", "/", "...", "!", "²", "³", "^", "[", "]", "·"})
+            for (const char* sign : {"|", "/", "...", "!", "²", "³", "^", "[", "]", "·", "°", "(", ")"})
                 EXPECT_EQ(spoken.find(sign), std::string::npos) << sign;
+            EXPECT_FALSE(std::regex_search(spoken, std::regex(R"(\b[IVXLCDM]{2,}\b)")))
+                << "a Roman numeral whole, which a voice reads as its value";
             const bool otherBase =
                 riddle.find("Dual") != std::string::npos || riddle.find("Ternär") != std::string::npos;
             const bool digits =
@@ -564,6 +629,28 @@ TEST(SpokenRiddle, EveryCatalogueRiddleCanBeWorkedOutByEar) {
         }
     }
     EXPECT_GE(calculations, 20) << "the catalogue's calculations are all read back";
+}
+
+// A Roman numeral is heard sign by sign, never as its value, which is the answer; the listener is
+// told the signs are Roman.
+TEST(SpokenRiddle, RomanNumeralsGiveNothingAway) {
+    const std::span<const RiddleFamily> families = riddleFamilies();
+    const auto roman = std::find_if(families.begin(), families.end(),
+                                    [](const RiddleFamily& f) { return f.name == "Römische Zahlen bis 20"; });
+    ASSERT_NE(roman, families.end());
+    Lcg rng(5);
+    int heard = 0;
+    for (int digit = 1; digit <= 9; ++digit)
+        for (int sample = 0; sample < 6; ++sample) {
+            const std::optional<MadeRiddle> riddle = roman->make(digit, rng);
+            if (!riddle) continue;
+            const std::string spoken = spokenRiddle(riddle->text);
+            SCOPED_TRACE(riddle->text + " -> " + spoken);
+            EXPECT_TRUE(spoken.starts_with("Römische Zeichen, Ergebnis von "));
+            EXPECT_FALSE(std::regex_search(spoken, std::regex(R"(\b[IVXLCDM]{2,}\b)")));
+            ++heard;
+        }
+    EXPECT_GT(heard, 0);
 }
 
 // The calculation riddles the program makes, as F4 says them (the spoken form of the printed text):

@@ -61,20 +61,25 @@ CLI::App* addHintCommand(CLI::App& app, HintOptions& options) {
         std::to_string(kGuessing) +
         " - -\", wenn nur Probieren hilft, \"faulty - -\", wenn sich eine Ziffer in einer Zeile,\n"
         "Spalte oder einem Block wiederholt oder das Raster keine Lösung hat.\n"
-        "Mit --stufen folgen darauf die Texte der Stufen, wie Strg+T sie nacheinander zeigt, je einer\n"
-        "in einer Zeile mit seiner Nummer davor (\"1 Schau auf Spalte 2.\"), und eine Leerzeile.\n" +
+        "Mit --stufen folgen darauf die Texte der Stufen, ganz, wie ein Bildschirmleser sie nach Strg+T\n"
+        "vorliest, je einer in einer Zeile mit seiner Nummer davor (\"1 Schau auf Spalte 2.\"), und eine\n"
+        "Leerzeile; die Statuszeile zeigt lange Texte kürzer.\n" +
         levelList());
     return hint;
 }
 
-CLI::App* addRateCommand(CLI::App& app) {
+CLI::App* addRateCommand(CLI::App& app, RateOptions& options) {
     CLI::App* rate = app.add_subcommand(
         "rate", "Bewertet jede Zeile der Standardeingabe nach ihrem schwersten logischen Schritt");
-    rate->footer(std::string(kLineFormat) + "Ausgabe je Zeile: die Stufe 1 bis " + std::to_string(kGuessing) +
-                 ", 0 für ein volles Raster, \"faulty\", wenn sich eine\n"
-                 "Ziffer in einer Zeile, Spalte oder einem Block wiederholt oder das Raster keine Lösung\n"
-                 "hat.\n" +
-                 levelList());
+    rate->add_flag("--leiter", options.ladder,
+                   "schreibt statt der Bewertungen die Stufen, eine je Zeile: Nummer und Name (\"13 Empty "
+                   "Rectangle\")");
+    rate->footer(
+        std::string(kLineFormat) + "Ausgabe je Zeile: die Stufe 1 bis " + std::to_string(kGuessing) +
+        ", der schwerste Schritt auf dem Weg, den die Tipps gehen,\n"
+        "0 für ein volles Raster, \"faulty\", wenn sich eine Ziffer in einer Zeile, Spalte oder einem\n"
+        "Block wiederholt oder das Raster keine Lösung hat.\n" +
+        levelList());
     return rate;
 }
 
@@ -92,7 +97,7 @@ int runHint(const HintOptions& options, std::istream& in, std::ostream& out, std
         else
             out << hint.level << ' ' << cellName(hint.cell) << ' ' << hint.digit << '\n';
         if (!options.stages) return;
-        // The status line's texts without their lead " Tipp: ".
+        // The whole texts, as the ear hears them, without their lead " Tipp: ".
         const std::vector<HintStep> steps = hintSteps(CellGrid{}, line);
         for (std::size_t i = 0; i < steps.size(); ++i)
             out << i + 1 << ' ' << steps[i].text.substr(steps[i].text.find(": ") + 2) << '\n';
@@ -100,7 +105,12 @@ int runHint(const HintOptions& options, std::istream& in, std::ostream& out, std
     });
 }
 
-int runRate(std::istream& in, std::ostream& out, std::ostream& err) {
+int runRate(const RateOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
+    if (options.ladder) {
+        for (int level = kLastFreeCell; level <= kGuessing; ++level)
+            out << level << ' ' << listedTechniqueName(level) << '\n';
+        return 0;
+    }
     return forEachGrid(in, err, [&out](const std::optional<LogicGrid>& grid) {
         const int rating = grid ? rateGrid(*grid) : kFaulty;
         if (rating == kFaulty)

@@ -129,24 +129,6 @@ private:
     bool abort_ = false;
 };
 
-std::string_view outcomeName(SearchOutcome outcome) {
-    switch (outcome) {
-        case SearchOutcome::noPuzzle:
-            return "no-puzzle";
-        case SearchOutcome::notANumber:
-            return "not-a-number";
-        case SearchOutcome::faulty:
-            return "faulty";
-        case SearchOutcome::noSolution:
-            return "no-solution";
-        case SearchOutcome::finished:
-            return "finished";
-        case SearchOutcome::aborted:
-            return "aborted";
-    }
-    return "unknown";
-}
-
 // One riddle a line in, its spoken form a line out: what F4 on the board says after the cell's name.
 int runReadAloud(std::istream& in, std::ostream& out) {
     for (std::string line; std::getline(in, line);) {
@@ -186,7 +168,8 @@ int main(int argc, char** argv) {
     addSolveCommand(app, solveOptions);
     HintOptions hintOptions;
     const CLI::App* hint = addHintCommand(app, hintOptions);
-    const CLI::App* rate = addRateCommand(app);
+    RateOptions rateOptions;
+    const CLI::App* rate = addRateCommand(app, rateOptions);
     const CLI::App* readAloud = app.add_subcommand(
         "vorlesen",
         "Liest Rätsel von der Standardeingabe, eines je Zeile, und schreibt je Zeile, wie F4 es vorliest");
@@ -201,7 +184,7 @@ int main(int argc, char** argv) {
     if (app.got_subcommand("task")) return runTask(taskOptions, std::cout, std::cerr);
     if (app.got_subcommand("solve")) return runSolve(solveOptions, std::cin, std::cout, std::cerr);
     if (hint->parsed()) return runHint(hintOptions, std::cin, std::cout, std::cerr);
-    if (rate->parsed()) return runRate(std::cin, std::cout, std::cerr);
+    if (rate->parsed()) return runRate(rateOptions, std::cin, std::cout, std::cerr);
     if (readAloud->parsed()) return runReadAloud(std::cin, std::cout);
     if (make->parsed()) return runMake(makeOptions, std::cout, std::cerr);
     return reportMissingCommand(app, kUsageError);

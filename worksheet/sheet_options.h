@@ -15,4 +15,6 @@ struct SheetOptions : SetChoices {
     std::string title;           // above the header band; shows the band too
     std::string answerFile;      // the answer key as a PDF of its own
     bool progressLines = false;  // one line "k/n" on standard output after each page, for a program
+
+    bool operator==(const SheetOptions&) const = default;
 };

@@ -16,6 +16,7 @@
 #include "grid/grid_line.h"
 #include "logic/hint_stages.h"
 #include "logic/logical_hint.h"
+#include "logic/techniques.h"
 
 namespace {
 
@@ -62,16 +63,17 @@ int main(int argc, char* argv[]) {
         fields >> level >> cell >> digit >> rating >> unit >> grid;
         if (level < logic::kBoxLineReduction || level == logic::kGuessing) continue;
         const CellGrid work = withCandidates(*parseGridLine(grid));
-        const logic::LogicalHint hint = logic::findHint(logic::readLogicGrid(work));
         const std::vector<HintStep> steps = hintSteps(noTask, work);
-        const logic::Finding& main = hint.steps[hint.mainStep].pattern;
-        const auto stage = std::find_if(steps.begin(), steps.end(), [&](const HintStep& step) {
-            return step.marking.kind == logic::MarkingKind::pattern && step.marking.cells == main.cells;
+        // A removing hint shows one pattern, the technique's own, on the board its easier removals
+        // leave.
+        const auto stage = std::find_if(steps.begin(), steps.end(), [](const HintStep& step) {
+            return step.marking.kind == logic::MarkingKind::pattern;
         });
         if (stage == steps.end()) {
-            qCritical("level %d: no stage marks the main pattern", level);
+            qCritical("level %d: no stage marks a pattern", level);
             return 1;
         }
+        const logic::LogicalHint hint = logic::findHint(logic::readLogicGrid(work));
         CellGrid before = work;
         for (std::size_t i = 0; i < hint.mainStep; ++i)
             for (const logic::Removal& removal : hint.steps[i].named)

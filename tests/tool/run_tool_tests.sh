@@ -104,6 +104,22 @@ for seed in 0 4294967295; do
     check_task_block "task --seed $seed" "$work/out"
 done
 
+# --- task --eigene, --klasse A-B, --sprache -------------------------------------------------------
+
+# The class's own riddles take the place of the plain draw's for givens of their digit; every other
+# line stays the plain draw's.
+printf '%s\n' '# Woche 12' '7; Anzahl der Zwerge bei Schneewittchen' '3	Anzahl der Musketiere' >"$work/eigene.txt"
+printf '%s\n' '7; Zwerge' '4;' >"$work/ohne_text.txt"
+run task --seed 1 --eigene "$work/eigene.txt"
+check_clean_run "task --eigene"
+check_equal "task --eigene: own riddles" 2 "$(grep -cE ': (Anzahl der Zwerge bei Schneewittchen|Anzahl der Musketiere)$' "$work/out")"
+check_equal "task --eigene: the other lines" "$(grep -vxFf "$work/out" "$here/task_seed1.txt" | wc -l)" 2
+# A mixed group with its second language: nothing above its grades, no other second language.
+run task --seed 4 --count 10 --klasse 5-6 --sprache latein
+check_clean_run "task --klasse 5-6 --sprache latein"
+grep -qE 'auf (Französisch|Spanisch|Schwedisch)' "$work/out" && fail "task --sprache latein: another second language"
+grep -qF 'auf Latein' "$work/out" || fail "task --sprache latein: no Latin"
+
 # --- task --stufe: every level of the bank is reached, by number or by its band's name -------------
 
 # The givens of each task in the output, one 81-character line a task.
@@ -307,16 +323,17 @@ run rate
 check_clean_run "rate table"
 diff -u "$work/ratings" "$work/out" >&2 || fail "rate table"
 
-# --stufen: after each step's line every stage's text as Ctrl+T shows it, numbered, then an empty line.
+# --stufen: after each step's line every stage's whole text, as the ear hears it after Ctrl+T,
+# numbered, then an empty line.
 input "${by_level[6]}" "$(grid . A1=7 A2=7)" "$complete"
 run hint --stufen
 check_clean_run "hint --stufen"
 diff -u - "$work/out" >&2 <<'EOF' || fail "hint --stufen"
 6 G3 9
 1 Schau auf Zeile I.
-2 nacktes Paar 2/9 in Zeile I: I5 und I7.
+2 nacktes Paar 2 und 9 in Zeile I, Felder I5 und I7.
 3 Damit fällt die 9 in I3 und I6 weg.
-4 G3 = 9: in Block 7 bleibt für die 9 nur G3.
+4 G3 = 9, in Block 7 unten links bleibt für die 9 nur G3.
 
 faulty - -
 
@@ -324,6 +341,22 @@ faulty - -
 1 Alles gelöst.
 
 EOF
+
+# --leiter: the ladder, one level a line, as the guide docs/techniken.md and docs/levels.md list it
+# (the guide's headings start with a capital; a list name's note in brackets is the list's own).
+run rate --leiter
+check_clean_run "rate --leiter"
+ladder=$(cat "$work/out")
+last=$(tail -n 1 <<<"$ladder")
+check_equal "rate --leiter: Probieren last" "Probieren" "${last#* }"
+guide=$(sed -nE 's/^([0-9]+)\. \*\*([^*]+)\*\*.*/\1 \2/p; s/^##+ ([0-9]+) (.+)$/\1 \2/p' "$here/../../docs/techniken.md")
+check_equal "docs/techniken.md lists the ladder" \
+    "$(sed -E 's/ \(.*\)$//' <<<"$ladder" | awk '{ $2 = toupper(substr($2, 1, 1)) substr($2, 2); print }')" "$guide"
+hardest=$(tail -n 2 <<<"$ladder" | head -n 1)
+grep -qF "von 1 ($(sed -n '1s/^1 //p' <<<"$ladder")) bis ${hardest%% *} ($(sed -E 's/^[0-9]+ //; s/ \(.*\)$//' <<<"$hardest"))" \
+    "$here/../../docs/levels.md" || fail "docs/levels.md does not name the ladder's ends: 1 and $hardest"
+grep -qF "1 bis ${hardest%% *}, und ${last%% *}," "$here/../../docs/levels.md" ||
+    fail "docs/levels.md does not count the ladder's ${last%% *} levels"
 
 # --- make -------------------------------------------------------------------------------------------
 
@@ -407,6 +440,10 @@ usage_errors=(
     "task --seed abc" "--seed: 'abc' ist keine ganze Zahl von 0 bis 4294967295."
     "task --seed 1 --count 0" "--count: '0' ist keine ganze Zahl von 1 bis 4294967295."
     "task --seed 1 extra" "Unerwartetes Argument: extra"
+    "task --seed 1 --klasse 6-5" "--klasse: '6-5' ist keine Klasse: erwartet wird eine Stufe K oder A-B mit 1 bis 13, A nicht über B."
+    "task --seed 1 --sprache italienisch" "--sprache: 'italienisch' ist keine Sprache der Wahl: erwartet wird franzoesisch, latein oder spanisch."
+    "task --seed 1 --eigene $work/fehlt.txt" "--eigene: Die Datei „$work/fehlt.txt“ kann nicht gelesen werden."
+    "task --seed 1 --eigene $work/ohne_text.txt" "--eigene: „$work/ohne_text.txt“, Zeile 2: Nach der Ziffer fehlt der Rätseltext."
     "solve --interval 0" "--interval: '0' ist keine ganze Zahl von 1 bis 4294967295."
     "solve --interval ten" "--interval: 'ten' ist keine ganze Zahl von 1 bis 4294967295."
     "solve --abort-at -1" "--abort-at: '-1' ist keine ganze Zahl von 0 bis 4294967295."
@@ -445,6 +482,12 @@ check_equal "vorlesen: spoken forms" "Betrag von 24 minus 32, Ende Betrag, plus 
 
 auf Englisch wann, buchstabiert O N E
 Nenner von ein Drittel geteilt durch drei Siebtel" "$(cat "$work/out")"
+# Roman numerals sign by sign, never read as their value; "(ab)" as a product.
+input "Ergebnis von LX : XII" "als römische Zahl ist es IX" "Ergebnis von (a - b) / (ab)"
+run vorlesen
+check_equal "vorlesen: Roman numerals and products" "Römische Zeichen, Ergebnis von L X geteilt durch X I I
+als römische Zahl ist es I X
+Ergebnis von Klammer auf a minus b Klammer zu geteilt durch Klammer auf a mal b Klammer zu" "$(cat "$work/out")"
 printf 'Erste Ziffer von 5!\r\n' >"$work/in"
 run vorlesen
 check_equal "vorlesen: a line ended by CR LF" "Erste Ziffer von 5 Fakultät" "$(cat "$work/out")"

@@ -33,12 +33,13 @@ BUTTON_NAMES = {
     "Feld ausfüllen", "Problem lösen", "Abbruch", "Eintragen",
 }
 CONFLICT = "Fehlerhafte Zahl im Arbeitsfeld!"
-RIDDLE_LINE = re.compile(r"^[A-I][1-9] : \S")
+# The riddle list as a screen reader reads it: each riddle for the ear after its cell.
+RIDDLE_LINE = re.compile(r"^[A-I][1-9], \S")
 CELL_NAME = re.compile(r"^[A-I][1-9] (leer|\S|Kandidaten( [1-9])+)(, Aufgabe)?$")
 # X key symbols of the keys the board takes.
 KEYSYMS = {"Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54, "Return": 0xFF0D, "Delete": 0xFFFF,
            "7": 0x37, "5": 0x35, "Tab": 0xFF09, "Escape": 0xFF1B, "End": 0xFF57, "F1": 0xFFBE, "F3": 0xFFC0,
-           "F4": 0xFFC1, "F5": 0xFFC2, "F6": 0xFFC3, "F7": 0xFFC4, "z": 0x7A, "y": 0x79, "t": 0x74,
+           "F4": 0xFFC1, "F5": 0xFFC2, "F6": 0xFFC3, "F7": 0xFFC4, "F8": 0xFFC5, "z": 0x7A, "y": 0x79, "t": 0x74,
            "p": 0x70, "space": 0x20}
 CONTROL_KEYCODE = 37  # Control_L in the X server's default keymap
 SHIFT_KEYCODE = 50  # Shift_L
@@ -139,7 +140,8 @@ def check_names_and_descriptions(app):
     check(memo is not None and memo.description != "", "the riddle list is named 'Aufgaben' and described")
     check(memo is not None and memo.getState().contains(pyatspi.STATE_MULTI_LINE), "the riddle list is multi-line")
     edit = named(app, pyatspi.ROLE_TEXT, "Feldinhalt")
-    check(edit is not None and edit.description != "", "the entry field is named 'Feldinhalt' and described")
+    check(edit is not None and edit.description == "",
+          "the entry field is named 'Feldinhalt' until it opens over a cell, and is not described, so it is heard briefly")
     status = find(app, lambda n: n.getRole() == pyatspi.ROLE_STATUS_BAR and n.description.startswith("Statuszeile"))
     check(status is not None, "the status line is a status bar described as 'Statuszeile'")
     check(status is not None and status.name == "", "the status line starts empty")
@@ -166,13 +168,19 @@ def cell_names(board):
 
 
 def check_board_table(board):
-    check(board.getRole() == pyatspi.ROLE_TABLE, "the board is a table: %s" % board.getRoleName())
+    # Not a table's role: a screen reader reads a table's whole row at each change of row (Orca's
+    # "speak full row in GUI tables"); with the table interface alone it reads the cell it reaches.
+    check(board.getRole() not in (pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_TREE),
+          "the board has no table's role: %s" % board.getRoleName())
     table = board.queryTable()
     check((table.nRows, table.nColumns) == (9, 9), "9 rows, 9 columns: %d, %d" % (table.nRows, table.nColumns))
     check([table.getRowDescription(r) for r in range(9)] == list("ABCDEFGHI"), "rows A to I")
     check([table.getColumnDescription(c) for c in range(9)] == list("123456789"), "columns 1 to 9")
     cell = table.getAccessibleAt(4, 6)
     check(cell.getRole() == pyatspi.ROLE_TABLE_CELL, "a cell is a table cell: %s" % cell.getRoleName())
+    check(pyatspi.findAncestor(cell, lambda n: n is not None and n.getRole() in (
+              pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_TREE)) is None,
+          "no cell lies inside an object with a table's role")
     check(cell.getIndexInParent() == 4 * 9 + 6 and board.getChildAtIndex(42).name == cell.name,
           "cells are the table's children, row first")
     for row, names in enumerate(cell_names(board)):
@@ -189,6 +197,8 @@ def check_new_task(app, memo):
         check(lines[0] == "Aufgaben", "the riddle list starts with 'Aufgaben'")
         check(len(lines) > 20 and all(RIDDLE_LINE.match(line) for line in lines[1:]),
               "one riddle a line after the header: %r" % lines[:3])
+        check(not any(sign in line for line in lines for sign in (":", ";", "\u201e", "\u201c", '"')),
+              "no line holds a sign a screen reader spells out: %r" % lines)
 
 
 def enter_into_cell(app, board, column, row, text):
@@ -200,7 +210,7 @@ def enter_into_cell(app, board, column, row, text):
 
     def open_field():
         """The entry field, shown with the cell's text: a new object over each new cell."""
-        field = named(app, pyatspi.ROLE_TEXT, "Feldinhalt")
+        field = named(app, pyatspi.ROLE_TEXT, "Eingabe für " + "ABCDEFGHI"[row - 1] + str(column))
         showing = field is not None and field.getState().contains(pyatspi.STATE_SHOWING)
         return field if showing and text_of(field) == "123456789" else None
 
@@ -304,8 +314,8 @@ def check_what_orca_hears(app, board, memo):
         after = focused[start:]
         check(after and after[-1][0] == pyatspi.ROLE_TABLE_CELL and re.match(pattern, after[-1][1]),
               "%s leaves the cell as the last focus: %r" % (keys, after))
-        check(all(role != pyatspi.ROLE_TABLE for role, _ in after),
-              "%s focuses no table on the way to the cell: %r" % (keys, after))
+        check(all(name != board.name for _, name in after),
+              "%s focuses not the board on the way to the cell: %r" % (keys, after))
 
     def hear(keys, pattern):
         del announced[:]
@@ -320,8 +330,8 @@ def check_what_orca_hears(app, board, memo):
     del focused[:]
     press_keys("Tab")  # from the riddle list to the board
     wait_for(lambda: last_focus_is_cell(r"^B1 "), "arrival on the board to end on the cursor cell: %r" % focused)
-    roles = [role for role, _ in focused]
-    check(pyatspi.ROLE_TABLE in roles and roles.index(pyatspi.ROLE_TABLE) < len(roles) - 1,
+    board_focus = (board.getRole(), board.name)
+    check(board_focus in focused and focused.index(board_focus) < len(focused) - 1,
           "the board's own focus comes before its cell's: %r" % focused)
     check(board.description and len(board.description.split()) < 10,
           "arrival reads a short description: %r" % board.description)
@@ -329,25 +339,33 @@ def check_what_orca_hears(app, board, memo):
     hear(["F3"], r"^B1 leer, (mit|ohne) Rätsel$")  # emptied by Delete above
     hear(["Right", "Right", "Right"], r"^Block 2$")
     hear(["End", "Right"], r"^Rand$")
-    hear(["F5"], r"^Zeile B, (nichts gesetzt|gesetzt( [1-9])+, fehlen( [1-9])+)$")
-    hear(["F6"], r"^Spalte 9, (nichts gesetzt|gesetzt( [1-9])+, fehlen( [1-9])+)$")
+    hear(["F5"], r"^Zeile B, (nichts gesetzt|gesetzt( [1-9])+, fehlen( [1-9])+(, offen B[1-9]((, B[1-9])* und B[1-9])?)?)$")
+    hear(["F6"], r"^Spalte 9, (nichts gesetzt|gesetzt( [1-9])+, fehlen( [1-9])+(, offen [A-I]9((, [A-I]9)* und [A-I]9)?)?)$")
+    hear(["Shift+F5"], r"^\d+ Felder? offen\. ")
     hear(["F7"], r"^Block 3, ")
     hear(["F4"], r"^B9 (Rätsel, \S.*|ohne Rätsel)$")
     check(not any(sign in text for text in announced for sign in "|²³^"),
           "the riddle is spelt for the ear: %r" % announced)
     hear(["F1"], r"^Sudoku mit 9 × 9 Feldern.* F3 liest das Feld")
+    # F8 lands on the next open cell and Shift+F8 back, each heard as the cell's focus.
+    del focused[:]
+    press_keys("F8")
+    wait_for(lambda: last_focus_is_cell(r"^C1 (leer|Kandidaten( [1-9])+)(, Aufgabe)?$"),
+             "F8 to land on the open cell C1: %r" % focused)
+    press_keys("Shift+F8")
+    wait_for(lambda: last_focus_is_cell(r"^B9 "), "Shift+F8 to go back to B9: %r" % focused)
 
     # The entry popup: named for its cell, its field focused, and the cell focused again after it.
     b9 = board.queryTable().getAccessibleAt(1, 8).name
     del focused[:]
     press_keys("5")
-    popup = wait_for(lambda: find(app, lambda n: n.name == "Eingabe für B9"), "the popup named 'Eingabe für B9'")
-    edit = named(app, pyatspi.ROLE_TEXT, "Feldinhalt")
-    wait_for(lambda: focused and focused[-1] == (pyatspi.ROLE_TEXT, "Feldinhalt"),
+    edit = wait_for(lambda: named(app, pyatspi.ROLE_TEXT, "Eingabe für B9"), "the entry field named 'Eingabe für B9'")
+    wait_for(lambda: focused and focused[-1] == (pyatspi.ROLE_TEXT, "Eingabe für B9"),
              "the entry field to be focused: %r" % focused)
     check(text_of(edit) == "5", "the typed digit is the field's text: %r" % text_of(edit))
-    if popup is not None:
-        print("popup role:", popup.getRoleName())
+    popup = edit.parent if edit is not None else None
+    check(popup is not None and popup.name == "" and popup.description == "",
+          "the popup itself is unnamed and undescribed, which a screen reader passes over: %r" % popup)
     # The popup is a part of the cell it edits, so that leaving it for the cell is no arrival in the
     # table: a screen reader would read the table and the cell's whole row.
     cell = pyatspi.findAncestor(edit, lambda n: n is not None and n.getRole() == pyatspi.ROLE_TABLE_CELL)
@@ -355,18 +373,19 @@ def check_what_orca_hears(app, board, memo):
     check_back_on_cell(["Escape"], re.escape(b9) + "$")
     del heard[:]
     press_keys("5")
-    wait_for(lambda: focused and focused[-1] == (pyatspi.ROLE_TEXT, "Feldinhalt"), "the popup again: %r" % focused)
+    wait_for(lambda: focused and focused[-1] == (pyatspi.ROLE_TEXT, "Eingabe für B9"), "the popup again: %r" % focused)
     check_back_on_cell(["Return"], r"^B9 5(, Aufgabe)?$")
     time.sleep(0.3)
     pump_events()
     check(not any(kind == "announce" and CONFLICT in text for kind, _, text in heard),
           "B9 takes no part in row A's clash, which the status line shows already: %r" % heard)
-    # A9 joins row A's clash: the verdict names it and its cells, after the cell's focus.
+    # A9 joins row A's clash: the verdict names its cells, after the cell's focus, which says the
+    # cell once.
     del heard[:]
     press_keys("Up", "5", "Return")
-    verdict = r"^A9 5\. Fehlerhafte Zahl im Arbeitsfeld! 5 doppelt in Zeile A, A1, A2 und A9$"
+    verdict = r"^Fehlerhafte Zahl im Arbeitsfeld! 5 doppelt in Zeile A, A1, A2 und A9$"
     wait_for(lambda: any(kind == "announce" and re.match(verdict, text) for kind, _, text in heard),
-             "Enter to announce the cell and its verdict: %r" % heard)
+             "Enter to announce the verdict: %r" % heard)
     cell_focus = [i for i, (kind, role, _) in enumerate(heard)
                   if kind == "focus" and role == pyatspi.ROLE_TABLE_CELL]
     spoken = [i for i, (kind, _, text) in enumerate(heard) if kind == "announce" and re.match(verdict, text)]
@@ -417,6 +436,9 @@ def heard_value(node):
             return str(node.queryValue().currentValue)
     return None
 
+
+# What speech-dispatcher spells out at its default punctuation level.
+SPELT_MARKS = ':;/()"\'„“”'
 
 # The dialog's fields in Tab order, by the label a screen reader says with each.
 DIALOG_LABELS = ["Anzahl der Aufgaben", "Schwierigkeit", "Stufe von", "Stufe bis", "Rätsel je Aufgabe", "Rätsel bis Klasse",
@@ -495,6 +517,10 @@ def check_worksheet_dialog(app):
         if node.getRole() not in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT):
             check(heard_value(node) not in (None, ""), "%r is heard with its value: %r" % (label, heard[-1]))
         check(node.description != "", "%r is described" % label)
+        # A combo box's name is its visible choice; the dialog says the choice in words instead.
+        own_name = "" if node.getRole() == pyatspi.ROLE_COMBO_BOX else node.name
+        check(not any(m in node.description + own_name + heard_label(node) for m in SPELT_MARKS),
+              "%r is heard without marks to spell: %r" % (label, (heard_label(node), node.description)))
         if label == "Lösungen":  # a combo box's choice is not read with it: the dialog says it
             wait_for(lambda: "Lösungen, angehängt" in announced, "the choice said on focus: %r" % announced)
         if label == "Titel":  # empty: a caret moved before the focus leaves it unheard by Orca
@@ -546,8 +572,9 @@ def check_worksheet_dialog(app):
         press(find(box, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON))
     done = wait_for(lambda: next((t for t in announced if t.startswith("Arbeitsblätter fertig")), None),
                     "the result to be said: %r" % announced)
-    check(done and "viele.pdf" in done and folder in done and not any(m in done for m in ':;„“"'),
-          "the result names the file and its folder, without marks to spell: %r" % done)
+    check(done and "viele.pdf" in done and os.path.basename(folder) in done
+          and not any(m in done for m in SPELT_MARKS),
+          "the result names the file and its folder in words, without marks to spell: %r" % done)
     print("dialog said:", announced)
     shutil.rmtree(folder, ignore_errors=True)
     for listener, kind in listeners:

@@ -1,6 +1,7 @@
 // The board as a keyboard control on the real window: focus, the cursor and its frame, the keys
 // that open, fill and empty the cursor cell, where the keyboard goes after the popup, a whole game
-// without the mouse, and the accessible table a screen reader reads.
+// without the mouse, F8 and Shift+F8 over the open cells, and the accessible grid of cells a screen
+// reader reads.
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
@@ -45,7 +46,7 @@ NamedKey keyNamed(QString name) {
     }
     static const QHash<QString, Qt::Key> keys = {
         {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up},   {"Down", Qt::Key_Down},
-        {"Home", Qt::Key_Home}, {"End", Qt::Key_End},     {"Tab", Qt::Key_Tab},
+        {"Home", Qt::Key_Home}, {"End", Qt::Key_End},     {"Tab", Qt::Key_Tab}, {"F8", Qt::Key_F8},
     };
     if (!keys.contains(name)) qFatal("no key %s", qPrintable(name));
     return {keys.value(name), modifiers};
@@ -64,6 +65,8 @@ private slots:
     void cursorMovesAndStopsAtTheEdges_data();
     void cursorMovesAndStopsAtTheEdges();
     void cursorFollowsPressesAndCommits();
+    void f8JumpsToTheOpenCells_data();
+    void f8JumpsToTheOpenCells();
     void cursorFrameShowsOnlyOnTheFocusedBoard_data();
     void cursorFrameShowsOnlyOnTheFocusedBoard();
 
@@ -78,7 +81,7 @@ private slots:
     void keysChangeNothingWhileASearchRuns();
     void wholeGameWithTheKeyboardAlone();
 
-    void boardIsATableOfNamedCells();
+    void boardIsAGridOfNamedCells();
     void entryPopupIsANewObjectInsideEachNewCell();
 
 private:
@@ -163,6 +166,36 @@ void BoardKeysTest::cursorMovesAndStopsAtTheEdges() {
     QCOMPARE(board()->cursorCell(), cellNamed(cursor));
     QCOMPARE(focus(), board());
     QVERIFY2(popup()->isHidden(), "moving opens nothing");
+}
+
+void BoardKeysTest::f8JumpsToTheOpenCells_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("cursor");
+    QTest::addRow("over the entries") << QStringList{"F8"} << "A4";
+    QTest::addRow("back over them") << QStringList{"F8", "Shift+F8"} << "A1";
+    QTest::addRow("back round to I9") << QStringList{"Shift+F8"} << "I9";
+    QTest::addRow("on round to A1, a riddle not yet answered") << QStringList{"Ctrl+End", "F8"} << "A1";
+    QTest::addRow("candidates are open, a letter is an entry") << QStringList{"Down", "End", "F8"} << "C2";
+    QTest::addRow("back from an entry") << QStringList{"Down", "End", "Shift+F8"} << "B8";
+    QTest::addRow("Ctrl+F8 moves nothing") << QStringList{"Ctrl+F8"} << "A1";
+}
+
+// F8 and Shift+F8 walk the cells that are still open in reading order: empty, with candidates or
+// a riddle not yet answered, never an entry.
+void BoardKeysTest::f8JumpsToTheOpenCells() {
+    QFETCH(QStringList, keys);
+    QFETCH(QString, cursor);
+    control<QPushButton>("p1d12")->click();  // A1 and A2 are givens at seed 1
+    control<QCheckBox>("p1cb1")->setChecked(false);
+    enterEntries(*form, {"A2=5", "A3=6", "B9=1", "C1=x", "C2=12"});
+    QVERIFY(focusBoard());
+    key(Qt::Key_Home, Qt::ControlModifier);
+    this->keys(keys);
+    QCOMPARE(board()->cursorCell(), cellNamed(cursor));
+    QCOMPARE(focus(), board());
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(board());
+    QVERIFY2(table->focusChild()->text(QAccessible::Name).startsWith(cursor + ' '),
+             "the arrival is the focused cell");
 }
 
 void BoardKeysTest::cursorFollowsPressesAndCommits() {
@@ -422,7 +455,7 @@ void BoardKeysTest::wholeGameWithTheKeyboardAlone() {
     QCOMPARE(status(), QStringLiteral("Gratulation! Sie haben das Sudoku-Rätsel gelöst!"));
 }
 
-void BoardKeysTest::boardIsATableOfNamedCells() {
+void BoardKeysTest::boardIsAGridOfNamedCells() {
     control<QPushButton>("p1d12")->click();  // A1 and A2 are givens at seed 1, A3 and I1 are not
     control<QCheckBox>("p1cb1")->setChecked(false);
     enterIntoCell(*form, 1, 1, "1");
@@ -431,7 +464,8 @@ void BoardKeysTest::boardIsATableOfNamedCells() {
     control<QCheckBox>("CB1")->click();
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(board());
     QVERIFY(table && table->tableInterface());
-    QCOMPARE(table->role(), QAccessible::Table);
+    // A table's role would make a screen reader read the whole row at each change of row.
+    QCOMPARE(table->role(), QAccessible::Grouping);
     QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Spielfeld"));
     QAccessibleTableInterface* cells = table->tableInterface();
     QCOMPARE(cells->rowCount(), 9);

@@ -77,6 +77,7 @@ private slots:
     void enterCommitsOnlyWhilePopupIsShown();
     void escapeDropsThePopupAndShiftEscapeCloses_data();
     void escapeDropsThePopupAndShiftEscapeCloses();
+    void aCommandClosesThePopupBackToTheBoard();
 
     void popupOpensBesideThePressedCell_data();
     void popupOpensBesideThePressedCell();
@@ -315,6 +316,22 @@ void TfquadreloTest::escapeDropsThePopupAndShiftEscapeCloses() {
     QVERIFY2(cell(5, 5).empty(), "closing commits nothing");
 }
 
+// A command that closes the popup closes it as Esc does: reached while the popup is typed into
+// (its key), "Neue Aufgabe" takes the keyboard back to the board, not on to the next control; a
+// button pressed with the keyboard on it keeps it.
+void TfquadreloTest::aCommandClosesThePopupBackToTheBoard() {
+    pressCell(5, 5);
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>("Edit3"));
+    control<QPushButton>("p1d12")->click();  // as its key does, the focus left where it is
+    QVERIFY2(control<QWidget>("Panel21")->isHidden(), "a new task closes the popup");
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>("pb4"));
+    pressCell(3, 4);
+    control<QWidget>("p1d5")->setFocus();
+    key(Qt::Key_Space);
+    QVERIFY2(control<QWidget>("Panel21")->isHidden(), "the candidates close the popup");
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>("p1d5"));
+}
+
 void TfquadreloTest::popupOpensBesideThePressedCell_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("row");
@@ -446,7 +463,8 @@ void TfquadreloTest::memoTakesAnyText() {
 }
 
 // "Rätsel bis Klasse …" in the context menu of "Neue Aufgabe": fourteen entries, one checked; after
-// "Klasse 2" the next tasks hold no catalogue riddle above the second grade, for as long as the window.
+// "Klasse 2" the next tasks hold no catalogue riddle above the second grade, for as long as the window,
+// and each is announced with the class.
 void TfquadreloTest::riddlesForAClassFromTheContextMenuOfNewTask() {
     auto* newTask = control<QPushButton>("p1d12");
     QCOMPARE(newTask->contextMenuPolicy(), Qt::ActionsContextMenu);
@@ -476,6 +494,19 @@ void TfquadreloTest::riddlesForAClassFromTheContextMenuOfNewTask() {
             if (found != catalogue.end()) QVERIFY2(found->second.grade <= 2, qPrintable(line));
         }
     }
+    // Said as a chosen level is.
+    QStringList heard;
+    connect(Announcer::of(*form), &Announcer::announced, this,
+            [&heard](const QString& text) { heard << text; });
+    click("p1d12");
+    QVERIFY2(heard.contains(
+                 QRegularExpression(QStringLiteral("^Neue Aufgabe, Rätsel bis Klasse 2, \\d+ Rätsel$"))),
+             qPrintable(heard.join(" / ")));
+    grades.front()->trigger();
+    heard.clear();
+    click("p1d12");
+    QVERIFY2(heard.contains(QRegularExpression(QStringLiteral("^Neue Aufgabe, \\d+ Rätsel$"))),
+             qPrintable(heard.join(" / ")));
 }
 
 // The levels in the context menu of "Neue Aufgabe": "Beliebig" checked at first, then the named

@@ -30,12 +30,17 @@
 #include <utility>
 
 #include "app/announcer.h"
+#include "app/labelled_form.h"
 #include "app/qt_german.h"
+#include "app/sheets_program.h"
 #include "app/tfquadrelo.h"
 #include "app/worksheet_dialog.h"
+#include "app/worksheet_ear.h"
+#include "cli/sheet_command.h"
 #include "levels/level_draw.h"
 #include "logic/techniques.h"
 #include "tests/ui/form_controls.h"
+#include "worksheet/sheet_arguments.h"
 #include "worksheet/sheet_texts.h"
 
 namespace {
@@ -68,14 +73,21 @@ void onNextModal(std::function<void(T*)> act) {
 
 // Answers the message boxes as they open, in turn, each with its button of `buttons` (nullptr: its
 // default answer); keeps their texts in `said`.
-void answerBoxes(QStringList* said, QList<const char*> buttons) {
+// Answers the next message boxes with `buttons` (nothing: the default), their texts into `said`
+// and, where given, what a screen reader hears of each into `heard`.
+void answerBoxes(QStringList* said, QList<const char*> buttons, QStringList* heard = nullptr) {
     auto* timer = new QTimer;
     auto answered = std::make_shared<QPointer<QMessageBox>>();
-    QObject::connect(timer, &QTimer::timeout, [timer, said, buttons, answered] {
+    QObject::connect(timer, &QTimer::timeout, [timer, said, buttons, answered, heard] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible() || *answered == box) return;
         *answered = box;
         said->append(box->text());
+        if (heard) {
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            heard->append(label && !label->accessibleName().isEmpty() ? label->accessibleName()
+                                                                      : box->text());
+        }
         const char* button = buttons.value(said->size() - 1);
         if (said->size() >= buttons.size()) {
             timer->stop();
@@ -142,6 +154,8 @@ private slots:
     void labelsNameTheirFieldsInTabOrder();
     void aFieldAddedToAFormIsNamedByItsLabel();
     void aNewChoiceIsSpokenWithItsLabel();
+    void theEarGetsNoMarksToSpell();
+    void theProgramReadsTheDialogsChoices();
     void progressMovesAtMostOnceASecond();
     void everyFieldHasATooltipAndMnemonicsDiffer();
     void theSetCodeAndTheFieldsFollowEachOther();
@@ -303,6 +317,86 @@ void WorksheetDialogTest::aNewChoiceIsSpokenWithItsLabel() {
             QVERIFY2(!text.contains(mark), qPrintable(text));
 }
 
+// What the dialog gives a screen reader holds none of the marks it spells out at its default
+// punctuation level: names and descriptions, every choice as said, the result with its paths;
+// and a dialog shown again does not say its last text again.
+void WorksheetDialogTest::theEarGetsNoMarksToSpell() {
+    const auto spellsNothing = [](const QString& text) {
+        for (const QChar mark : {u':', u';', u'/', u'(', u')', u'"', u'\'', u'„', u'“', u'”'})
+            if (text.contains(mark)) return false;
+        return true;
+    };
+    WorksheetDialog dialog(seedsFrom(7), nullptr);
+    for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+        const QString what = widget->objectName() + QStringLiteral(" / ") + widget->accessibleName() +
+                             QStringLiteral(" / ") + widget->accessibleDescription();
+        QVERIFY2(spellsNothing(widget->accessibleName()), qPrintable(what));
+        QVERIFY2(spellsNothing(widget->accessibleDescription()), qPrintable(what));
+    }
+    for (QComboBox* box : dialog.findChildren<QComboBox*>())
+        for (int i = 0; i < box->count(); ++i) {
+            box->setCurrentIndex(i);
+            QVERIFY2(spellsNothing(spokenChoice(*box)), qPrintable(spokenChoice(*box)));
+        }
+    auto* band = findControl<QComboBox>(dialog, "levelBand");
+    band->setCurrentIndex(0);
+    QVERIFY2(band->currentText().contains(QLatin1Char('(')), "the visible choice keeps its brackets");
+
+    SheetOptions written;
+    written.count = 28;
+    written.output = "/tmp/Klasse 5a/Woche: 3.pdf";
+    written.answerFile = "/tmp/Klasse 5a/Woche: 3-Loesungen.pdf";
+    const QString said = spokenWritten(written);
+    QVERIFY2(spellsNothing(said), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("Woche, 3.pdf")) &&
+                 said.contains(QStringLiteral("Ordner tmp, Klasse 5a")),
+             qPrintable(said));
+
+    auto* announcer = dialog.findChild<Announcer*>(QStringLiteral("announcer"));
+    QVERIFY(announcer);
+    dialog.show();
+    announcer->show();  // as a said text leaves it
+    dialog.hide();
+    dialog.show();
+    QVERIFY2(announcer->isHidden(), "the last text is not shown to a screen reader again");
+}
+
+// Whatever the dialog's fields hold, the command line it runs, read back by quadrelo-sheets' own
+// parser, gives the options the dialog chose.
+void WorksheetDialogTest::theProgramReadsTheDialogsChoices() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::vector<int> levels = reachableLevels();
+    WorksheetDialog dialog(seedsFrom(7), nullptr);
+    for (int key = 0; key < 3; ++key) {
+        const bool shaped = key > 0;  // the defaults first, then every field moved
+        findControl<QSpinBox>(dialog, "count")->setValue(shaped ? 12 : 28);
+        findControl<QSpinBox>(dialog, "highestLevel")
+            ->setValue(shaped ? levels[levels.size() / 2] : levels.back());
+        findControl<QSpinBox>(dialog, "lowestLevel")->setValue(shaped ? levels[1] : 1);
+        findControl<QSpinBox>(dialog, "riddles")->setValue(shaped ? 9 : 0);
+        findControl<QSpinBox>(dialog, "riddleGrade")->setValue(shaped ? 5 : 0);
+        findControl<QCheckBox>(dialog, "topicNatur")->setChecked(!shaped);
+        findControl<QComboBox>(dialog, "answerKey")->setCurrentIndex(key);
+        findControl<QLineEdit>(dialog, "title")
+            ->setText(shaped ? QStringLiteral("-4b: „Brüche“") : QString());
+        findControl<QLineEdit>(dialog, "seed")
+            ->setText(shaped ? QStringLiteral("4294967295") : QStringLiteral("0"));
+        findControl<QLineEdit>(dialog, "file")
+            ->setText(dir.filePath(QStringLiteral("Klasse 4b/Satz -o.pdf")));
+        QString problem;
+        const std::optional<SheetOptions> chosen = dialog.options(&problem);
+        QVERIFY2(chosen, qPrintable(problem));
+        std::vector<std::string> arguments = sheetArguments(*chosen);
+        std::vector<const char*> argv{"quadrelo-sheets"};
+        for (const std::string& argument : arguments)
+            argv.push_back(argument.c_str());
+        const SheetCommand read = parseSheetCommand(static_cast<int>(argv.size()), argv.data());
+        QVERIFY2(read.options, read.err.c_str());
+        QVERIFY2(*read.options == *chosen, qPrintable(QString::number(key)));
+    }
+}
+
 // Each value the progress bar takes is an event for a screen reader: a set of many pages moves it
 // at most once a second (and at its end), not once a page.
 void WorksheetDialogTest::progressMovesAtMostOnceASecond() {
@@ -433,7 +527,7 @@ void WorksheetDialogTest::writesThroughTheSheetsProgram() {
     // The same as the program writes from its own command line for these choices.
     QTemporaryDir other;
     QProcess program;
-    program.start(WorksheetDialog::sheetsProgram(),
+    program.start(sheetsProgram(),
                   {"--seed", "2026", "--count", "4", "--stufe",
                    QStringLiteral("%1-%2").arg(levels.front()).arg(highest), "--raetsel", "9", "--titel",
                    "Klasse 4b", "-o", other.filePath("s.pdf"), "--loesungen", other.filePath("l.pdf")});
@@ -469,11 +563,21 @@ void WorksheetDialogTest::asksBeforeReplacing() {
     // Both there now: one question names both; replaced.
     writeFile(sheet, "altes Blatt");
     asked.clear();
-    answerBoxes(&asked, {"replace", nullptr});
+    QStringList heard;
+    answerBoxes(&asked, {"replace", nullptr}, &heard);
     dialog.accept();
     QCOMPARE(asked.size(), 2);
     QCOMPARE(asked.front(), QStringLiteral("„%1“ und „%2“ existieren bereits. Ersetzen?").arg(sheet, key));
     QVERIFY(asked.back().contains(QStringLiteral("fertig")));
+    // Heard with the files and their folder in words, nothing to spell.
+    const QString folder = QDir(dir.path()).dirName();
+    QVERIFY2(heard.front().startsWith(QStringLiteral("Die Datei blatt.pdf im Ordner ")) &&
+                 heard.front().contains(QStringLiteral("die Datei blatt-Loesungen.pdf im Ordner ")) &&
+                 heard.front().contains(folder) && heard.front().endsWith(QStringLiteral("Ersetzen?")),
+             qPrintable(heard.front()));
+    for (const QString& text : heard)
+        for (const QChar mark : {u':', u';', u'/', u'(', u')', u'„', u'“'})
+            QVERIFY2(!text.contains(mark), qPrintable(text));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(pdfPages(sheet), 1);
     QCOMPARE(pdfPages(key), 1);
@@ -521,13 +625,19 @@ void WorksheetDialogTest::showsTheProgramsMessage() {
     const QString missing = dir.filePath(QStringLiteral("fehlt/blatt.pdf"));
     findControl<QLineEdit>(dialog, "file")->setText(missing);
     dialog.show();
-    QStringList told;
-    answerBoxes(&told, {nullptr});
+    QStringList told, heard;
+    answerBoxes(&told, {nullptr}, &heard);
     dialog.accept();
     QCOMPARE(told.size(), 1);
     const QString said = told.front();
     QVERIFY2(said.startsWith(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: ").arg(missing)),
              qPrintable(said));
+    // Heard with the path in words.
+    QVERIFY2(heard.front().startsWith(QStringLiteral("Die Datei blatt.pdf im Ordner ")) &&
+                 heard.front().contains(QStringLiteral(", fehlt kann nicht geschrieben werden, ")),
+             qPrintable(heard.front()));
+    for (const QChar mark : {u':', u';', u'/', u'„', u'“'})
+        QVERIFY2(!heard.front().contains(mark), qPrintable(heard.front()));
     QVERIFY(dialog.isVisible());
 }
 
@@ -539,9 +649,9 @@ void WorksheetDialogTest::bandsSetTheLevelsAndFewSudokusAreTold() {
     auto* lowest = findControl<QSpinBox>(dialog, "lowestLevel");
     auto* highest = findControl<QSpinBox>(dialog, "highestLevel");
     auto* note = findControl<QLabel>(dialog, "levelNote");
-    QCOMPARE(band->currentText(), QStringLiteral("sehr leicht bis extrem (Stufen 1 bis 27)"));
+    QCOMPARE(band->currentText(), QStringLiteral("sehr leicht bis extrem (Stufen 1 bis 28)"));
     QCOMPARE(std::make_pair(lowest->value(), highest->value()),
-             std::make_pair(1, static_cast<int>(logic::kGroupedAIC)));
+             std::make_pair(1, static_cast<int>(logic::kLastRemovingLevel)));
 
     const int mittel = band->findText(QStringLiteral("mittel (Stufen 6 bis 9)"));
     QVERIFY(mittel >= 0);

@@ -1,4 +1,4 @@
-#include "speech/german_numbers.h"
+#include "grid/german_numbers.h"
 
 #include <array>
 
@@ -27,8 +27,20 @@ std::string capitalised(std::string word) {
     return word;
 }
 
-// The denominator's noun: "Drittel", "Viertel", "Zwanzigstel".
-std::string denominatorNoun(int denominator) {
+}  // namespace
+
+std::optional<std::string> numberWord(int number) {
+    if (number < 0 || number > 999) return std::nullopt;
+    if (number < 100) return belowHundred(number);
+    const int hundreds = number / 100, rest = number % 100;
+    std::string word = (hundreds == 1 ? std::string() : belowHundred(hundreds)) + "hundert";
+    if (rest > 0) word += belowHundred(rest);
+    return word;
+}
+
+std::string fractionNoun(int numerator, int denominator) {
+    if (denominator == 1) return numerator == 1 ? "Ganzes" : "Ganze";
+    if (denominator == 2) return numerator == 1 ? "Halb" : "Halbe";
     switch (denominator) {
         case 3:
             return "Drittel";
@@ -43,23 +55,10 @@ std::string denominatorNoun(int denominator) {
     return capitalised(word) + (denominator < 20 ? "tel" : "stel");
 }
 
-}  // namespace
-
-std::optional<std::string> numberWord(int number) {
-    if (number < 0 || number > 999) return std::nullopt;
-    if (number < 100) return belowHundred(number);
-    const int hundreds = number / 100, rest = number % 100;
-    std::string word = (hundreds == 1 ? std::string() : belowHundred(hundreds)) + "hundert";
-    if (rest > 0) word += belowHundred(rest);
-    return word;
-}
-
 std::optional<std::string> fractionWords(int numerator, int denominator) {
     if (numerator < 0 || numerator > 999 || denominator < 1 || denominator > 999) return std::nullopt;
     const std::string count = numerator == 1 ? std::string("ein") : *numberWord(numerator);
-    if (denominator == 1) return count + (numerator == 1 ? " Ganzes" : " Ganze");
-    if (denominator == 2) return count + (numerator == 1 ? " Halb" : " Halbe");
-    return count + ' ' + denominatorNoun(denominator);
+    return count + ' ' + fractionNoun(numerator, denominator);
 }
 
 std::string digitWord(int digit) {

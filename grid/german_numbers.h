@@ -8,6 +8,10 @@
 // "eins", "zwölf", "zweiundsiebzig", "hundertdrei"; 0 to 999, nothing beyond.
 std::optional<std::string> numberWord(int number);
 
+// The noun of a fraction after its numerator: "Drittel", "Zwanzigstel", "Halb" after one and
+// "Halbe" after more, "Ganzes" and "Ganze"; denominator 1 to 999.
+std::string fractionNoun(int numerator, int denominator);
+
 // "ein Drittel", "drei Siebtel", "ein Halb", "fünf Halbe", "dreizehn Vierundzwanzigstel",
 // "vier Ganze"; numerator 0 to 999, denominator 1 to 999, nothing beyond.
 std::optional<std::string> fractionWords(int numerator, int denominator);
