@@ -583,8 +583,9 @@ set -m
 for signal in INT TERM QUIT HUP ABRT; do
     "$sheets" --seed 1 --count 100000 --answers -o "$target" --loesungen "$bad/key.pdf" >/dev/null 2>&1 &
     pid=$!
-    # Mid-way: once the temporary file has grown past its first pages.
-    for ((i = 0; i < 300; i++)); do
+    # Mid-way: once the temporary file has grown past its first pages (up to 15 s, longer by the
+    # factor the build gives its slower trees' tests).
+    for ((i = 0; i < 300 * ${QUADRELO_WAIT_FACTOR:-1}; i++)); do
         size=$(find "$bad" -name '.keep.pdf.*' -size +100k | wc -l)
         [[ $size -gt 0 ]] && break
         sleep 0.05
