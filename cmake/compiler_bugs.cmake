@@ -13,6 +13,9 @@ set(quadrelo_string_copy_bug "$<${quadrelo_gcc12}:-Wno-restrict>" "$<${quadrelo_
     "$<${quadrelo_gcc12}:-Wno-array-bounds>")
 set_property(SOURCE
   cli/progress_meter.cpp
+  logic/forcing_chain_text.cpp
+  speech/spoken_riddle.cpp
+  task/everyday_riddles.cpp
   task/made_riddles.cpp
   task/task_generator.cpp
   worksheet/set_code.cpp
