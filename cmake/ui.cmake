@@ -106,6 +106,8 @@ if(QUADRELO_BUILD_TEST_PROGRAMS)
 
   # Ctrl+T: the hint's texts and stages in the status line.
   quadrelo_ui_test(hint_test)
+  # The hint's marking as the painter draws it: links, node numbers, colours, sets, struck removals.
+  quadrelo_ui_test(board_marking_test)
 
   # "Arbeitsblätter…": reached by key and menu, its PDF against the worksheet writer's, cancel.
   quadrelo_ui_test(worksheet_dialog_test)

@@ -2,9 +2,11 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 
 #include "draw/verdana_font.h"
 #include "grid/cell_content.h"
@@ -27,6 +29,8 @@ constexpr int kEntryPixels = 32;
 constexpr int kCandidatePixels = 11;
 constexpr int kLabelPixels = 24;
 constexpr int kNodePixels = 9;  // a chain node's number in its cell's corner
+// A link ends this far from its candidate's centre: at the edge of the digit's block.
+constexpr double kLinkEndGap = 6.0;
 
 constexpr int kPitch = BoardGeometry::kCellPitch;
 constexpr int kSide = BoardGeometry::kBoardSide;
@@ -86,11 +90,55 @@ void dashedFrame(QPainter& painter, int left, int top, int extent, int width, co
 // The second colour of a colouring: a tint of its own beside the first's, and told by its dashes too.
 const QColor kSecondColourTint(0xFF, 0xE6, 0xC8);
 const QColor kSecondColourInk(0xA8, 0x4B, 0x00);
+// A struck candidate: pale, with a dark stroke through it, readable as gone without colour.
+const QColor kStruckDigit(0xB8, 0xB8, 0xB8);
+const QColor kStruckStroke(0x50, 0x50, 0x50);
+
+bool hasRole(const std::vector<logic::PatternPart>& parts, logic::PartRole role) {
+    return std::any_of(parts.begin(), parts.end(),
+                       [&](const logic::PatternPart& part) { return part.role == role; });
+}
+
+// A colouring of candidates (3D-Medusa) gives each candidate its colour; a colouring of one digit
+// colours whole cells. Returns 1 or 2 for the candidate `digit`'s colour among `parts`, 0 for none.
+int candidateColour(const std::vector<logic::PatternPart>& parts, int digit) {
+    for (const logic::PatternPart& part : parts) {
+        if (part.digits == 0 || !(part.digits >> digit & 1u)) continue;
+        if (part.role == logic::PartRole::colourA) return 1;
+        if (part.role == logic::PartRole::colourB) return 2;
+    }
+    return 0;
+}
+bool coloursCandidates(const std::vector<logic::PatternPart>& parts) {
+    return std::any_of(parts.begin(), parts.end(), [](const logic::PatternPart& part) {
+        return part.digits != 0 &&
+               (part.role == logic::PartRole::colourA || part.role == logic::PartRole::colourB);
+    });
+}
+
+// One side of an outline: solid, or in dashes of 4 pixels drawn and 3 left out.
+void outlineSide(QPainter& painter, int left, int top, int width, int height, bool dashed,
+                 const QColor& ink) {
+    if (!dashed) {
+        painter.fillRect(left, top, width, height, ink);
+        return;
+    }
+    const bool across = width > height;
+    const int length = across ? width : height;
+    for (int step = 0; step < length; step += 7) {
+        const int piece = std::min(4, length - step);
+        if (across)
+            painter.fillRect(left + step, top, piece, height, ink);
+        else
+            painter.fillRect(left, top + step, width, piece, ink);
+    }
+}
 
 // The tint and its pattern over the cell's interior, under the cell's text. A pattern's cell shows
 // the part it plays by the frame's shape: plain body and wings a solid frame, a pivot a double frame,
 // the second colour of a colouring dashes, a fin corner brackets, the cells of a group one outline
-// round the group; a chain's node its number in the corner.
+// round the group (the second of two sets in dashes, each set's letter in the corner); a chain's
+// nodes their numbers in the corner, every node the cell holds.
 void paintMarking(QPainter& painter, const logic::HintMarking& marking, int cell, int x, int y,
                   const QFont& numberFont) {
     const logic::MarkingKind kind = marking.kind;
@@ -100,11 +148,9 @@ void paintMarking(QPainter& painter, const logic::HintMarking& marking, int cell
     const int extent = BoardGeometry::kCellOutline - 2 * kMarkingInset;
     const std::vector<logic::PatternPart> parts =
         kind == logic::MarkingKind::pattern ? marking.partsOf(cell) : std::vector<logic::PatternPart>{};
-    const auto plays = [&](logic::PartRole role) {
-        return std::any_of(parts.begin(), parts.end(),
-                           [&](const logic::PatternPart& part) { return part.role == role; });
-    };
-    const bool second = plays(logic::PartRole::colourB) && !plays(logic::PartRole::colourA);
+    const auto plays = [&](logic::PartRole role) { return hasRole(parts, role); };
+    const bool second =
+        !coloursCandidates(parts) && plays(logic::PartRole::colourB) && !plays(logic::PartRole::colourA);
     painter.fillRect(x + 1, y + 1, interior, interior, second ? kSecondColourTint : style.tint);
     switch (kind) {
         case logic::MarkingKind::unit:
@@ -127,6 +173,8 @@ void paintMarking(QPainter& painter, const logic::HintMarking& marking, int cell
     int group = 0;
     for (const logic::PatternPart& part : parts)
         group = part.group != 0 ? part.group : group;
+    const bool twoSets = hasRole(marking.parts, logic::PartRole::setB);
+    painter.setFont(numberFont);
     if (group != 0) {
         // One outline round the group: a side only where the neighbour is not of the same group.
         const auto sameGroup = [&](int column, int row) {
@@ -135,11 +183,19 @@ void paintMarking(QPainter& painter, const logic::HintMarking& marking, int cell
                 if (part.group == group) return true;
             return false;
         };
+        const bool dashed = plays(logic::PartRole::setB);
         const int column = cell % 9, row = cell / 9;
-        if (!sameGroup(column, row - 1)) painter.fillRect(left, top, extent, 3, style.ink);
-        if (!sameGroup(column, row + 1)) painter.fillRect(left, top + extent - 3, extent, 3, style.ink);
-        if (!sameGroup(column - 1, row)) painter.fillRect(left, top, 3, extent, style.ink);
-        if (!sameGroup(column + 1, row)) painter.fillRect(left + extent - 3, top, 3, extent, style.ink);
+        if (!sameGroup(column, row - 1)) outlineSide(painter, left, top, extent, 3, dashed, style.ink);
+        if (!sameGroup(column, row + 1))
+            outlineSide(painter, left, top + extent - 3, extent, 3, dashed, style.ink);
+        if (!sameGroup(column - 1, row)) outlineSide(painter, left, top, 3, extent, dashed, style.ink);
+        if (!sameGroup(column + 1, row))
+            outlineSide(painter, left + extent - 3, top, 3, extent, dashed, style.ink);
+        if (twoSets) {
+            painter.setPen(style.ink);
+            painter.drawText(QRect(x + 4, y + 35, 12, 12), Qt::AlignLeft | Qt::AlignBottom,
+                             dashed ? QStringLiteral("B") : QStringLiteral("A"));
+        }
     } else if (second) {
         dashedFrame(painter, left, top, extent, 2, kSecondColourInk);
     } else if (plays(logic::PartRole::pivot)) {
@@ -154,14 +210,17 @@ void paintMarking(QPainter& painter, const logic::HintMarking& marking, int cell
     } else {
         frame(painter, left, top, extent, 2, style.ink);
     }
-    int node = 0;
+    std::vector<int> nodes;
     for (const logic::PatternPart& part : parts)
-        node = part.node != 0 ? part.node : node;
-    if (node != 0) {
-        painter.setFont(numberFont);
+        if (part.node != 0 && std::find(nodes.begin(), nodes.end(), part.node) == nodes.end())
+            nodes.push_back(part.node);
+    std::sort(nodes.begin(), nodes.end());
+    QString numbers;
+    for (const int node : nodes)
+        numbers += (numbers.isEmpty() ? QString() : QStringLiteral(",")) + QString::number(node);
+    if (!numbers.isEmpty()) {
         painter.setPen(second ? kSecondColourInk : style.ink);
-        painter.drawText(QRect(x + 34, y + 35, 12, 12), Qt::AlignRight | Qt::AlignBottom,
-                         QString::number(node));
+        painter.drawText(QRect(x + 14, y + 35, 32, 12), Qt::AlignRight | Qt::AlignBottom, numbers);
     }
 }
 
@@ -204,8 +263,8 @@ void BoardPainter::paint(QPainter& painter, const BoardView& view, const logic::
     for (int column = 0; column < 9; ++column) {
         for (int row = 0; row < 9; ++row) {
             const PixelRect outline = geometry.cellOutline(column, row);
-            paintCell(painter, view, marking && marking->marks(column, row) ? marking : nullptr, column, row,
-                      outline.x, outline.y);
+            paintCell(painter, view, marking && marking->marks(column, row) ? marking : nullptr,
+                      marking ? marking->struckAt(row * 9 + column) : 0, column, row, outline.x, outline.y);
         }
     }
     paintLinesAndFrame(painter, x0, y0);
@@ -214,9 +273,9 @@ void BoardPainter::paint(QPainter& painter, const BoardView& view, const logic::
     painter.restore();
 }
 
-// `marking` is given for a marked cell only.
+// `marking` is given for a marked cell only; `struck` holds the candidates the hint took away.
 void BoardPainter::paintCell(QPainter& painter, const BoardView& view, const logic::HintMarking* marking,
-                             int column, int row, int x, int y) const {
+                             logic::DigitMask struck, int column, int row, int x, int y) const {
     constexpr int outline = BoardGeometry::kCellOutline;
     painter.fillRect(x, y, outline, outline, kCellOutline);
     painter.fillRect(x + 1, y + 1, outline - 2, outline - 2, kCellInterior);
@@ -243,29 +302,59 @@ void BoardPainter::paintCell(QPainter& painter, const BoardView& view, const log
     const unsigned bits = candidateDigitBits(text);
     if (bits == 0) return;
     painter.setFont(candidateFont_);
+    const int cell = row * 9 + column;
+    const QColor ink = view.taskGrid.cell(column, row).empty() ? kOtherCell : kGiven;
+    const std::vector<logic::PatternPart> parts = marking && marking->kind == logic::MarkingKind::pattern
+                                                      ? marking->partsOf(cell)
+                                                      : std::vector<logic::PatternPart>{};
+    const bool byCandidate = coloursCandidates(parts);
+    // A chain's node picks out its own candidate, the one its links start and end at.
+    logic::DigitMask nodeDigits = 0;
+    for (const logic::PatternPart& part : parts)
+        if (part.node != 0) nodeDigits |= part.digits;
+    const logic::DigitMask stressedDigits = nodeDigits != 0 ? nodeDigits
+                                            : marking       ? marking->digitsAt(cell)
+                                                            : logic::DigitMask{0};
     for (int n = 1; n <= 9; ++n) {
         if ((bits >> n & 1u) == 0) continue;
         const int left = x + 5 + (n - 1) % 3 * 10, top = y + 2 + (n - 1) / 3 * 11;
-        // The digit the hint speaks of stands out in white on a dark block; one that falls away is struck.
-        const bool stressed = marking && (marking->digitsAt(row * 9 + column) >> n & 1u);
-        if (stressed) {
+        // The digit the hint speaks of stands out in white on a dark block; one that falls away is
+        // struck. A colouring of candidates gives the first colour the dark block and the second a
+        // light one in a frame, so the two colours differ without colour vision too.
+        const int colour = byCandidate ? candidateColour(parts, n) : 0;
+        const bool stressed = marking && !byCandidate && (stressedDigits >> n & 1u);
+        if (struck >> n & 1u && !stressed) {
+            painter.setPen(kStruckDigit);
+            painter.drawStaticText(left, top, candidateDigits_[static_cast<std::size_t>(n)]);
+            painter.setPen(QPen(kStruckStroke, 1.0));
+            painter.drawLine(left - 1, top + 11, left + 7, top + 1);
+            painter.setPen(ink);
+            continue;
+        }
+        if (colour == 2) {
+            painter.fillRect(left - 1, top + 1, 9, 11, kSecondColourTint);
+            frame(painter, left - 2, top, 11, 1, kSecondColourInk);
+            painter.setPen(kSecondColourInk);
+        } else if (stressed || colour == 1) {
             painter.fillRect(left - 1, top + 1, 9, 11, markingStyle(marking->kind).stressed);
             painter.setPen(kCellInterior);
         }
         painter.drawStaticText(left, top, candidateDigits_[static_cast<std::size_t>(n)]);
-        if (!stressed) continue;
-        if (marking->kind == logic::MarkingKind::removal)
+        if (!stressed && colour == 0) continue;
+        if (stressed && marking->kind == logic::MarkingKind::removal)
             painter.drawLine(left - 1, top + 11, left + 7, top + 1);
-        painter.setPen(view.taskGrid.cell(column, row).empty() ? kOtherCell : kGiven);
+        painter.setPen(ink);
     }
 }
 
 // A chain's links from one candidate to the next: strong ones a solid line, weak ones dashed, so the
-// chain reads in order from node to node without colour.
+// chain reads in order from node to node without colour. A link inside one cell is an arc from one of
+// its candidates to the other, bowed out so that it never shrinks to a point.
 void BoardPainter::paintLinks(QPainter& painter, const BoardGeometry& geometry,
                               const logic::HintMarking& marking) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
     const auto at = [&](int cell, int digit) {
         const PixelRect outline = geometry.cellOutline(cell % 9, cell / 9);
         if (digit < 1) return QPointF(outline.x + kPitch / 2.0, outline.y + kPitch / 2.0);
@@ -275,7 +364,33 @@ void BoardPainter::paintLinks(QPainter& painter, const BoardGeometry& geometry,
         QPen pen(markingStyle(logic::MarkingKind::pattern).ink, link.strong ? 2.5 : 1.5);
         if (!link.strong) pen.setDashPattern({3, 3});
         painter.setPen(pen);
-        painter.drawLine(at(link.from, link.digit), at(link.to, link.digit));
+        const QPointF from = at(link.from, link.digit), to = at(link.to, link.endDigit());
+        if (link.from != link.to || from == to) {
+            // Each end stops at the edge of its candidate, so the digit stays readable.
+            const QPointF along = to - from;
+            const double length = std::hypot(along.x(), along.y());
+            if (length <= 2 * kLinkEndGap) {
+                painter.drawLine(from, to);
+                continue;
+            }
+            const QPointF gap = along * (kLinkEndGap / length);
+            painter.drawLine(from + gap, to - gap);
+            continue;
+        }
+        // Bowed to the side of the cell's centre that leaves the other candidates most room.
+        const QPointF middle = (from + to) / 2.0, along = to - from;
+        const double length = std::hypot(along.x(), along.y());
+        QPointF across(-along.y() / length, along.x() / length);
+        const QPointF centre = at(link.from, 5);
+        if (QPointF::dotProduct(across, middle - centre) < 0) across = -across;
+        const QPointF control = middle + across * std::max(8.0, length * 0.6);
+        const auto clear = [&](QPointF end) {
+            const QPointF towards = control - end;
+            return end + towards * (kLinkEndGap / std::hypot(towards.x(), towards.y()));
+        };
+        QPainterPath arc(clear(from));
+        arc.quadTo(control, clear(to));
+        painter.drawPath(arc);
     }
     painter.restore();
 }

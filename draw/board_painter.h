@@ -40,8 +40,8 @@ private:
         QStaticText text;
         int width = 0;
     };
-    void paintCell(QPainter& painter, const BoardView& view, const logic::HintMarking* marking, int column,
-                   int row, int x, int y) const;
+    void paintCell(QPainter& painter, const BoardView& view, const logic::HintMarking* marking,
+                   logic::DigitMask struck, int column, int row, int x, int y) const;
     void paintLinesAndFrame(QPainter& painter, int x0, int y0) const;
     void paintLinks(QPainter& painter, const BoardGeometry& geometry,
                     const logic::HintMarking& marking) const;

@@ -117,7 +117,7 @@ bool findAlsXZ(const LogicGrid& grid, const FindingSink& sink) {
                     });
                     b.cells.forEach([&](int cell) {
                         finding.cells.push_back(cell);
-                        finding.part(cell, PartRole::body, 0, 2);
+                        finding.part(cell, PartRole::setB, 0, 2);
                     });
                     finding.units = {a.unit, b.unit};
                     for (DigitMask zs = static_cast<DigitMask>(shared & ~DigitSet::bit(x)); zs != 0;

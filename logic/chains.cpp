@@ -4,6 +4,7 @@
 // on the grid stays true after the sink removed candidates from it.
 #include <algorithm>
 #include <bit>
+#include <utility>
 #include <vector>
 
 #include "logic/cell_set.h"
@@ -251,6 +252,7 @@ bool findMedusas(const LogicGrid& grid, const FindingSink& sink) {
         const int startCell = start / 9, startDigit = start % 9 + 1;
         if (done[start] || !(grid.candidates[startCell] >> startDigit & 1u)) continue;
         std::vector<int> order{start};
+        std::vector<std::pair<int, int>> strongLinks;  // the links that coloured each candidate
         colour.fill(0);
         colour[start] = 1;
         done[start] = true;
@@ -262,6 +264,7 @@ bool findMedusas(const LogicGrid& grid, const FindingSink& sink) {
                 colour[other] = flipped;
                 done[other] = true;
                 order.push_back(other);
+                strongLinks.emplace_back(order[next], other);
             };
             for (const int partner : partners[digit][cell])
                 if (partner >= 0) reach(candidateOf(partner, digit));
@@ -287,6 +290,8 @@ bool findMedusas(const LogicGrid& grid, const FindingSink& sink) {
             finding.part(node / 9, colour[node] == 1 ? PartRole::colourA : PartRole::colourB, 0, 0,
                          DigitSet::bit(node % 9 + 1));
         }
+        for (const auto& [from, to] : strongLinks)
+            finding.link(from / 9, to / 9, from % 9 + 1, true, to % 9 + 1);
         // All open cells, for the complement of a digit's cells.
         const CellSet open = anyCandidate;
         const auto falseColour = [&](int own) {

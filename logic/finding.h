@@ -13,6 +13,8 @@ namespace logic {
 struct Removal {
     int cell = 0;
     DigitMask digits = 0;  // taken from the cell: only digits it holds as candidates
+
+    bool operator==(const Removal&) const = default;
 };
 
 // What part a cell plays in its pattern, so the board can tell the parts apart.
@@ -23,6 +25,7 @@ enum class PartRole : std::uint8_t {
     colourA,  // colouring: the first of the two colours
     colourB,  // colouring: the second colour
     fin,      // a fish's fin: a cell outside the body that the fish must allow for
+    setB,     // the second of two sets that act together (an ALS-XZ's B); the first plays body
 };
 
 // One cell's part in a pattern with structure.
@@ -41,12 +44,16 @@ struct PatternPart {
 };
 
 // A link between two chain nodes, named by one cell of each: strong (one of the two holds `digit`)
-// or weak (not both hold it).
+// or weak (not both hold it). Inside one cell the link joins two of its candidates: `digit` at
+// `from` and `toDigit` at `to`; 0 where both ends are about `digit`.
 struct PatternLink {
     int from = 0;
     int to = 0;
     int digit = 0;
     bool strong = false;
+    int toDigit = 0;
+
+    int endDigit() const { return toDigit != 0 ? toDigit : digit; }
 
     bool operator==(const PatternLink&) const = default;
 };
@@ -83,8 +90,8 @@ struct Finding {
               DigitMask partDigits = 0) {
         parts.push_back({cell, role, partDigits, node, group});
     }
-    void link(int from, int to, int linkDigit, bool strong) {
-        links.push_back({from, to, linkDigit, strong});
+    void link(int from, int to, int linkDigit, bool strong, int toDigit = 0) {
+        links.push_back({from, to, linkDigit, strong, toDigit != linkDigit ? toDigit : 0});
     }
 };
 

@@ -188,13 +188,15 @@ bool findGroupedChains(const LogicGrid& grid, int level, const FindingSink& sink
                     node.cells.forEach([&](int cell) {
                         finding.cells.push_back(cell);
                         finding.part(cell, PartRole::body, static_cast<std::uint8_t>(i + 1),
-                                     node.cells.single() ? 0 : static_cast<std::uint8_t>(i + 1));
+                                     node.cells.single() ? 0 : static_cast<std::uint8_t>(i + 1),
+                                     DigitSet::bit(node.digit));
                     });
-                    // Links alternate from the first, strong: node i to node i + 1.
+                    // Links alternate from the first, strong: node i to node i + 1. Where the digit
+                    // changes, the link joins two candidates of one cell.
                     if (i > 0) {
                         const Node& previous = graph.nodes[static_cast<std::size_t>(path[i - 1])];
-                        finding.link(previous.cells.first(), node.cells.first(),
-                                     previous.digit == node.digit ? node.digit : previous.digit, i % 2 == 1);
+                        finding.link(previous.cells.first(), node.cells.first(), previous.digit, i % 2 == 1,
+                                     node.digit);
                     }
                 }
                 if (offer(finding, sink, found)) return true;

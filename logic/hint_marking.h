@@ -36,6 +36,9 @@ struct HintMarking {
     // a chain's links in order.
     std::vector<PatternPart> parts;
     std::vector<PatternLink> links;
+    // The candidates the hint's stages took away, struck wherever the board still shows them, so the
+    // last stage shows what is left (kind target).
+    std::vector<Removal> struck;
 
     bool empty() const { return kind == MarkingKind::none; }
     // Column and row from 0, as the board counts them.
@@ -47,6 +50,13 @@ struct HintMarking {
         if (cellDigits.empty()) return digits;
         const auto at = std::find(cells.begin(), cells.end(), cell);
         return at == cells.end() ? 0 : cellDigits[static_cast<std::size_t>(at - cells.begin())];
+    }
+    // The struck candidates of `cell`.
+    DigitMask struckAt(int cell) const {
+        DigitMask found = 0;
+        for (const Removal& removal : struck)
+            if (removal.cell == cell) found |= removal.digits;
+        return found;
     }
     // The parts `cell` plays; none for a plain cell of the pattern.
     std::vector<PatternPart> partsOf(int cell) const {

@@ -170,7 +170,8 @@ std::string colourSaid(const Finding& pattern, PartRole colour) {
 std::string alsSentence(const Finding& pattern, const std::array<DigitMask, kCells>& foundOn) {
     std::string sets;
     for (const std::uint8_t group : {std::uint8_t{1}, std::uint8_t{2}}) {
-        const std::vector<int> cells = cellsWith(pattern, PartRole::body, group);
+        const std::vector<int> cells =
+            cellsWith(pattern, group == 1 ? PartRole::body : PartRole::setB, group);
         DigitMask digits = 0;
         for (const int cell : cells)
             digits |= foundOn[cell];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "grid/cell_content.h"
 #include "grid/text.h"
@@ -483,7 +484,10 @@ std::vector<HintStep> removingSteps(const LogicalHint& hint, const HintStep& tar
         }
     }
     folded(after, "Dann", "Weiter", easier);
-    steps.push_back(stage(singleSentence(hint), singleText(hint), target.marking));
+    HintMarking last = target.marking;
+    for (const ArgumentStep& step : hint.steps)
+        last.struck.insert(last.struck.end(), step.named.begin(), step.named.end());
+    steps.push_back(stage(singleSentence(hint), singleText(hint), std::move(last)));
     return steps;
 }
 

@@ -561,11 +561,19 @@ TEST(Removing, EachTechniqueRemovesOnItsFixtureAndKeepsTheSolution) {
 }
 
 // What the board shows of the new levels' patterns: the fins apart from a fish's body, the box of an
-// Empty Rectangle and each almost locked set as a group, both colours of a 3D-Medusa, a chain's nodes
-// in order with links alternating from strong.
+// Empty Rectangle and each almost locked set as a group (the second as set B), both colours of a
+// 3D-Medusa on its candidates with the strong links that coloured them, a chain's nodes in order with
+// links alternating from strong, each link from one node's candidate to the next one's.
 TEST(Removing, NewPatternsCarryTheirStructure) {
     const auto has = [](const Finding& finding, auto&& test) {
         return std::any_of(finding.parts.begin(), finding.parts.end(), test);
+    };
+    // The roles the pattern gives the candidate `digit` in `cell`.
+    const auto rolesOf = [](const Finding& finding, int cell, int digit) {
+        std::vector<PartRole> roles;
+        for (const PatternPart& part : finding.parts)
+            if (part.cell == cell && (part.digits >> digit & 1u)) roles.push_back(part.role);
+        return roles;
     };
     for (const LevelGrid& c : levelGrids()) {
         if (c.level < kEmptyRectangle || c.level > kLastRemovingLevel) continue;
@@ -589,18 +597,40 @@ TEST(Removing, NewPatternsCarryTheirStructure) {
             case kAlsXZ:
                 EXPECT_TRUE(has(first, [](const PatternPart& part) { return part.group == 1; }));
                 EXPECT_TRUE(has(first, [](const PatternPart& part) { return part.group == 2; }));
+                for (const PatternPart& part : first.parts)
+                    EXPECT_EQ(part.role == PartRole::setB, part.group == 2) << cellName(part.cell);
                 break;
             case kMedusa:
                 EXPECT_TRUE(
                     has(first, [](const PatternPart& part) { return part.role == PartRole::colourA; }));
                 EXPECT_TRUE(
                     has(first, [](const PatternPart& part) { return part.role == PartRole::colourB; }));
+                // A tree over the coloured candidates: one link fewer than candidates, each strong,
+                // each between the two colours; inside a cell it joins two digits.
+                ASSERT_EQ(first.links.size() + 1, first.parts.size());
+                for (const PatternLink& link : first.links) {
+                    SCOPED_TRACE(cellName(link.from) + " " + cellName(link.to));
+                    EXPECT_TRUE(link.strong);
+                    EXPECT_EQ(link.from == link.to, link.endDigit() != link.digit);
+                    const std::vector<PartRole> from = rolesOf(first, link.from, link.digit);
+                    const std::vector<PartRole> to = rolesOf(first, link.to, link.endDigit());
+                    ASSERT_EQ(from.size(), 1u);
+                    ASSERT_EQ(to.size(), 1u);
+                    EXPECT_NE(from[0], to[0]);
+                }
                 break;
             case kGroupedXChain:
             case kGroupedAIC:
                 ASSERT_GE(first.links.size(), 3u);
-                for (std::size_t i = 0; i < first.links.size(); ++i)
-                    EXPECT_EQ(first.links[i].strong, i % 2 == 0) << i;
+                for (std::size_t i = 0; i < first.links.size(); ++i) {
+                    const PatternLink& link = first.links[i];
+                    EXPECT_EQ(link.strong, i % 2 == 0) << i;
+                    EXPECT_FALSE(rolesOf(first, link.from, link.digit).empty()) << i;
+                    EXPECT_FALSE(rolesOf(first, link.to, link.endDigit()).empty()) << i;
+                    if (link.from == link.to) {
+                        EXPECT_NE(link.digit, link.endDigit()) << i;
+                    }
+                }
                 EXPECT_TRUE(has(first, [](const PatternPart& part) { return part.node == 1; }));
                 break;
             default:

@@ -143,8 +143,9 @@ void HintTest::stagesAdvanceUntilTheBoardChanges() {
     QVERIFY(status() != kNakedPairStages[3]);
 }
 
-// Each stage tints its own cells and no other; the printed page's view never holds the marking; a
-// press elsewhere leaves the board exactly as it was before the hint.
+// Each stage tints its own cells and no other, and the last one strikes what the hint took away
+// (the 9 in I3 and I6); the printed page's view never holds the marking; a press elsewhere leaves the
+// board exactly as it was before the hint.
 void HintTest::boardMarksEachStageUntilAPressElsewhere() {
     typeGrid(kNakedPairFirst);
     click("p1d5");  // candidates in every open cell, shown
@@ -153,8 +154,10 @@ void HintTest::boardMarksEachStageUntilAPressElsewhere() {
     const auto picture = [](const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); };
     const QImage unmarked = picture(board->grab().toImage());
     const BoardGeometry geometry(board->width(), board->height());
-    const QList<QStringList> stageCells = {
-        {"I1", "I2", "I3", "I4", "I5", "I6", "I7", "I8", "I9"}, {"I5", "I7"}, {"I3", "I6"}, {"G3"}};
+    const QList<QStringList> stageCells = {{"I1", "I2", "I3", "I4", "I5", "I6", "I7", "I8", "I9"},
+                                           {"I5", "I7"},
+                                           {"I3", "I6"},
+                                           {"G3", "I3", "I6"}};
     for (int stage = 0; stage < stageCells.size(); ++stage) {
         QCOMPARE(hint(), kNakedPairStages[stage]);
         const QImage marked = picture(board->grab().toImage());
