@@ -530,6 +530,22 @@ DigitMask changedDigits(const LogicGrid& grid, const std::array<DigitMask, kCell
     return static_cast<DigitMask>(changed);
 }
 
+// A pass of the technique that looks only at what changed since its last pass found nothing.
+PassScope scopeOf(const LogicGrid& grid, int technique, ReductionMemo& memo) {
+    PassScope scope;
+    scope.memo = &memo;
+    if (memo.searched[technique]) {
+        scope.digits = changedDigits(grid, memo.candidates[technique]);
+        scope.unchanged = &memo.candidates[technique];
+    }
+    return scope;
+}
+
+void noteFoundNothing(const LogicGrid& grid, int technique, ReductionMemo& memo) {
+    memo.searched[technique] = true;
+    memo.candidates[technique] = grid.candidates;
+}
+
 }  // namespace
 
 bool findPatterns(const LogicGrid& grid, int level, const FindingSink& sink) {
@@ -554,22 +570,26 @@ bool reduceCandidates(LogicGrid& grid, int level, int from, bool oneSolution) {
 // same candidates and rates the same. A pass on one digit or one unit depends on that digit's or
 // unit's candidates alone, and a pass that finds nothing changes nothing: what it skipped by the memo
 // would have found nothing, so every pass leaves the grid exactly as a full one does.
+bool findPatterns(const LogicGrid& grid, int level, const FindingSink& sink, ReductionMemo& memo) {
+    const PassScope scope = scopeOf(grid, level, memo);
+    bool handed = false;
+    if (scope.digits != 0)
+        findPatternsIn(grid, level, scope, [&](const Finding& finding) {
+            handed = true;
+            return sink(finding);
+        });
+    if (!handed) noteFoundNothing(grid, level, memo);
+    return handed;
+}
+
 bool reduceCandidates(LogicGrid& grid, int level, int from, ReductionMemo& memo) {
     bool removed = false;
     for (int technique = from; technique <= level;) {
-        PassScope scope;
-        scope.memo = &memo;
-        if (memo.searched[technique]) {
-            scope.digits = changedDigits(grid, memo.candidates[technique]);
-            scope.unchanged = &memo.candidates[technique];
-        }
+        const PassScope scope = scopeOf(grid, technique, memo);
         const bool allowed = technique != kUniqueRectangle || memo.oneSolution;
         const bool removedNow = allowed && scope.digits != 0 && applyIn(grid, technique, scope);
         memo.rectangleRemoved |= removedNow && technique == kUniqueRectangle;
-        if (!removedNow) {
-            memo.searched[technique] = true;
-            memo.candidates[technique] = grid.candidates;
-        }
+        if (!removedNow) noteFoundNothing(grid, technique, memo);
         removed |= removedNow;
         technique = removedNow ? kBoxLineReduction : technique + 1;
     }

@@ -80,6 +80,12 @@ int findPlacements(const LogicGrid& grid, Placements& placements);
 // kUniqueRectangle relies on the grid having exactly one solution: ask for it only then.
 bool findPatterns(const LogicGrid& grid, int level, const FindingSink& sink);
 
+struct ReductionMemo;
+// The same, skipping what the memo shows found nothing before (see ReductionMemo): the sink gets the
+// same patterns in the same order. A search that hands nothing is noted in the memo. Calls on one grid
+// that only loses candidates between them may share a memo.
+bool findPatterns(const LogicGrid& grid, int level, const FindingSink& sink, ReductionMemo& memo);
+
 // One pass of the removing technique of `level` over the grid (kUniqueRectangle as findPatterns).
 // Returns true when it removed a candidate.
 bool applyRemovingTechnique(LogicGrid& grid, int level);
