@@ -110,6 +110,15 @@ bool findAlsXZ(const LogicGrid& grid, const FindingSink& sink) {
                     if (digitCount(shared) < 2 || !(a.cells & b.cells).empty() ||
                         !b.holding[x].without(a.seenByAll[x]).empty())
                         continue;
+                    // Most pairs remove nothing: they are told apart before a finding is built.
+                    const auto reach = [&](int z) {
+                        return (a.seenByAll[z] & b.seenByAll[z] & holding[z]).without(a.cells | b.cells);
+                    };
+                    bool removes = false;
+                    for (DigitMask zs = static_cast<DigitMask>(shared & ~DigitSet::bit(x));
+                         zs != 0 && !removes; zs &= static_cast<DigitMask>(zs - 1))
+                        removes = !reach(std::countr_zero(zs)).empty();
+                    if (!removes) continue;
                     finding.clear(kAlsXZ, x, shared);
                     a.cells.forEach([&](int cell) {
                         finding.cells.push_back(cell);
@@ -123,9 +132,7 @@ bool findAlsXZ(const LogicGrid& grid, const FindingSink& sink) {
                     for (DigitMask zs = static_cast<DigitMask>(shared & ~DigitSet::bit(x)); zs != 0;
                          zs &= static_cast<DigitMask>(zs - 1)) {
                         const int z = std::countr_zero(zs);
-                        removeFrom(grid, finding,
-                                   (a.seenByAll[z] & b.seenByAll[z] & holding[z]).without(a.cells | b.cells),
-                                   z);
+                        removeFrom(grid, finding, reach(z), z);
                     }
                     stop = offer(finding, sink, found);
                 }
