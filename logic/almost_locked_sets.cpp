@@ -34,12 +34,14 @@ std::vector<AlmostLockedSet> almostLockedSets(const LogicGrid& grid) {
             if (grid.candidates[cell] != 0) open[count++] = cell;
         // The digits of every choice of cells, each from a smaller choice: told apart before a set is built.
         std::array<DigitMask, 512> unions{};
+        // A choice of up to kMaxSetCells cells is built from smaller ones only: larger ones are skipped.
         for (unsigned chosen = 1; chosen < (1u << count); ++chosen) {
+            const int size = placeCount(static_cast<std::uint16_t>(chosen));
+            if (size > kMaxSetCells) continue;
             const unsigned lowest = chosen & (0u - chosen);
             unions[chosen] = static_cast<DigitMask>(unions[chosen ^ lowest] |
                                                     grid.candidates[open[std::countr_zero(lowest)]]);
-            const int size = placeCount(static_cast<std::uint16_t>(chosen));
-            if (size > kMaxSetCells || digitCount(unions[chosen]) != size + 1) continue;
+            if (digitCount(unions[chosen]) != size + 1) continue;
             AlmostLockedSet set;
             set.digits = unions[chosen];
             for (int i = 0; i < count; ++i)
