@@ -94,21 +94,6 @@ const std::array<CellSet, kUnits> kUnitSets = [] {
     return sets;
 }();
 
-// The open cells holding each digit, by fixed loops the compiler widens.
-std::array<CellSet, 10> digitPlanes(const LogicGrid& grid) {
-    std::array<std::uint64_t, 10> low{}, high{};
-    for (int cell = 0; cell < 64; ++cell)
-        for (int digit = 1; digit <= 9; ++digit)
-            low[digit] |= std::uint64_t{grid.candidates[cell] >> digit & 1u} << cell;
-    for (int cell = 64; cell < kCells; ++cell)
-        for (int digit = 1; digit <= 9; ++digit)
-            high[digit] |= std::uint64_t{grid.candidates[cell] >> digit & 1u} << (cell - 64);
-    std::array<CellSet, 10> planes;
-    for (int digit = 0; digit <= 9; ++digit)
-        planes[digit] = {low[digit], high[digit]};
-    return planes;
-}
-
 // Pointing: a box whose candidates of a digit lie in one row or column clears that line outside the
 // box. Claiming: a row or column whose candidates of a digit lie in one box clears that box outside it.
 bool findBoxLineReductions(const LogicGrid& grid, const FindingSink& sink, DigitMask digits,
@@ -116,7 +101,9 @@ bool findBoxLineReductions(const LogicGrid& grid, const FindingSink& sink, Digit
     bool found = false;
     Finding finding;
     if (digits == 0) return false;
-    std::array<CellSet, 10> holding = digitPlanes(grid);
+    // Each digit's cells, read when a unit first shows its places aligned: few digits ever are.
+    std::array<CellSet, 10> holding;
+    unsigned read = 0;
     for (int unit = 0; unit < kUnits; ++unit) {
         const PlaceMasks places = candidatePlaces(grid, unit, memo);
         // The digits whose places pass the mask test of some kind, found for all digits at once
@@ -144,6 +131,7 @@ bool findBoxLineReductions(const LogicGrid& grid, const FindingSink& sink, Digit
                 // The mask test put all places in one line of the box or one box of the line, so all
                 // lie in `shared`. Most pairs of unit and digit remove nothing: they are told apart
                 // before any finding is built.
+                if (!(read >> digit & 1u)) holding[digit] = cellsWith(grid, digit), read |= 1u << digit;
                 if ((holding[digit] & kUnitSets[shared]).without(kUnitSets[unit]).empty()) continue;
                 finding.clear(kBoxLineReduction, digit, DigitSet::bit(digit));
                 for (int k = 0; k < 9; ++k)
