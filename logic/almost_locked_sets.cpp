@@ -3,6 +3,7 @@
 // holding x sees every cell of B holding x (x restricted common: not both hold it), lock one of them:
 // the one without x. So for any other shared digit z, one of the sets holds z, and no cell that sees
 // every z of both does.
+#include <algorithm>
 #include <bit>
 #include <vector>
 
@@ -102,11 +103,14 @@ bool findAlsXZ(const LogicGrid& grid, const FindingSink& sink) {
             const int x = std::countr_zero(xs);
             bool stop = false;
             (a.seenByAll[x] & holding[x]).forEach([&](int near) {
+                if (stop) return;
+                // Each key's sets stand in the order of the list: those after A begin at the first beyond it.
                 const auto key = static_cast<std::size_t>(x * kCells + near);
-                for (int k = start[key]; k < start[key + 1]; ++k) {
-                    const int j = byFirstCell[static_cast<std::size_t>(k)];
-                    if (stop || static_cast<std::size_t>(j) <= i) continue;
-                    const AlmostLockedSet& b = sets[static_cast<std::size_t>(j)];
+                const auto end = byFirstCell.begin() + start[key + 1];
+                for (auto later =
+                         std::upper_bound(byFirstCell.begin() + start[key], end, static_cast<int>(i));
+                     later != end && !stop; ++later) {
+                    const AlmostLockedSet& b = sets[static_cast<std::size_t>(*later)];
                     const auto shared = static_cast<DigitMask>(a.digits & b.digits);
                     // x restricted common: every x of B sees every x of A.
                     if (digitCount(shared) < 2 || !(a.cells & b.cells).empty() ||
