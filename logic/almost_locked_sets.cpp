@@ -3,6 +3,7 @@
 // holding x sees every cell of B holding x (x restricted common: not both hold it), lock one of them:
 // the one without x. So for any other shared digit z, one of the sets holds z, and no cell that sees
 // every z of both does.
+#include <algorithm>
 #include <bit>
 #include <vector>
 
@@ -34,12 +35,14 @@ std::vector<AlmostLockedSet> almostLockedSets(const LogicGrid& grid) {
             if (grid.candidates[cell] != 0) open[count++] = cell;
         // The digits of every choice of cells, each from a smaller choice: told apart before a set is built.
         std::array<DigitMask, 512> unions{};
+        // A choice of up to kMaxSetCells cells is built from smaller ones only: larger ones are skipped.
         for (unsigned chosen = 1; chosen < (1u << count); ++chosen) {
+            const int size = placeCount(static_cast<std::uint16_t>(chosen));
+            if (size > kMaxSetCells) continue;
             const unsigned lowest = chosen & (0u - chosen);
             unions[chosen] = static_cast<DigitMask>(unions[chosen ^ lowest] |
                                                     grid.candidates[open[std::countr_zero(lowest)]]);
-            const int size = placeCount(static_cast<std::uint16_t>(chosen));
-            if (size > kMaxSetCells || digitCount(unions[chosen]) != size + 1) continue;
+            if (digitCount(unions[chosen]) != size + 1) continue;
             AlmostLockedSet set;
             set.digits = unions[chosen];
             for (int i = 0; i < count; ++i)
@@ -100,16 +103,28 @@ bool findAlsXZ(const LogicGrid& grid, const FindingSink& sink) {
             const int x = std::countr_zero(xs);
             bool stop = false;
             (a.seenByAll[x] & holding[x]).forEach([&](int near) {
+                if (stop) return;
+                // Each key's sets stand in the order of the list: those after A begin at the first beyond it.
                 const auto key = static_cast<std::size_t>(x * kCells + near);
-                for (int k = start[key]; k < start[key + 1]; ++k) {
-                    const int j = byFirstCell[static_cast<std::size_t>(k)];
-                    if (stop || static_cast<std::size_t>(j) <= i) continue;
-                    const AlmostLockedSet& b = sets[static_cast<std::size_t>(j)];
+                const auto end = byFirstCell.begin() + start[key + 1];
+                for (auto later =
+                         std::upper_bound(byFirstCell.begin() + start[key], end, static_cast<int>(i));
+                     later != end && !stop; ++later) {
+                    const AlmostLockedSet& b = sets[static_cast<std::size_t>(*later)];
                     const auto shared = static_cast<DigitMask>(a.digits & b.digits);
                     // x restricted common: every x of B sees every x of A.
                     if (digitCount(shared) < 2 || !(a.cells & b.cells).empty() ||
                         !b.holding[x].without(a.seenByAll[x]).empty())
                         continue;
+                    // Most pairs remove nothing: they are told apart before a finding is built.
+                    const auto reach = [&](int z) {
+                        return (a.seenByAll[z] & b.seenByAll[z] & holding[z]).without(a.cells | b.cells);
+                    };
+                    bool removes = false;
+                    for (DigitMask zs = static_cast<DigitMask>(shared & ~DigitSet::bit(x));
+                         zs != 0 && !removes; zs &= static_cast<DigitMask>(zs - 1))
+                        removes = !reach(std::countr_zero(zs)).empty();
+                    if (!removes) continue;
                     finding.clear(kAlsXZ, x, shared);
                     a.cells.forEach([&](int cell) {
                         finding.cells.push_back(cell);
@@ -123,9 +138,7 @@ bool findAlsXZ(const LogicGrid& grid, const FindingSink& sink) {
                     for (DigitMask zs = static_cast<DigitMask>(shared & ~DigitSet::bit(x)); zs != 0;
                          zs &= static_cast<DigitMask>(zs - 1)) {
                         const int z = std::countr_zero(zs);
-                        removeFrom(grid, finding,
-                                   (a.seenByAll[z] & b.seenByAll[z] & holding[z]).without(a.cells | b.cells),
-                                   z);
+                        removeFrom(grid, finding, reach(z), z);
                     }
                     stop = offer(finding, sink, found);
                 }

@@ -187,12 +187,15 @@ constexpr std::size_t kPatternsTried = 48;
 // At the fixpoint of the levels below `level`: the pattern of the level after which a cell is
 // placeable with the shortest argument, applied to the grid and noted; false when none alone is.
 bool applyBestFreeing(const LogicGrid& board, LogicGrid& grid, int level, std::vector<Applied>& trail,
-                      Choice& choice) {
+                      Choice& choice, ReductionMemo& memo) {
     std::vector<Finding> patterns;
-    findPatterns(grid, level, [&](const Finding& pattern) {
-        patterns.push_back(pattern);
-        return patterns.size() >= kPatternsTried;
-    });
+    findPatterns(
+        grid, level,
+        [&](const Finding& pattern) {
+            patterns.push_back(pattern);
+            return patterns.size() >= kPatternsTried;
+        },
+        memo);
     bool found = false;
     Applied best;
     for (const Finding& pattern : patterns) {
@@ -223,9 +226,11 @@ int reduceNoting(const LogicGrid& board, const std::function<bool()>& oneSolutio
     LogicGrid grid = board;
     Placements placements;
     bool rectangles = false;  // whether unique rectangles take part
+    // The grid only loses candidates, so a search skips what found nothing on the same candidates.
+    ReductionMemo memo;
     for (int level = kBoxLineReduction; level <= kLastRemovingLevel; ++level) {
         if (level == kUniqueRectangle && !(rectangles = oneSolution())) continue;
-        if (applyBestFreeing(board, grid, level, trail, choice)) return level;
+        if (applyBestFreeing(board, grid, level, trail, choice, memo)) return level;
         // The grid stands at the fixpoint of the levels below: only the new level can start a change.
         for (int technique = level; technique <= level;) {
             if (technique == kUniqueRectangle && !rectangles) {
@@ -235,14 +240,17 @@ int reduceNoting(const LogicGrid& board, const std::function<bool()>& oneSolutio
             // One pattern a search: each stands on the grid exactly as the search read it, so the
             // argument can name it on the board as it is by then.
             bool removed = false, placeable = false;
-            findPatterns(grid, technique, [&](const Finding& pattern) {
-                const Candidates before = grid.candidates;
-                if (!apply(grid, pattern)) return false;
-                trail.push_back({pattern, supportOf(pattern, board, before), before});
-                removed = true;
-                placeable = findPlacements(grid, placements) != 0;
-                return true;
-            });
+            findPatterns(
+                grid, technique,
+                [&](const Finding& pattern) {
+                    const Candidates before = grid.candidates;
+                    if (!apply(grid, pattern)) return false;
+                    trail.push_back({pattern, supportOf(pattern, board, before), before});
+                    removed = true;
+                    placeable = findPlacements(grid, placements) != 0;
+                    return true;
+                },
+                memo);
             if (placeable) {
                 choice = shortestArgument(board, grid, trail, placements);
                 return level;

@@ -7,7 +7,7 @@ namespace logic {
 namespace {
 
 int minimalStep(const LogicGrid& grid, Placements& placements, LogicGrid& reduced, Uniqueness& uniqueness,
-                bool& rectangleUsed) {
+                bool& rectangleUsed, ReductionMemo& memo) {
     reduced = grid;
     if (isFull(grid)) {
         placements.fill({});
@@ -23,7 +23,7 @@ int minimalStep(const LogicGrid& grid, Placements& placements, LogicGrid& reduce
     // Each level's fixpoint lies within the one before, so the reduction goes on from there.
     // At the fixpoint of the levels below, only the new level's technique can start a change; where
     // it removes nothing, nothing changed and nothing more is placeable.
-    ReductionMemo memo;
+    memo.rectangleRemoved = false;
     for (int level = kBoxLineReduction; level <= kLastRemovingLevel; ++level) {
         if (level == kUniqueRectangle) {
             if (uniqueness == Uniqueness::unknown)
@@ -41,11 +41,13 @@ int minimalStep(const LogicGrid& grid, Placements& placements, LogicGrid& reduce
 }  // namespace
 
 int findMinimalStep(const LogicGrid& grid, Placements& placements, LogicGrid* reduced, Uniqueness* uniqueness,
-                    bool* rectangleUsed) {
+                    bool* rectangleUsed, ReductionMemo* memo) {
     LogicGrid after;
     Uniqueness counted = Uniqueness::unknown;
     bool used = false;
-    const int level = minimalStep(grid, placements, after, uniqueness ? *uniqueness : counted, used);
+    ReductionMemo fresh;
+    const int level =
+        minimalStep(grid, placements, after, uniqueness ? *uniqueness : counted, used, memo ? *memo : fresh);
     if (rectangleUsed) *rectangleUsed = used;
     if (reduced) *reduced = after;
     return level;

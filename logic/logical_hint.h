@@ -22,8 +22,11 @@ namespace logic {
 // first gets there, and the answer is written back for the next call on the grid's way.
 enum class Uniqueness { unknown, one, notOne };
 // `rectangleUsed`, when given, says whether a unique rectangle removed a candidate on the way.
+// `memo`, when given, carries over from the calls on the grid's earlier boards: a search that found
+// nothing there is skipped where the candidates it reads are still the same (see ReductionMemo).
 int findMinimalStep(const LogicGrid& grid, Placements& placements, LogicGrid* reduced = nullptr,
-                    Uniqueness* uniqueness = nullptr, bool* rectangleUsed = nullptr);
+                    Uniqueness* uniqueness = nullptr, bool* rectangleUsed = nullptr,
+                    ReductionMemo* memo = nullptr);
 
 struct LogicalHint {
     int level = 0;  // the minimal level; 0 for a full grid, kGuessing when there is no step

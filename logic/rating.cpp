@@ -17,11 +17,14 @@ int rateGrid(LogicGrid grid, Uniqueness uniqueness) {
     int rating = 0;
     Placements placements;
     bool solvable = false;  // known once the path first gets past the singles
+    // The boards along the path differ in few digits: searches that found nothing on candidates that
+    // stay the same are not repeated.
+    ReductionMemo memo;
     // Every step places at least one cell, so the loop ends within 81 steps. The techniques are sound:
     // on a grid with a solution they place its digits only, so a repeated digit shows there is none.
     for (;;) {
         bool rectangleUsed = false;
-        const int level = findMinimalStep(grid, placements, nullptr, &uniqueness, &rectangleUsed);
+        const int level = findMinimalStep(grid, placements, nullptr, &uniqueness, &rectangleUsed, &memo);
         if (level == 0) return hasRepeatedDigit(grid) ? kFaulty : rating;
         if (level < kGuessing && !rectangleUsed) {
             // Without a unique rectangle every technique still finds, on fewer candidates, what it

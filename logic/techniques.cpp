@@ -94,21 +94,6 @@ const std::array<CellSet, kUnits> kUnitSets = [] {
     return sets;
 }();
 
-// The open cells holding each digit, by fixed loops the compiler widens.
-std::array<CellSet, 10> digitPlanes(const LogicGrid& grid) {
-    std::array<std::uint64_t, 10> low{}, high{};
-    for (int cell = 0; cell < 64; ++cell)
-        for (int digit = 1; digit <= 9; ++digit)
-            low[digit] |= std::uint64_t{grid.candidates[cell] >> digit & 1u} << cell;
-    for (int cell = 64; cell < kCells; ++cell)
-        for (int digit = 1; digit <= 9; ++digit)
-            high[digit] |= std::uint64_t{grid.candidates[cell] >> digit & 1u} << (cell - 64);
-    std::array<CellSet, 10> planes;
-    for (int digit = 0; digit <= 9; ++digit)
-        planes[digit] = {low[digit], high[digit]};
-    return planes;
-}
-
 // Pointing: a box whose candidates of a digit lie in one row or column clears that line outside the
 // box. Claiming: a row or column whose candidates of a digit lie in one box clears that box outside it.
 bool findBoxLineReductions(const LogicGrid& grid, const FindingSink& sink, DigitMask digits,
@@ -116,7 +101,9 @@ bool findBoxLineReductions(const LogicGrid& grid, const FindingSink& sink, Digit
     bool found = false;
     Finding finding;
     if (digits == 0) return false;
-    std::array<CellSet, 10> holding = digitPlanes(grid);
+    // Each digit's cells, read when a unit first shows its places aligned: few digits ever are.
+    std::array<CellSet, 10> holding;
+    unsigned read = 0;
     for (int unit = 0; unit < kUnits; ++unit) {
         const PlaceMasks places = candidatePlaces(grid, unit, memo);
         // The digits whose places pass the mask test of some kind, found for all digits at once
@@ -144,6 +131,7 @@ bool findBoxLineReductions(const LogicGrid& grid, const FindingSink& sink, Digit
                 // The mask test put all places in one line of the box or one box of the line, so all
                 // lie in `shared`. Most pairs of unit and digit remove nothing: they are told apart
                 // before any finding is built.
+                if (!(read >> digit & 1u)) holding[digit] = cellsWith(grid, digit), read |= 1u << digit;
                 if ((holding[digit] & kUnitSets[shared]).without(kUnitSets[unit]).empty()) continue;
                 finding.clear(kBoxLineReduction, digit, DigitSet::bit(digit));
                 for (int k = 0; k < 9; ++k)
@@ -530,6 +518,22 @@ DigitMask changedDigits(const LogicGrid& grid, const std::array<DigitMask, kCell
     return static_cast<DigitMask>(changed);
 }
 
+// A pass of the technique that looks only at what changed since its last pass found nothing.
+PassScope scopeOf(const LogicGrid& grid, int technique, ReductionMemo& memo) {
+    PassScope scope;
+    scope.memo = &memo;
+    if (memo.searched[technique]) {
+        scope.digits = changedDigits(grid, memo.candidates[technique]);
+        scope.unchanged = &memo.candidates[technique];
+    }
+    return scope;
+}
+
+void noteFoundNothing(const LogicGrid& grid, int technique, ReductionMemo& memo) {
+    memo.searched[technique] = true;
+    memo.candidates[technique] = grid.candidates;
+}
+
 }  // namespace
 
 bool findPatterns(const LogicGrid& grid, int level, const FindingSink& sink) {
@@ -554,22 +558,26 @@ bool reduceCandidates(LogicGrid& grid, int level, int from, bool oneSolution) {
 // same candidates and rates the same. A pass on one digit or one unit depends on that digit's or
 // unit's candidates alone, and a pass that finds nothing changes nothing: what it skipped by the memo
 // would have found nothing, so every pass leaves the grid exactly as a full one does.
+bool findPatterns(const LogicGrid& grid, int level, const FindingSink& sink, ReductionMemo& memo) {
+    const PassScope scope = scopeOf(grid, level, memo);
+    bool handed = false;
+    if (scope.digits != 0)
+        findPatternsIn(grid, level, scope, [&](const Finding& finding) {
+            handed = true;
+            return sink(finding);
+        });
+    if (!handed) noteFoundNothing(grid, level, memo);
+    return handed;
+}
+
 bool reduceCandidates(LogicGrid& grid, int level, int from, ReductionMemo& memo) {
     bool removed = false;
     for (int technique = from; technique <= level;) {
-        PassScope scope;
-        scope.memo = &memo;
-        if (memo.searched[technique]) {
-            scope.digits = changedDigits(grid, memo.candidates[technique]);
-            scope.unchanged = &memo.candidates[technique];
-        }
+        const PassScope scope = scopeOf(grid, technique, memo);
         const bool allowed = technique != kUniqueRectangle || memo.oneSolution;
         const bool removedNow = allowed && scope.digits != 0 && applyIn(grid, technique, scope);
         memo.rectangleRemoved |= removedNow && technique == kUniqueRectangle;
-        if (!removedNow) {
-            memo.searched[technique] = true;
-            memo.candidates[technique] = grid.candidates;
-        }
+        if (!removedNow) noteFoundNothing(grid, technique, memo);
         removed |= removedNow;
         technique = removedNow ? kBoxLineReduction : technique + 1;
     }

@@ -80,6 +80,12 @@ int findPlacements(const LogicGrid& grid, Placements& placements);
 // kUniqueRectangle relies on the grid having exactly one solution: ask for it only then.
 bool findPatterns(const LogicGrid& grid, int level, const FindingSink& sink);
 
+struct ReductionMemo;
+// The same, skipping what the memo shows found nothing before on the same candidates (see
+// ReductionMemo): the sink gets the same patterns in the same order. A search that hands nothing is
+// noted in the memo.
+bool findPatterns(const LogicGrid& grid, int level, const FindingSink& sink, ReductionMemo& memo);
+
 // One pass of the removing technique of `level` over the grid (kUniqueRectangle as findPatterns).
 // Returns true when it removed a candidate.
 bool applyRemovingTechnique(LogicGrid& grid, int level);
@@ -88,7 +94,8 @@ bool applyRemovingTechnique(LogicGrid& grid, int level);
 // A technique reads one digit's candidates at a time (box-line reduction, fish, Skyscraper,
 // 2-String-Kite, colouring, X-Kette) or one unit's cells at a time (the subsets), so its next pass
 // needs to look only at the digits or units that changed since: the rest would find nothing again.
-// One memo serves the reductions of one grid as it loses candidates.
+// The memo compares candidates only, so it may serve the searches of one grid as it loses candidates
+// and also the boards of one grid's path as digits are placed.
 struct ReductionMemo {
     std::array<bool, kLastRemovingLevel + 1> searched{};
     std::array<std::array<DigitMask, kCells>, kLastRemovingLevel + 1> candidates{};
@@ -107,7 +114,7 @@ struct ReductionMemo {
 // none of them removes anything more. On a grid where the techniques below `from` already remove
 // nothing (the fixpoint of the level below), the first sweep starts at `from`: the result is the
 // same, without a sweep that finds nothing. Returns true when it removed a candidate. Calls on the
-// same grid, between which it only lost candidates, may share a memo.
+// same grid, or on the boards of its path, may share a memo.
 // kUniqueRectangle takes part only on a grid with `oneSolution` (as the memo holds it).
 bool reduceCandidates(LogicGrid& grid, int level, int from = kBoxLineReduction, bool oneSolution = false);
 bool reduceCandidates(LogicGrid& grid, int level, int from, ReductionMemo& memo);
