@@ -342,21 +342,14 @@ faulty - -
 
 EOF
 
-# --leiter: the ladder, one level a line, as the guide docs/techniken.md and docs/levels.md list it
-# (the guide's headings start with a capital; a list name's note in brackets is the list's own).
+# --leiter: the ladder, one level a line, as the help lists it (tests/docs_match_program.sh holds the
+# guide and the levels' page to the help's list).
 run rate --leiter
 check_clean_run "rate --leiter"
 ladder=$(cat "$work/out")
 last=$(tail -n 1 <<<"$ladder")
 check_equal "rate --leiter: Probieren last" "Probieren" "${last#* }"
-guide=$(sed -nE 's/^([0-9]+)\. \*\*([^*]+)\*\*.*/\1 \2/p; s/^##+ ([0-9]+) (.+)$/\1 \2/p' "$here/../../docs/techniken.md")
-check_equal "docs/techniken.md lists the ladder" \
-    "$(sed -E 's/ \(.*\)$//' <<<"$ladder" | awk '{ $2 = toupper(substr($2, 1, 1)) substr($2, 2); print }')" "$guide"
-hardest=$(tail -n 2 <<<"$ladder" | head -n 1)
-grep -qF "von 1 ($(sed -n '1s/^1 //p' <<<"$ladder")) bis ${hardest%% *} ($(sed -E 's/^[0-9]+ //; s/ \(.*\)$//' <<<"$hardest"))" \
-    "$here/../../docs/levels.md" || fail "docs/levels.md does not name the ladder's ends: 1 and $hardest"
-grep -qF "1 bis ${hardest%% *}, und ${last%% *}," "$here/../../docs/levels.md" ||
-    fail "docs/levels.md does not count the ladder's ${last%% *} levels"
+check_equal "rate --leiter: one line a level" "$(seq 1 "${last%% *}")" "$(cut -d' ' -f1 <<<"$ladder")"
 
 # --- make -------------------------------------------------------------------------------------------
 
