@@ -51,6 +51,11 @@ inline LevelRange practiceRange(int level) {
     return {level, level};
 }
 
+// The name of the technique `range` practises, as practicedTechniques() gives it, or "" for every
+// level, a band or any other range: a practice is one level of the named bands, and no band is one
+// level alone.
+std::string_view practisedTechnique(LevelRange range);
+
 struct RatedTask {
     Task task;
     int rating = 0;
