@@ -1,14 +1,19 @@
 #include "cli/sheet_command.h"
 
 #include <CLI/CLI.hpp>
+#include <memory>
 #include <sstream>
 
 #include "cli/german_cli.h"
 #include "cli/level_option.h"
 #include "cli/riddle_options.h"
 #include "cli/whole_number.h"
+#include "levels/level_draw.h"
 #include "logic/techniques.h"
 #include "pdf/same_file.h"
+#include "task/catalogue.h"
+#include "task/own_riddles.h"
+#include "worksheet/sheet_texts.h"
 
 namespace {
 
@@ -40,6 +45,26 @@ CLI::Validator setCodeCheck() {
         "");
 }
 
+// A set made with the class's own riddles is made again only from the same file, and one made
+// without them only without a file.
+void checkOwnRiddles(const std::string& code, const RiddleChoice& riddles) {
+    const std::string made = readSetCode(code, logic::kGuessing)->ownRiddles;
+    const std::string given = riddles.own ? riddles.own->fingerprint : std::string();
+    if (made == given) return;
+    if (given.empty())
+        throw CLI::ValidationError("--satz",
+                                   "Der Satz „" + code +
+                                       "“ wurde mit eigenen Rätseln gemacht; bitte dieselbe Datei mit "
+                                       "--eigene angeben.");
+    if (made.empty())
+        throw CLI::ValidationError(
+            "--eigene",
+            "Der Satz „" + code + "“ wurde ohne eigene Rätsel gemacht; --eigene passt nicht dazu.");
+    throw CLI::ValidationError("--eigene", "Die Datei ist nicht die, mit der der Satz „" + code +
+                                               "“ gemacht wurde: ihr Fingerabdruck ist E" + given +
+                                               ", der Satz verlangt E" + made + ".");
+}
+
 }  // namespace
 
 SheetCommand parseSheetCommand(int argc, const char* const* argv) {
@@ -69,11 +94,13 @@ SheetCommand parseSheetCommand(int argc, const char* const* argv) {
                "--raetsel", options.riddlesPerTask,
                "höchstens R Rätsel je Aufgabe, 1 bis 81; die übrigen Vorgaben stehen als Ziffern im Feld")
             ->transform(wholeNumber(1, kMostRiddles));
-    const auto [klasse, themen] = addRiddleOptions(app, options.riddles);
+    const RiddleOptions riddleOptions = addRiddleOptions(app, options.riddles);
     CLI::Option* satz =
-        app.add_option("--satz", code,
-                       "macht den Satz mit diesem Code noch einmal (aus der Fußzeile, etwa 7/28/S3-9/R12); "
-                       "ersetzt --seed, --count, --stufe, --raetsel, --klasse und --themen")
+        app.add_option(
+               "--satz", code,
+               "macht den Satz mit diesem Code noch einmal (aus der Fußzeile, etwa 7/28/S3-9/R12); "
+               "ersetzt --seed, --count, --stufe, --raetsel, --klasse, --themen und --sprache; ein Satz mit "
+               "eigenen Rätseln braucht dieselbe Datei mit --eigene")
             ->type_name("CODE")
             ->check(setCodeCheck());
     app.add_flag("--kopf", options.headerBand, "Kopfzeile \"Name, Klasse, Datum\" über jeder Aufgabe");
@@ -90,10 +117,12 @@ SheetCommand parseSheetCommand(int argc, const char* const* argv) {
     try {
         app.parse(argc, argv);
         if (*satz) {
-            for (const CLI::Option* shaping : {seed, count, stufe, raetsel, klasse, themen})
+            for (const CLI::Option* shaping : {seed, count, stufe, raetsel, riddleOptions.klasse,
+                                               riddleOptions.themen, riddleOptions.sprache})
                 if (*shaping)
                     throw CLI::ValidationError(
                         shaping->get_name(), "--satz legt Startwert, Anzahl, Stufen und Rätsel schon fest.");
+            checkOwnRiddles(code, options.riddles);
         } else {
             if (!*seed) throw CLI::RequiredError("--seed");
             if (!*count) throw CLI::RequiredError("--count");
@@ -108,13 +137,23 @@ SheetCommand parseSheetCommand(int argc, const char* const* argv) {
         return {std::nullopt, code, out.str(), err.str()};
     }
     if (*satz) {
+        std::shared_ptr<const OwnRiddles> own = options.riddles.own;
         static_cast<SetChoices&>(options) = *readSetCode(code, logic::kGuessing);
+        options.riddles.own = std::move(own);
     } else {
+        if (options.riddles.own) options.ownRiddles = options.riddles.own->fingerprint;
         options.lowestLevel = levels.lowest;
         options.highestLevel = levels.highest;
     }
     if (!options.title.empty()) options.headerBand = true;
     std::ostringstream note;
     warnOfFewSudokus({options.lowestLevel, options.highestLevel}, options.count, note);
+    if (options.lowestLevel == 0 && options.highestLevel == 0) {
+        const int different = options.count <= static_cast<std::uint32_t>(kDrawnPuzzles)
+                                  ? differentPlainPuzzles(options.seed, options.count, options.riddles)
+                                  : -1;
+        if (const std::string repeats = plainRepeatsNote(different, options.count); !repeats.empty())
+            note << "Hinweis: " << repeats << '\n';
+    }
     return {options, 0, {}, note.str()};
 }

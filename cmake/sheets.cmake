@@ -11,7 +11,7 @@ target_link_libraries(quadrelo_sheets_core PUBLIC quadrelo_core PRIVATE quadrelo
 quadrelo_thin_code(quadrelo_sheets_core)
 set_target_properties(quadrelo_sheets_core PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 
-add_library(quadrelo_sheets_pdf STATIC pdf/sheet_writer.cpp pdf/descriptor_device.cpp pdf/worksheet_files.cpp)
+add_library(quadrelo_sheets_pdf STATIC pdf/sheet_writer.cpp pdf/class_print_size.cpp pdf/descriptor_device.cpp pdf/worksheet_files.cpp)
 target_link_libraries(quadrelo_sheets_pdf PUBLIC quadrelo_sheets_core quadrelo_draw PRIVATE quadrelo_warnings)
 
 add_executable(quadrelo-sheets tools/quadrelo_sheets.cpp)

@@ -62,15 +62,25 @@ quadrelo_thin_code(quadrelo_ui_test_support)
 
 if(QUADRELO_BUILD_TEST_PROGRAMS)
   set(window_tests)
+  # ON_ACCESSIBILITY_BUS: on a private X server and accessibility bus, where Qt's bridge to the
+  # screen readers is on (offscreen it never is, and no accessibility event reaches anyone); 77
+  # where the machine cannot run one.
   function(quadrelo_ui_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 test "ON_ACCESSIBILITY_BUS" "" "")
     set(window_tests ${window_tests} ${name} PARENT_SCOPE)
     add_executable(${name} tests/ui/${name}.cpp)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE quadrelo_ui_test_support quadrelo_warnings)
     quadrelo_thin_code(${name})
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES LABELS ui TIMEOUT 120
-                         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
+    if(test_ON_ACCESSIBILITY_BUS)
+      add_test(NAME ${name} COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/ui/accessibility_bus.sh $<TARGET_FILE:${name}>)
+      set_tests_properties(${name} PROPERTIES LABELS ui TIMEOUT 120 SKIP_RETURN_CODE 77
+        ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1;LANG=C.UTF-8")
+    else()
+      add_test(NAME ${name} COMMAND ${name})
+      set_tests_properties(${name} PROPERTIES LABELS ui TIMEOUT 120
+                           ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
+    endif()
   endfunction()
   quadrelo_ui_test(tfquadrelo_test)
   # Undo and redo through the window's keys; its colours under a dark desktop; when "Abbruch" shows.
@@ -97,6 +107,10 @@ if(QUADRELO_BUILD_TEST_PROGRAMS)
 
   # "Arbeitsblätter…": reached by key and menu, its PDF against the worksheet writer's, cancel.
   quadrelo_ui_test(worksheet_dialog_test)
+
+  # The stack of searches that "Abbruch" follows, and the focus held back from screen readers.
+  quadrelo_ui_test(search_runner_test)
+  quadrelo_ui_test(quiet_focus_test ON_ACCESSIBILITY_BUS)
 endif()
 
 # The real program under a private X server, read and driven through AT-SPI as a screen reader

@@ -15,11 +15,11 @@ namespace {
 constexpr int kEdge =
     50;  // every word this far inside the paper's edges (12.7 mm), beyond where printers cut
 constexpr int kCell = 32;
-constexpr int kLabelBand = 18;    // the row letters' column left of a grid, the column digits' row above it
+constexpr int kLabelBand = 18;    // the row letters' column left of a grid, the column digits' row below it
 constexpr int kBlockWidth = 340;  // one solution: its grid with labels, and its riddle answers beneath
 constexpr int kTitleHeight = 45;
-constexpr int kHeadingHeight = 24;  // from a heading's top to its column digits' top
-constexpr int kListGap = 10;        // between a grid and its riddle answers
+constexpr int kHeadingHeight = 24;  // from a heading's top to its grid's top
+constexpr int kListGap = 10;        // between a grid's column digits and its riddle answers
 constexpr int kBlockPitch = 500;    // from one row of solutions to the next
 constexpr int kThinLine = 1;        // at least one device pixel
 constexpr int kBoxLine = 2;         // also the frame
@@ -100,7 +100,7 @@ void AnswerKeyPainter::paintAnswer(QPainter& painter, const Answer& answer, int 
                      fromUtf8(answerHeading(answer.number)));
     const int band = hundredths(kLabelBand, dpi_);
     const int gridLeft = left + band;
-    const int gridTop = top + hundredths(kHeadingHeight, dpi_) + band;
+    const int gridTop = top + hundredths(kHeadingHeight, dpi_);
     paintLabels(painter, gridLeft, gridTop);
 
     std::array<bool, 81> riddle{};
@@ -126,10 +126,11 @@ void AnswerKeyPainter::paintAnswer(QPainter& painter, const Answer& answer, int 
         }
     }
     paintGridLines(painter, gridLeft, gridTop);
-    paintRiddleAnswers(painter, answer, left, gridTop + 9 * cell_ + hundredths(kListGap, dpi_));
+    paintRiddleAnswers(painter, answer, left, gridTop + 9 * cell_ + band + hundredths(kListGap, dpi_));
 }
 
-// The board's labels: row letters left of the grid, column digits above it.
+// The board's labels where the task's board has them: row letters left of the grid, column digits
+// below it.
 void AnswerKeyPainter::paintLabels(QPainter& painter, int gridLeft, int gridTop) const {
     painter.setFont(labelFont_);
     const int band = hundredths(kLabelBand, dpi_);
@@ -141,7 +142,7 @@ void AnswerKeyPainter::paintLabels(QPainter& painter, int gridLeft, int gridTop)
                                 gridTop + i * cell_ + (cell_ - metrics.height()) / 2 + metrics.ascent()),
                          letter);
         painter.drawText(QPoint(gridLeft + i * cell_ + (cell_ - metrics.horizontalAdvance(digit)) / 2,
-                                gridTop - band + (band - metrics.height()) / 2 + metrics.ascent()),
+                                gridTop + 9 * cell_ + (band - metrics.height()) / 2 + metrics.ascent()),
                          digit);
     }
 }

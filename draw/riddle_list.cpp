@@ -49,6 +49,27 @@ struct Block {
     double indent = 0;
 };
 
+// Whether `word` is a unit that belongs to the number ending `before`: "cm" after "12", "°" after
+// "60".
+bool isUnitOf(const QString& word, const QString& before) {
+    static const QStringList kUnits = {
+        QStringLiteral("mm"),   QStringLiteral("cm"),   QStringLiteral("dm"),   QStringLiteral("m"),
+        QStringLiteral("km"),   QStringLiteral("mm²"),  QStringLiteral("cm²"),  QStringLiteral("dm²"),
+        QStringLiteral("m²"),   QStringLiteral("km²"),  QStringLiteral("mm³"),  QStringLiteral("cm³"),
+        QStringLiteral("dm³"),  QStringLiteral("m³"),   QStringLiteral("g"),    QStringLiteral("kg"),
+        QStringLiteral("t"),    QStringLiteral("ml"),   QStringLiteral("l"),    QStringLiteral("s"),
+        QStringLiteral("min"),  QStringLiteral("h"),    QStringLiteral("km/h"), QStringLiteral("m/s"),
+        QStringLiteral("°"),    QStringLiteral("°C"),   QStringLiteral("%"),    QStringLiteral("€"),
+        QStringLiteral("Euro"), QStringLiteral("Cent"), QStringLiteral("Pi"),   QStringLiteral("π"),
+        QStringLiteral("Grad"), QStringLiteral("Uhr"),  QStringLiteral("V"),    QStringLiteral("A"),
+        QStringLiteral("Ω"),    QStringLiteral("Ohm"),  QStringLiteral("Volt"), QStringLiteral("Ampere")};
+    if (before.isEmpty() || !before.back().isDigit()) return false;
+    QString bare = word;
+    while (!bare.isEmpty() && QStringLiteral(",.;:)?").contains(bare.back()))
+        bare.chop(1);
+    return kUnits.contains(bare);
+}
+
 }  // namespace
 
 bool isSuperscriptDigit(QChar c) {
@@ -88,17 +109,20 @@ std::vector<QString> RiddleList::wrap(const QString& riddle, double width, doubl
     const qsizetype label = riddle.indexOf(QStringLiteral(" : "));
     *indent = label >= 0 ? this->width(riddle.left(label + 3)) : 0;
     if (this->width(riddle) <= width) return {riddle};
-    // A sign holds on to its neighbours ("x² - 2x + 7" stays whole where it fits a line): a line
-    // ending in a minus would read as a hyphenated word, to a pupil and to the text layer alike.
-    QStringList units;
+    // A number holds on to its unit ("12 cm", "49 Pi"), and a sign to its neighbours ("x² - 2x + 7"
+    // stays whole where it fits a line): a line ending in a minus would read as a hyphenated word,
+    // to a pupil and to the text layer alike.
+    std::vector<QStringList> units;
     bool joinNext = false;
     for (const QString& word : riddle.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         static const QString kSigns = QStringLiteral("+-\u2212\u00B7:/=<>");
         const bool sign = word.size() == 1 && kSigns.contains(word.front());
-        if (!units.isEmpty() && (sign || joinNext))
-            units.back() += QLatin1Char(' ') + word;
+        if (!units.empty() && isUnitOf(word, units.back().back()))
+            units.back().back() += QLatin1Char(' ') + word;
+        else if (!units.empty() && (sign || joinNext))
+            units.back() << word;
         else
-            units << word;
+            units.push_back({word});
         joinNext = sign;
     }
     const QString kBlank = QStringLiteral(" ");
@@ -113,13 +137,14 @@ std::vector<QString> RiddleList::wrap(const QString& riddle, double width, doubl
         }
         return false;
     };
-    for (const QString& unit : std::as_const(units)) {
-        if (add(unit, kBlank)) continue;
+    for (const QStringList& unit : units) {
+        const QString whole = unit.join(kBlank);
+        if (add(whole, kBlank)) continue;
         if (!line.isEmpty()) lines.push_back(std::exchange(line, QString()));
-        if (add(unit, kBlank)) continue;
-        // A calculation wider than a line breaks at its blanks after all, a word wider than a
-        // line where it must.
-        for (const QString& word : unit.split(QLatin1Char(' '))) {
+        if (add(whole, kBlank)) continue;
+        // A calculation wider than a line breaks between its words after all (a number still with
+        // its unit), a word wider than a line where it must.
+        for (const QString& word : unit) {
             if (add(word, kBlank)) continue;
             if (!line.isEmpty()) lines.push_back(std::exchange(line, QString()));
             for (const QChar c : word)

@@ -93,6 +93,19 @@ int differentSudokus(LevelRange range) {
     return count;
 }
 
+int differentPlainPuzzles(std::uint32_t seed, std::uint32_t count, const RiddleChoice& riddles) {
+    assert(count <= static_cast<std::uint32_t>(kDrawnPuzzles));
+    std::array<bool, kDrawnPuzzles + 1> drawn{};
+    int different = 0;
+    Lcg rng(seed);
+    for (std::uint32_t k = 0; k < count; ++k) {
+        const int number = generateTask(rng, riddles).puzzleNumber;
+        if (!drawn[static_cast<std::size_t>(number)]) ++different;
+        drawn[static_cast<std::size_t>(number)] = true;
+    }
+    return different;
+}
+
 LevelDraw::LevelDraw(LevelRange range) : range_(range) {
     if (range.everyLevel()) return;
     for (int number = 1; number <= kDrawnPuzzles; ++number) {

@@ -5,6 +5,7 @@
 // rating as it was: a catalogue puzzle is rated once, a bank puzzle keeps the level its line names.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,11 @@ inline LevelRange practiceRange(int level) {
 // level, a band or any other range: a practice is one level of the named bands, and no band is one
 // level alone.
 std::string_view practisedTechnique(LevelRange range);
+
+// How many different catalogue puzzles the plain draws (no level chosen) of `count` tasks from
+// `seed` hold, with their riddles chosen by `riddles` (which draws the riddles take decides which
+// puzzles follow). REQUIRES: count ≤ kDrawnPuzzles; more tasks repeat some puzzle anyway.
+int differentPlainPuzzles(std::uint32_t seed, std::uint32_t count, const RiddleChoice& riddles);
 
 struct RatedTask {
     Task task;

@@ -40,6 +40,9 @@ constexpr double kFooterLiftMillimetres = 0.8;
 // Between the riddle list's last line and the footer, and between its two columns.
 constexpr double kListFooterGapMillimetres = 2;
 constexpr double kColumnGapMillimetres = 6;
+// A list across the page keeps its letters this far inside the safe margin: the first letter's
+// side bearing would otherwise reach a little into it.
+constexpr double kListInsetMillimetres = 1;
 
 QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
@@ -180,7 +183,8 @@ WorksheetPageGeometry worksheetPageGeometry(const PrintableArea& area, int paper
     const double bottom = geometry.footer.top() - toPixels(kListFooterGapMillimetres);
     const double left = first.x + geometry.across;
     geometry.list = {QRectF(left, top, area.width - left, bottom - top),
-                     QRectF(0, top, area.width, bottom - top),
+                     QRectF(toPixels(kListInsetMillimetres), top,
+                            area.width - toPixels(kListInsetMillimetres), bottom - top),
                      static_cast<double>(toPixels(kColumnGapMillimetres))};
     return geometry;
 }

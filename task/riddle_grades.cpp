@@ -3,9 +3,11 @@
 #include <array>
 #include <cassert>
 #include <cctype>
+#include <string>
 
 #include "grid/text.h"
 #include "task/catalogue_data.h"
+#include "task/own_riddles.h"
 
 namespace {
 
@@ -24,7 +26,45 @@ std::vector<std::string_view> fields(std::string_view line, char separator) {
 
 constexpr int kCatalogueRiddles = 30;
 
+struct LanguageNames {
+    SecondLanguage language;
+    std::string_view option;
+    std::string_view shown;
+};
+constexpr std::array<LanguageNames, 3> kLanguages = {
+    {{SecondLanguage::franzoesisch, "franzoesisch", "Französisch"},
+     {SecondLanguage::latein, "latein", "Latein"},
+     {SecondLanguage::spanisch, "spanisch", "Spanisch"}}};
+
 }  // namespace
+
+std::string_view languageOptionName(SecondLanguage language) {
+    for (const LanguageNames& names : kLanguages)
+        if (names.language == language) return names.option;
+    return {};
+}
+
+std::string_view languageName(SecondLanguage language) {
+    for (const LanguageNames& names : kLanguages)
+        if (names.language == language) return names.shown;
+    return {};
+}
+
+std::optional<SecondLanguage> languageNamed(std::string_view name) {
+    for (const LanguageNames& names : kLanguages)
+        if (equalIgnoringAsciiCase(name, names.option) || name == names.shown) return names.language;
+    // The option as written with the umlaut.
+    if (name == "französisch") return SecondLanguage::franzoesisch;
+    return std::nullopt;
+}
+
+bool RiddleChoice::operator==(const RiddleChoice& other) const {
+    const auto print = [](const RiddleChoice& choice) {
+        return choice.own ? choice.own->fingerprint : std::string();
+    };
+    return highestGrade == other.highestGrade && topics == other.topics && lowestGrade == other.lowestGrade &&
+           language == other.language && print(*this) == print(other);
+}
 
 std::string_view topicName(RiddleTopic topic) {
     return kTopicNames[static_cast<std::size_t>(topic)];
@@ -57,6 +97,21 @@ std::optional<TopicSet> readTopicList(std::string_view list) {
         set.add(*topic);
     }
     return set;
+}
+
+std::optional<GradeSpan> readGradeSpan(std::string_view text) {
+    const std::size_t dash = text.find('-');
+    const auto grade = [](std::string_view part) -> std::optional<int> {
+        if (part.empty() || part.size() > 2 || part.find_first_not_of("0123456789") != std::string_view::npos)
+            return std::nullopt;
+        const int value = std::stoi(std::string(part));
+        if (value < kLowestGrade || value > kHighestGrade) return std::nullopt;
+        return value;
+    };
+    const std::optional<int> lowest = grade(text.substr(0, dash));
+    const std::optional<int> highest = dash == std::string_view::npos ? lowest : grade(text.substr(dash + 1));
+    if (!lowest || !highest || *lowest > *highest) return std::nullopt;
+    return GradeSpan{*lowest, *highest};
 }
 
 std::vector<RiddleGradeEntry> readRiddleGrades(const CatalogueLines& lines) {

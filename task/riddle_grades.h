@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,18 +59,50 @@ struct RiddleLevel {
     RiddleTopic topic = RiddleTopic::rechnen;
 };
 
+// The second language a class learns at school besides English; a task with a class holds at
+// most this one.
+enum class SecondLanguage : std::uint8_t { none, franzoesisch, latein, spanisch };
+
+// The language's name as the command line writes it ("franzoesisch") and as a sheet prints it
+// ("Französisch"); the language of a command-line name, nothing for an unknown one.
+std::string_view languageOptionName(SecondLanguage language);
+std::string_view languageName(SecondLanguage language);
+std::optional<SecondLanguage> languageNamed(std::string_view name);
+
+struct OwnRiddles;  // task/own_riddles.h
+
 // Which riddles a task may use. The default admits every riddle, and a task made with it is drawn
 // exactly as without a choice.
 struct RiddleChoice {
-    int highestGrade = 0;  // riddles of grade ≤ highestGrade; 0 for every grade
-    TopicSet topics = TopicSet::all();
+    RiddleChoice() = default;
+    RiddleChoice(int highest, TopicSet chosen) : highestGrade(highest), topics(chosen) {}
 
-    bool everyRiddle() const { return highestGrade == 0 && topics.isAll(); }
+    int highestGrade = 0;  // riddles for a class of this grade (none above it); 0 for every grade
+    TopicSet topics = TopicSet::all();
+    int lowestGrade = 0;  // a mixed group's lowest grade ("5-6"); 0 for a class of one grade
+    SecondLanguage language = SecondLanguage::none;
+    std::shared_ptr<const OwnRiddles> own;  // the class's own riddles, which come first
+
+    bool everyRiddle() const {
+        return highestGrade == 0 && topics.isAll() && language == SecondLanguage::none && !own;
+    }
+    // Whether a class is chosen: its riddles then come mostly from its own grades.
+    bool forClass() const { return highestGrade > 0; }
+    // The class's lowest grade: the group's, or the one grade.
+    int classLowestGrade() const { return lowestGrade > 0 ? lowestGrade : highestGrade; }
     bool admits(RiddleLevel level) const {
         return (highestGrade == 0 || level.grade <= highestGrade) && topics.contains(level.topic);
     }
-    bool operator==(const RiddleChoice&) const = default;
+    bool operator==(const RiddleChoice& other) const;
 };
+
+// The grades of a class or a mixed group as written on the command line and in the dialog: "7", or
+// "5-6" for grades 5 to 6, each from kLowestGrade to kHighestGrade, the first not above the second.
+struct GradeSpan {
+    int lowest;
+    int highest;
+};
+std::optional<GradeSpan> readGradeSpan(std::string_view text);
 
 // One line of the grade file.
 struct RiddleGradeEntry {

@@ -4,12 +4,12 @@
 #include <cassert>
 #include <cstdint>
 #include <initializer_list>
-#include <set>
 #include <string_view>
 #include <utility>
 
 #include "task/catalogue.h"
-#include "task/made_riddles.h"
+#include "task/chosen_riddles.h"
+#include "task/own_riddles.h"
 
 namespace {
 
@@ -115,54 +115,6 @@ std::vector<std::string> riddleList(const Digits& digits, Lcg& rng, std::vector<
     return lines;
 }
 
-// A made riddle for `digit` whose text the task does not have yet.
-std::pair<std::string, RiddleLevel> madeRiddleFor(int digit, const RiddleChoice& choice, Lcg& rng,
-                                                  const std::set<std::string>& used) {
-    constexpr int kTries = 60;
-    for (int tries = 0; tries < kTries; ++tries) {
-        std::optional<MadeRiddle> made = makeRiddle(digit, choice, rng);
-        if (made && !used.contains(made->text)) return {std::move(made->text), made->level};
-    }
-    // Every choice has riddles enough for the givens of one digit (a test checks it); this last
-    // resort, the plain difference riddle, only keeps the task whole should that ever fail.
-    for (;;) {
-        const int h = static_cast<int>(rng.below(500)) + 100;
-        std::string text = joined({std::to_string(h), " - ", std::to_string(h - digit)});
-        if (!used.contains(text)) return {std::move(text), RiddleLevel{3, RiddleTopic::rechnen}};
-    }
-}
-
-std::vector<std::string> chosenRiddleList(const Digits& digits, Lcg& rng, const RiddleChoice& choice,
-                                          std::vector<RiddleLevel>& levels) {
-    const CatalogueLines& riddles = riddleCatalogue();
-    const int r = riddlesPerDigit(riddles);
-    std::set<std::string> used;
-    std::vector<std::string> lines{"Aufgaben"};
-    for (int row = 0; row < kSide; ++row) {
-        for (int column = 0; column < kSide; ++column) {
-            const int digit = digits[CellGrid::index(column, row)];
-            if (digit == 0) continue;
-            std::vector<int> fitting;
-            for (int number = 0; number < r; ++number)
-                if (choice.admits(catalogueRiddleLevel(digit, number)) &&
-                    !used.contains(riddleText(riddles, r, digit, number)))
-                    fitting.push_back(number);
-            std::pair<std::string, RiddleLevel> riddle;
-            if (fitting.empty()) {
-                riddle = madeRiddleFor(digit, choice, rng, used);
-            } else {
-                const int number = fitting[rng.below(static_cast<std::uint32_t>(fitting.size()))];
-                riddle = {riddleText(riddles, r, digit, number), catalogueRiddleLevel(digit, number)};
-            }
-            auto& [text, level] = riddle;
-            levels.push_back(level);
-            lines.push_back(joined({cellLabel(column, row), " : ", text}));
-            used.insert(std::move(text));
-        }
-    }
-    return lines;
-}
-
 }  // namespace
 
 int greatestCommonDivisor(int a, int b) {
@@ -207,7 +159,14 @@ Task disguisedTask(GridDigits digits, Lcg& rng, const RiddleChoice& choice) {
     for (int i = 0; i < CellGrid::kCells; ++i)
         task.givens.setAt(
             i, digits[i] == 0 ? std::string() : std::string(1, static_cast<char>('0' + digits[i])));
-    task.riddleLines = choice.everyRiddle() ? riddleList(digits, rng, task.riddleLevels)
-                                            : chosenRiddleList(digits, rng, choice, task.riddleLevels);
+    // The class's own riddles alone leave the program's riddles as the plain draw makes them.
+    RiddleChoice programs = choice;
+    programs.own = nullptr;
+    if (!programs.everyRiddle()) {
+        chooseRiddles(digits, rng, choice, task);
+        return task;
+    }
+    task.riddleLines = riddleList(digits, rng, task.riddleLevels);
+    if (choice.own) putOwnRiddles(digits, rng, *choice.own, task.riddleLines, task.riddleLevels);
     return task;
 }

@@ -14,8 +14,13 @@ struct Task {
     CellGrid givens;                        // "" or a single digit in every cell
     std::vector<std::string> riddleLines;   // "Aufgaben", then one line per given in row-major order
     std::vector<RiddleLevel> riddleLevels;  // the grade and topic of each riddle line after "Aufgaben"
-    int puzzleNumber = 0;                   // the catalogue puzzle it disguises; 0 for a bank puzzle
+    // For riddles chosen for a class (not the plain draw's): each riddle's family of made riddles by
+    // its name, "" for a catalogue riddle, kOwnRiddleFamily for one of the class's own.
+    std::vector<std::string> riddleFamilies;
+    int puzzleNumber = 0;  // the catalogue puzzle it disguises; 0 for a bank puzzle
 };
+
+inline constexpr const char* kOwnRiddleFamily = "eigene";
 
 // Makes the next task from the shipped catalogues. Every draw comes from `rng`, in a fixed order,
 // so one seed always gives the same task.

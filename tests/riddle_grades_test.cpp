@@ -239,6 +239,25 @@ TEST(RiddleGrades, CatalogueRiddlesTheReaderKnowsReadOneWay) {
                 EXPECT_NEAR(value, digit, 1e-9);
         }
     EXPECT_GE(read, 20);
+
+// A class is one grade or a mixed group of grades, within the school's grades and in order.
+TEST(GradeSpan, ReadsOneGradeOrAGroup) {
+    const struct {
+        const char* text;
+        int lowest;  // 0 where the text is refused
+        int highest;
+    } cases[] = {{"7", 7, 7},  {"1", 1, 1},    {"13", 13, 13}, {"5-6", 5, 6},  {"1-13", 1, 13}, {"6-6", 6, 6},
+                 {"0", 0, 0},  {"14", 0, 0},   {"6-5", 0, 0},  {"5-", 0, 0},   {"-6", 0, 0},    {"", 0, 0},
+                 {" 5", 0, 0}, {"5-14", 0, 0}, {"+5", 0, 0},   {"05-6", 5, 6}, {"5--6", 0, 0},  {"x", 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<GradeSpan> span = readGradeSpan(c.text);
+        ASSERT_EQ(span.has_value(), c.lowest > 0);
+        if (span) {
+            EXPECT_EQ(span->lowest, c.lowest);
+            EXPECT_EQ(span->highest, c.highest);
+        }
+    }
 }
 
 }  // namespace

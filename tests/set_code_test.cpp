@@ -25,6 +25,14 @@ SetChoices withRiddles(SetChoices c, int grade, const char* topics) {
     return c;
 }
 
+SetChoices forGroup(SetChoices c, int lowest, int highest, SecondLanguage language, const char* own) {
+    c.riddles.lowestGrade = lowest;
+    c.riddles.highestGrade = highest;
+    c.riddles.language = language;
+    c.ownRiddles = own;
+    return c;
+}
+
 TEST(SetCode, ChoicesComeBackFromTheirCode) {
     const struct {
         const char* name;
@@ -41,6 +49,11 @@ TEST(SetCode, ChoicesComeBackFromTheirCode) {
         {"a grade", withRiddles(choices(7, 28), 7, "rechnen,natur,kultur,sprache,geometrie"), "7/28/K7"},
         {"topics", withRiddles(choices(7, 28), 0, "geometrie,rechnen"), "7/28/Trechnen+geometrie"},
         {"riddles for a class", withRiddles(choices(7, 28, 3, 9, 12), 3, "natur"), "7/28/S3-9/R12/K3/Tnatur"},
+        {"a mixed group", forGroup(choices(7, 28), 5, 6, SecondLanguage::none, ""), "7/28/K5-6"},
+        {"a second language", forGroup(choices(7, 28), 0, 7, SecondLanguage::latein, ""), "7/28/K7/Fla"},
+        {"own riddles", forGroup(choices(7, 28), 0, 0, SecondLanguage::none, "0a9f3c"), "7/28/E0a9f3c"},
+        {"all for a class", forGroup(choices(7, 28, 0, 0, 40), 9, 10, SecondLanguage::spanisch, "ffffff"),
+         "7/28/R40/K9-10/Fes/Effffff"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -55,6 +68,8 @@ TEST(SetCode, ChoicesComeBackFromTheirCode) {
 TEST(SetCode, ReadsFieldsInAnyOrderAndEitherCase) {
     EXPECT_EQ(readSetCode("7/28/r12/s3-9", kTop), choices(7, 28, 3, 9, 12));
     EXPECT_EQ(readSetCode("7/28/tNatur+RECHNEN/k5", kTop), withRiddles(choices(7, 28), 5, "rechnen,natur"));
+    EXPECT_EQ(readSetCode("7/28/eABCDEF/fFR/k5-5", kTop),
+              forGroup(choices(7, 28), 0, 5, SecondLanguage::franzoesisch, "abcdef"));
 }
 
 TEST(SetCode, RefusesWhatIsNoCode) {
@@ -82,6 +97,14 @@ TEST(SetCode, RefusesWhatIsNoCode) {
         {"7/+28", "Anzahl"},
         {"7/28/K0", "Klasse"},
         {"7/28/K14", "Klasse"},
+        {"7/28/K6-5", "Klasse"},
+        {"7/28/K5-14", "Klasse"},
+        {"7/28/K-6", "Klasse"},
+        {"7/28/Fde", "Sprache"},
+        {"7/28/F", "Sprache"},
+        {"7/28/E12345", "Fingerabdruck"},
+        {"7/28/E12345g", "Fingerabdruck"},
+        {"7/28/E1234567", "Fingerabdruck"},
         {"7/28/T", "Themen"},
         {"7/28/Tmusik", "Themen"},
         {"7/28/Trechnen,natur", "Themen"},

@@ -5,12 +5,15 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <set>
 
 #include "grid/grid_line.h"
 #include "task/catalogue.h"
+#include "task/own_riddles.h"
+#include "task/riddle_variety.h"
 #include "tests/support/riddle_reader.h"
 
 namespace {
@@ -159,10 +162,40 @@ std::optional<std::pair<int, int>> catalogueRiddle(const std::string& text) {
     return std::nullopt;
 }
 
+// One riddle of a task as the tests read it.
+struct ReadRiddle {
+    int digit;
+    std::string text;
+    RiddleLevel level;
+    std::string family;  // the made family, or "" for a catalogue riddle
+};
+
+std::vector<ReadRiddle> riddlesOf(const Task& task) {
+    std::vector<ReadRiddle> riddles;
+    std::size_t line = 1;
+    for (int i = 0; i < CellGrid::kCells; ++i) {
+        const std::string& given = task.givens.at(i);
+        if (given.empty()) continue;
+        const std::string& riddleLine = task.riddleLines.at(line);
+        riddles.push_back({given[0] - '0', riddleLine.substr(riddleLine.find(" : ") + 3),
+                           task.riddleLevels.at(line - 1),
+                           task.riddleFamilies.empty() ? std::string() : task.riddleFamilies.at(line - 1)});
+        ++line;
+    }
+    return riddles;
+}
+
+// The family the limit of a third counts a riddle in: a language's riddles are one family.
+std::string familyOf(const ReadRiddle& riddle) {
+    if (const RiddleLanguage language = riddleLanguage(riddle.text); language != RiddleLanguage::german)
+        return "Sprache " + std::to_string(static_cast<int>(language));
+    return riddle.family.empty() ? "Katalog: " + riddle.text : riddle.family;
+}
+
 // For every grade and every set of topics, a sample of tasks: each riddle is one the choice admits
-// and answers its given (catalogue riddles by their group, made ones worked out from the text);
-// a made riddle stands only where its digit's admitted catalogue riddles are all used; no text twice.
-TEST(TaskGenerator, ARiddleChoiceDrawsOnlyAdmittedRiddles) {
+// and answers its given (catalogue riddles by their group, made ones worked out from the text); no
+// riddle asks what another asks; no family holds more than a third of a task's riddles.
+TEST(TaskGenerator, ARiddleChoiceDrawsOnlyAdmittedRiddlesEachOnce) {
     int made = 0;
     for (int grade = kLowestGrade; grade <= kHighestGrade; ++grade)
         for (int bits = 1; bits < (1 << kRiddleTopics); ++bits) {
@@ -174,40 +207,132 @@ TEST(TaskGenerator, ARiddleChoiceDrawsOnlyAdmittedRiddles) {
             Lcg rng(static_cast<std::uint32_t>(grade * 100 + bits));
             const Task task = generateTask(rng, choice);
             ASSERT_EQ(task.riddleLevels.size() + 1, task.riddleLines.size());
-            std::set<std::string> texts;
-            std::map<int, int> catalogueUsed;  // per digit
-            std::set<int> madeFor;             // digits with a made riddle
-            std::size_t line = 1;
-            for (int i = 0; i < CellGrid::kCells; ++i) {
-                const std::string& given = task.givens.at(i);
-                if (given.empty()) continue;
-                const int digit = given[0] - '0';
-                const std::string& riddleLine = task.riddleLines[line];
-                const std::string text = riddleLine.substr(riddleLine.find(" : ") + 3);
-                EXPECT_TRUE(choice.admits(task.riddleLevels[line - 1])) << text;
-                EXPECT_TRUE(texts.insert(text).second) << "twice: " << text;
-                if (const auto at = catalogueRiddle(text)) {
-                    EXPECT_EQ(at->first, digit) << text;
-                    EXPECT_TRUE(choice.admits(catalogueRiddleLevel(at->first, at->second))) << text;
-                    ++catalogueUsed[digit];
+            ASSERT_EQ(task.riddleFamilies.size() + 1, task.riddleLines.size());
+            std::set<std::string> keys;
+            std::map<std::string, int> families;
+            const std::vector<ReadRiddle> riddles = riddlesOf(task);
+            for (const ReadRiddle& riddle : riddles) {
+                EXPECT_TRUE(choice.admits(riddle.level)) << riddle.text;
+                EXPECT_TRUE(keys.insert(riddleKey(riddle.text)).second) << "asked twice: " << riddle.text;
+                ++families[familyOf(riddle)];
+                if (const auto at = catalogueRiddle(riddle.text)) {
+                    EXPECT_EQ(at->first, riddle.digit) << riddle.text;
+                    EXPECT_TRUE(choice.admits(catalogueRiddleLevel(at->first, at->second))) << riddle.text;
                 } else {
                     ++made;
-                    madeFor.insert(digit);
-                    const std::optional<double> answer = workOut(text);
-                    ASSERT_TRUE(answer.has_value()) << text;
-                    EXPECT_NEAR(*answer, digit, 1e-9) << text;
+                    const std::optional<double> answer = workOut(riddle.text);
+                    ASSERT_TRUE(answer.has_value()) << riddle.text;
+                    EXPECT_NEAR(*answer, riddle.digit, 1e-9) << riddle.text;
                 }
-                ++line;
             }
-            for (const int digit : madeFor) {
-                int admitted = 0;
-                for (int number = 0; number < 30; ++number)
-                    admitted += choice.admits(catalogueRiddleLevel(digit, number)) ? 1 : 0;
-                EXPECT_EQ(catalogueUsed[digit], admitted)
-                    << "made riddles before the catalogue's for " << digit;
+            // Every topic together offers families enough to keep each to a third.
+            if (topics.isAll()) {
+                for (const auto& [family, count] : families)
+                    EXPECT_LE(count, static_cast<int>(riddles.size()) / 3) << family;
             }
         }
     EXPECT_GT(made, 1000) << "the low grades need made riddles";
+}
+
+// A class of grade K gets riddles for K: most from K-2 to K, at least half from K-3 up, none above
+// K, and made riddles of the families of its own grades among them; a mixed group "5-6" likewise
+// for its grades.
+TEST(TaskGenerator, AClassGetsRiddlesOfItsOwnGrades) {
+    const struct {
+        int lowest;  // 0 for a class of one grade
+        int highest;
+    } classes[] = {{0, 1}, {0, 3}, {0, 5}, {0, 7}, {0, 10}, {0, 12}, {5, 6}, {9, 10}};
+    constexpr int kTasks = 40;
+    for (const auto& c : classes) {
+        RiddleChoice choice;
+        choice.highestGrade = c.highest;
+        choice.lowestGrade = c.lowest;
+        const int lowest = c.lowest > 0 ? c.lowest : c.highest;
+        SCOPED_TRACE("Klasse " + std::to_string(lowest) + "-" + std::to_string(c.highest));
+        Lcg rng(static_cast<std::uint32_t>(lowest * 31 + c.highest));
+        int all = 0, ownGrades = 0, fromThreeBelow = 0, madeOfOwnGrades = 0;
+        for (int k = 0; k < kTasks; ++k)
+            for (const ReadRiddle& riddle : riddlesOf(generateTask(rng, choice))) {
+                ++all;
+                EXPECT_LE(riddle.level.grade, c.highest) << riddle.text;
+                ownGrades += riddle.level.grade >= lowest - 2 ? 1 : 0;
+                fromThreeBelow += riddle.level.grade >= c.highest - 3 ? 1 : 0;
+                madeOfOwnGrades += !riddle.family.empty() && riddle.level.grade >= lowest - 2 ? 1 : 0;
+            }
+        EXPECT_GE(ownGrades * 10, all * 7) << ownGrades << " of " << all;
+        EXPECT_GE(fromThreeBelow * 2, all) << fromThreeBelow << " of " << all;
+        EXPECT_GE(madeOfOwnGrades * 10, all) << "made riddles of its own grades: " << madeOfOwnGrades;
+    }
+}
+
+// A task for a class asks English and at most the one second language the teacher names; none
+// without a name, and never a language no German school teaches.
+TEST(TaskGenerator, AClassGetsEnglishAndOnlyItsSecondLanguage) {
+    const struct {
+        SecondLanguage named;
+        RiddleLanguage allowed;
+    } cases[] = {{SecondLanguage::none, RiddleLanguage::englisch},
+                 {SecondLanguage::franzoesisch, RiddleLanguage::franzoesisch},
+                 {SecondLanguage::latein, RiddleLanguage::latein},
+                 {SecondLanguage::spanisch, RiddleLanguage::spanisch}};
+    for (const auto& c : cases)
+        for (const int grade : {3, 6, 7, 10, 13}) {
+            RiddleChoice choice{grade, *readTopicList("sprache")};
+            choice.language = c.named;
+            SCOPED_TRACE("Klasse " + std::to_string(grade) + " " + std::string(languageName(c.named)));
+            Lcg rng(static_cast<std::uint32_t>(grade + 50 * static_cast<int>(c.named)));
+            std::set<RiddleLanguage> seen;
+            for (int k = 0; k < 20; ++k)
+                for (const ReadRiddle& riddle : riddlesOf(generateTask(rng, choice))) {
+                    const RiddleLanguage language = riddleLanguage(riddle.text);
+                    EXPECT_TRUE(language == RiddleLanguage::german || language == RiddleLanguage::englisch ||
+                                language == c.allowed)
+                        << riddle.text;
+                    seen.insert(language);
+                }
+            EXPECT_TRUE(seen.contains(RiddleLanguage::englisch));
+            if (c.named != SecondLanguage::none && grade >= 7) {
+                EXPECT_TRUE(seen.contains(c.allowed));
+            }
+        }
+}
+
+// The class's own riddles come first for the givens of their digit, each at most once; the
+// program's riddles fill the rest, with or without a class.
+TEST(TaskGenerator, OwnRiddlesComeFirstForTheirDigit) {
+    const OwnRiddlesRead read = readOwnRiddles(
+        "# Woche 12\n7; Anzahl der Zwerge bei Schneewittchen\n7\tTage einer Woche\n3; Anzahl der "
+        "Musketiere\n3; Wie viele Musketiere gibt es?\n");
+    ASSERT_TRUE(read.riddles.has_value()) << read.error;
+    const auto own = std::make_shared<const OwnRiddles>(*read.riddles);
+    for (const int grade : {0, 4}) {
+        SCOPED_TRACE(grade);
+        RiddleChoice choice;
+        choice.highestGrade = grade;
+        choice.own = own;
+        Lcg rng(9);
+        for (int k = 0; k < 10; ++k) {
+            const Task task = generateTask(rng, choice);
+            std::map<int, int> givens;
+            std::map<std::string, int> ownUsed;
+            for (const ReadRiddle& riddle : riddlesOf(task)) {
+                ++givens[riddle.digit];
+                for (const OwnRiddle& mine : own->riddles)
+                    if (mine.text == riddle.text) {
+                        EXPECT_EQ(mine.digit, riddle.digit) << riddle.text;
+                        ++ownUsed[riddle.text];
+                    }
+            }
+            for (const auto& [text, times] : ownUsed)
+                EXPECT_EQ(times, 1) << text;
+            EXPECT_EQ(
+                ownUsed.count("Anzahl der Zwerge bei Schneewittchen") + ownUsed.count("Tage einer Woche"),
+                static_cast<std::size_t>(std::min(givens[7], 2)));
+            // The two riddles of 3 ask the same, so a task holds one of them.
+            EXPECT_EQ(ownUsed.count("Anzahl der Musketiere") + ownUsed.count("Wie viele Musketiere gibt es?"),
+                      givens[3] > 0 ? 1u : 0u);
+        }
+    }
 }
 
 TEST(GreatestCommonDivisor, FollowsEuclid) {

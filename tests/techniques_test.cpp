@@ -6,10 +6,13 @@
 #include <bit>
 #include <initializer_list>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "grid/grid_line.h"
 #include "logic/cell_set.h"
 #include "logic/forcing_chain_text.h"
+#include "logic/solution.h"
 #include "solver/search.h"
 #include "support/level_grids.h"
 #include "task/catalogue.h"
@@ -49,8 +52,39 @@ protected:
     }
     bool holds(const char* label, int digit) const { return grid.candidates[cellAt(label)] >> digit & 1u; }
 
+    // One pass of the technique of `level` on a board where it is the easiest that removes anything:
+    // what it removed, as "D5:7", in reading order.
+    std::vector<std::string> removedAlone(int level) {
+        LogicGrid easier = grid;
+        EXPECT_FALSE(reduceCandidates(easier, level - 1, kBoxLineReduction, false)) << "an easier technique";
+        before = grid;
+        EXPECT_TRUE(applyRemovingTechnique(grid, level));
+        std::vector<std::string> removed;
+        for (int cell = 0; cell < kCells; ++cell)
+            for (int digit = 1; digit <= 9; ++digit)
+                if ((before.candidates[cell] >> digit & 1u) && !(grid.candidates[cell] >> digit & 1u))
+                    removed.push_back(cellName(cell) + ":" + std::to_string(digit));
+        return removed;
+    }
+    // The board as it stood before the last removedAlone, with the candidate `removal` ("D5:7") as the
+    // cell's only one.
+    LogicGrid beforeWith(const std::string& removal) const {
+        LogicGrid board = before;
+        board.candidates[cellAt(removal.c_str())] = digits({removal.back() - '0'});
+        return board;
+    }
+    // The board has solutions, and none of them holds a candidate that was removed.
+    void expectNoSolutionHolds(const std::vector<std::string>& removed) const {
+        ASSERT_TRUE(solveCandidates(before).has_value());
+        for (const std::string& removal : removed)
+            EXPECT_FALSE(solveCandidates(beforeWith(removal)).has_value()) << removal;
+    }
+
     LogicGrid grid;
+    LogicGrid before;
 };
+
+using Removals = std::vector<std::string>;
 
 constexpr int kRowA = kFirstRowUnit, kRowE = kFirstRowUnit + 4;
 
@@ -281,6 +315,147 @@ TEST_F(RemovingTest, AlternatingChainOverCells) {
     EXPECT_FALSE(holds("E1", 1));
     EXPECT_TRUE(holds("E2", 1));
     EXPECT_FALSE(applyRemovingTechnique(nearMiss, kGroupedAIC));
+}
+
+// Rows B and F hold the 5 in two cells each, joined in column 1 (B1, F1): B5 or F6 holds it, and the
+// cells that see both lose it.
+TEST_F(RemovingTest, SkyscraperClearsWhatSeesBothTops) {
+    clearUnitExcept(kFirstRowUnit + 1, {"B1", "B5"}, digits({5}));
+    clearUnitExcept(kFirstRowUnit + 5, {"F1", "F6"}, digits({5}));
+    const Removals removed = removedAlone(kSkyscraper);
+    EXPECT_EQ(removed, (Removals{"A6:5", "C6:5", "D5:5", "E5:5"}));
+    expectNoSolutionHolds(removed);
+}
+
+// Row A holds the 4 only in A2 and A7, column 1 only in B1 and H1; A2 and B1 share box 1, so A7 or H1
+// holds it, and H7 does not.
+TEST_F(RemovingTest, TwoStringKiteClearsWhereItsEndsMeet) {
+    clearUnitExcept(kRowA, {"A2", "A7"}, digits({4}));
+    clearUnitExcept(kFirstColumnUnit, {"B1", "H1"}, digits({4}));
+    const Removals removed = removedAlone(kTwoStringKite);
+    EXPECT_EQ(removed, (Removals{"H7:4"}));
+    expectNoSolutionHolds(removed);
+}
+
+// Rows B, E and H hold the 7 in two of the columns 2, 5 and 8 each, no two rows in the same two:
+// the three 7s of those rows fill the three columns, whose other cells lose it.
+TEST_F(RemovingTest, SwordfishClearsItsColumns) {
+    clearUnitExcept(kFirstRowUnit + 1, {"B2", "B5"}, digits({7}));
+    clearUnitExcept(kRowE, {"E5", "E8"}, digits({7}));
+    clearUnitExcept(kFirstRowUnit + 7, {"H2", "H8"}, digits({7}));
+    const Removals removed = removedAlone(kSwordfish);
+    Removals expected;
+    for (const char row : std::string("ACDFGI"))
+        for (const char column : std::string("258"))
+            expected.push_back(std::string{row, column} + ":7");
+    std::ranges::sort(expected, [](const std::string& a, const std::string& b) {
+        return cellAt(a.c_str()) < cellAt(b.c_str());
+    });
+    EXPECT_EQ(removed, expected);
+    expectNoSolutionHolds(removed);
+}
+
+// The pivot A1 {1,2} sees A5 {1,3} and C2 {2,3}: one of the wings holds the 3.
+TEST_F(RemovingTest, XYWingClearsWhatSeesBothWings) {
+    keepOnly({"A1"}, digits({1, 2}));
+    keepOnly({"A5"}, digits({1, 3}));
+    keepOnly({"C2"}, digits({2, 3}));
+    const Removals removed = removedAlone(kXYWing);
+    EXPECT_EQ(removed, (Removals{"A2:3", "A3:3", "C4:3", "C5:3", "C6:3"}));
+    expectNoSolutionHolds(removed);
+}
+
+// A1 and I2 hold only 4 and 6 and do not see each other; column 5 holds the 4 only in A5 and I5, which
+// see one of them each: not both are 4, so one of them holds the 6.
+TEST_F(RemovingTest, WWingJoinsTwoPairsByAConjugatePair) {
+    keepOnly({"A1", "I2"}, digits({4, 6}));
+    clearUnitExcept(kFirstColumnUnit + 4, {"A5", "I5"}, digits({4}));
+    const Removals removed = removedAlone(kWWing);
+    EXPECT_EQ(removed, (Removals{"A2:6", "B2:6", "C2:6", "G1:6", "H1:6", "I1:6"}));
+    expectNoSolutionHolds(removed);
+}
+
+// The pivot B2 {1,2,3} sees A1 {2,3} and B8 {1,3}: one of the three holds the 3, so B1 and B3, which
+// see all three, do not.
+TEST_F(RemovingTest, XYZWingClearsWhatSeesAllThree) {
+    keepOnly({"B2"}, digits({1, 2, 3}));
+    keepOnly({"A1"}, digits({2, 3}));
+    keepOnly({"B8"}, digits({1, 3}));
+    const Removals removed = removedAlone(kXYZWing);
+    EXPECT_EQ(removed, (Removals{"B1:3", "B3:3"}));
+    expectNoSolutionHolds(removed);
+}
+
+// Boxes 2, 1 and 4 hold the 8 in two cells each: B4 or A5, A3 or C1, D1 or E2. If B4 does not hold
+// it, A5 does, A3 (in its row) does not, C1 does, D1 (in its column) does not, and E2 does: B4 or E2
+// holds the 8, and E4, which sees both, does not.
+TEST_F(RemovingTest, XChainAlternatesConjugatePairsAndSharedLines) {
+    clearUnitExcept(1, {"A5", "B4"}, digits({8}));
+    clearUnitExcept(0, {"A3", "C1"}, digits({8}));
+    clearUnitExcept(3, {"D1", "E2"}, digits({8}));
+    const Removals removed = removedAlone(kXChain);
+    EXPECT_EQ(removed, (Removals{"E4:8"}));
+    expectNoSolutionHolds(removed);
+}
+
+// A1 {1,2}, A5 {2,3}, E5 {3,4}, E9 {4,1}: if A1 is not 1, E9 is. A9 and E1 see both and lose the 1.
+TEST_F(RemovingTest, XYChainClearsWhatSeesBothEnds) {
+    keepOnly({"A1"}, digits({1, 2}));
+    keepOnly({"A5"}, digits({2, 3}));
+    keepOnly({"E5"}, digits({3, 4}));
+    keepOnly({"E9"}, digits({1, 4}));
+    const Removals removed = removedAlone(kXYChain);
+    EXPECT_EQ(removed, (Removals{"A9:1", "E1:1"}));
+    expectNoSolutionHolds(removed);
+}
+
+// The Unique Rectangle's roof, B1 and B4 beside the floor A1 and A4 {1,2}: in type 2 both hold one
+// more digit, the same one, which one of them must hold, else the four cells would allow two
+// solutions; in type 3 they hold different ones, which act as one cell of both in row B, a naked pair
+// with B8. Row A holds 1 and 2 only in the floor, so no naked pair clears anything there.
+// A removal is right when, placed, it leaves the roof only the floor's two digits in every solution:
+// the four cells could then swap them, which a puzzle with one solution does not allow.
+class UniqueRectangleTest : public RemovingTest {
+protected:
+    UniqueRectangleTest() {
+        keepOnly({"A1", "A4"}, digits({1, 2}));
+        clearUnitExcept(kRowA, {"A1", "A4"}, digits({1, 2}));
+    }
+    void expectRoofLeftTheFloorsDigits(const Removals& removed) const {
+        for (const std::string& removal : removed) {
+            ASSERT_TRUE(solveCandidates(beforeWith(removal)).has_value()) << removal;
+            for (const char* roof : {"B1", "B4"}) {
+                LogicGrid board = beforeWith(removal);
+                board.candidates[cellAt(roof)] &= static_cast<DigitMask>(~digits({1, 2}));
+                EXPECT_FALSE(solveCandidates(board).has_value()) << removal << " " << roof;
+            }
+        }
+    }
+};
+
+TEST_F(UniqueRectangleTest, TypeTwoClearsTheSharedExtraDigit) {
+    keepOnly({"B1", "B4"}, digits({1, 2, 7}));
+    LogicGrid differentExtras = grid;
+    differentExtras.candidates[cellAt("B4")] = digits({1, 2, 8});
+    const Removals removed = removedAlone(kUniqueRectangle);
+    EXPECT_EQ(removed, (Removals{"B2:7", "B3:7", "B5:7", "B6:7", "B7:7", "B8:7", "B9:7"}));
+    expectRoofLeftTheFloorsDigits(removed);
+    EXPECT_FALSE(applyRemovingTechnique(differentExtras, kUniqueRectangle));
+}
+
+TEST_F(UniqueRectangleTest, TypeThreeMakesANakedPairOfTheExtraDigits) {
+    keepOnly({"B1"}, digits({1, 2, 5}));
+    keepOnly({"B4"}, digits({1, 2, 6}));
+    LogicGrid withoutPartner = grid;
+    keepOnly({"B8"}, digits({5, 6}));
+    const Removals removed = removedAlone(kUniqueRectangle);
+    Removals expected;
+    for (const char* cell : {"B2", "B3", "B5", "B6", "B7", "B9"})
+        for (const char* digit : {":5", ":6"})
+            expected.push_back(std::string(cell) + digit);
+    EXPECT_EQ(removed, expected);
+    expectRoofLeftTheFloorsDigits(removed);
+    EXPECT_FALSE(applyRemovingTechnique(withoutPartner, kUniqueRectangle));
 }
 
 // Placed digits (row first), with the candidates they leave.

@@ -8,8 +8,10 @@
 
 #include "cli/progress_meter.h"
 #include "cli/sheet_command.h"
+#include "pdf/class_print_size.h"
 #include "pdf/sheet_writer.h"
 #include "pdf/worksheet_files.h"
+#include "worksheet/sheet_texts.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ int main(int argc, char** argv) {
     std::fputs(command.out.c_str(), stdout);
     std::fputs(command.err.c_str(), stderr);
     if (!command.options) return command.exitCode;
-    const SheetOptions& options = *command.options;
+    SheetOptions options = *command.options;
 
     // The program draws into files only and never opens a window; Qt's own options stay off.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -46,6 +48,14 @@ int main(int argc, char** argv) {
             "bitte kürzen.\nHilfe: quadrelo-sheets --help\n",
             stderr);
         return kUsageError;
+    }
+
+    if (options.riddles.forClass()) {
+        const int riddles = riddlesInElevenPoints(options);
+        if (riddles != options.riddlesPerTask) {
+            options.riddlesPerTask = riddles;
+            std::fprintf(stderr, "Hinweis: %s\n", elevenPointNote(riddles, setCode(options)).c_str());
+        }
     }
 
     const bool showBar = isatty(STDERR_FILENO) && options.count > kTasksWorthABar;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,6 +34,30 @@ std::vector<std::string_view> fields(std::string_view code) {
     }
 }
 
+constexpr std::array<std::pair<SecondLanguage, std::string_view>, 3> kLanguageCodes = {
+    {{SecondLanguage::franzoesisch, "fr"}, {SecondLanguage::latein, "la"}, {SecondLanguage::spanisch, "es"}}};
+
+std::string_view languageCode(SecondLanguage language) {
+    for (const auto& [known, code] : kLanguageCodes)
+        if (known == language) return code;
+    return {};
+}
+
+std::optional<SecondLanguage> languageOfCode(std::string_view code) {
+    for (const auto& [language, known] : kLanguageCodes)
+        if (code.size() == 2 && std::tolower(static_cast<unsigned char>(code[0])) == known[0] &&
+            std::tolower(static_cast<unsigned char>(code[1])) == known[1])
+            return language;
+    return std::nullopt;
+}
+
+bool isFingerprint(std::string_view text) {
+    if (text.size() != 6) return false;
+    for (const char c : text)
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
 std::optional<SetChoices> refuse(std::string* why, std::string text) {
     if (why) *why = std::move(text);
     return std::nullopt;
@@ -48,14 +73,20 @@ std::string setCode(const SetChoices& choices) {
     }
     if (choices.riddlesPerTask > 0)
         code += kSeparator + std::string("R") + std::to_string(choices.riddlesPerTask);
-    if (choices.riddles.highestGrade > 0)
-        code += kSeparator + std::string("K") + std::to_string(choices.riddles.highestGrade);
+    if (choices.riddles.highestGrade > 0) {
+        code += kSeparator + std::string("K");
+        if (choices.riddles.lowestGrade > 0) code += std::to_string(choices.riddles.lowestGrade) + "-";
+        code += std::to_string(choices.riddles.highestGrade);
+    }
     if (!choices.riddles.topics.isAll()) {
         std::string topics = choices.riddles.topics.text();
         for (char& c : topics)
             if (c == ',') c = '+';
         code += kSeparator + std::string("T") + topics;
     }
+    if (choices.riddles.language != SecondLanguage::none)
+        code += kSeparator + std::string("F") + std::string(languageCode(choices.riddles.language));
+    if (!choices.ownRiddles.empty()) code += kSeparator + std::string("E") + choices.ownRiddles;
     return code;
 }
 
@@ -103,12 +134,29 @@ std::optional<SetChoices> readSetCode(std::string_view code, int topLevel, std::
                                        std::to_string(kMostRiddles) + " sein.");
             choices.riddlesPerTask = static_cast<int>(*riddles);
         } else if (tag == 'K') {
-            const auto grade = number(value, kLowestGrade, kHighestGrade);
-            if (!grade)
+            const std::size_t dash = value.find('-');
+            const auto lowest = number(value.substr(0, dash), kLowestGrade, kHighestGrade);
+            const auto highest = dash == std::string_view::npos
+                                     ? lowest
+                                     : number(value.substr(dash + 1), kLowestGrade, kHighestGrade);
+            if (!lowest || !highest || *lowest > *highest)
                 return refuse(why, quoted + ": Die Klasse muss eine Zahl von " +
                                        std::to_string(kLowestGrade) + " bis " +
-                                       std::to_string(kHighestGrade) + " sein.");
-            choices.riddles.highestGrade = static_cast<int>(*grade);
+                                       std::to_string(kHighestGrade) + " sein oder eine Gruppe A-B darin.");
+            choices.riddles.highestGrade = static_cast<int>(*highest);
+            choices.riddles.lowestGrade = *lowest == *highest ? 0 : static_cast<int>(*lowest);
+        } else if (tag == 'F') {
+            const std::optional<SecondLanguage> language = languageOfCode(value);
+            if (!language)
+                return refuse(why, quoted + ": Die Sprache „" + std::string(value) +
+                                       "“ ist keine aus fr (Französisch), la (Latein), es (Spanisch).");
+            choices.riddles.language = *language;
+        } else if (tag == 'E') {
+            if (!isFingerprint(value))
+                return refuse(why, quoted + ": Der Fingerabdruck der eigenen Rätsel „" + std::string(value) +
+                                       "“ ist keiner aus sechs Hexadezimalziffern.");
+            for (const char c : value)
+                choices.ownRiddles += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         } else if (tag == 'T') {
             std::string list(value);
             for (char& c : list)

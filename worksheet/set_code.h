@@ -7,8 +7,10 @@
 //           (the letter in either case), written in the order of the list below:
 //     S<a>-<b> or S<a>  only tasks rated a to b (as --stufe)
 //     R<n>              at most n givens of each task as riddles (as --raetsel)
-//     K<k>              riddles a class of grade k can answer (as --klasse)
+//     K<k> or K<a>-<b>  riddles for a class of grade k, or a group of grades a to b (as --klasse)
 //     T<t>+<t>…         riddles of these topics only (as --themen): "Trechnen+geometrie"
+//     F<fr|la|es>       the class's second language (as --sprache): French, Latin or Spanish
+//     E<hex>            the fingerprint of the class's own riddles (as --eigene): six hex digits
 // A field left out stands for the choice's default, so a set made without options has the
 // shortest code.
 #pragma once
@@ -27,6 +29,9 @@ struct SetChoices {
     int highestLevel = 0;
     int riddlesPerTask = 0;  // at most this many givens as riddles, the others printed; 0 for all
     RiddleChoice riddles;    // riddles by grade and topics; every riddle by default
+    // The fingerprint of the class's own riddles (task/own_riddles.h) the set was made with; empty
+    // for none. A code carries it, so the set is made again only with the same file.
+    std::string ownRiddles;
 
     bool operator==(const SetChoices&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "worksheet/sheet_texts.h"
 
 #include "logic/level_bands.h"
+#include "task/catalogue.h"
 
 namespace {
 
@@ -17,9 +18,19 @@ std::string riddleChoiceNote(const RiddleChoice& riddles) {
         for (int t = 0; t < kRiddleTopics; ++t)
             if (riddles.topics.contains(static_cast<RiddleTopic>(t)))
                 topics += (topics.empty() ? "" : ", ") + std::string(topicName(static_cast<RiddleTopic>(t)));
-    if (riddles.highestGrade == 0) return "Rätsel: " + topics;
-    std::string note = "Rätsel bis Klasse " + std::to_string(riddles.highestGrade);
-    if (!topics.empty()) note += " (" + topics + ")";
+    std::string note;
+    if (riddles.highestGrade == 0) {
+        if (!topics.empty()) note = "Rätsel: " + topics;
+    } else {
+        note = riddles.lowestGrade > 0 ? "Rätsel für Klassen " + std::to_string(riddles.lowestGrade) +
+                                             " bis " + std::to_string(riddles.highestGrade)
+                                       : "Rätsel bis Klasse " + std::to_string(riddles.highestGrade);
+        if (!topics.empty()) note += " (" + topics + ")";
+    }
+    const auto add = [&note](const std::string& part) { note += (note.empty() ? "" : " · ") + part; };
+    if (riddles.language != SecondLanguage::none)
+        add("Englisch und " + std::string(languageName(riddles.language)));
+    if (riddles.own) add("eigene Rätsel");
     return note;
 }
 
@@ -67,4 +78,21 @@ std::string fewSudokusNote(LevelRange range, int different, std::uint64_t count)
     return levelRangeText(range) + holds + std::to_string(different) + " verschiedene Sudokus; " +
            std::to_string(count - static_cast<std::uint64_t>(different)) + " der " + std::to_string(count) +
            " Aufgaben wiederholen eines davon in anderer Verkleidung.";
+}
+
+std::string plainRepeatsNote(int different, std::uint64_t count) {
+    if (different < 0)
+        return "Die " + std::to_string(count) + " Aufgaben halten höchstens " +
+               std::to_string(kDrawnPuzzles) +
+               " verschiedene Sudokus; die übrigen wiederholen eines davon in anderer Verkleidung.";
+    if (count <= static_cast<std::uint64_t>(different)) return {};
+    return "Die " + std::to_string(count) + " Aufgaben halten nur " + std::to_string(different) +
+           " verschiedene Sudokus; " + std::to_string(count - static_cast<std::uint64_t>(different)) +
+           " wiederholen eines davon in anderer Verkleidung.";
+}
+
+std::string elevenPointNote(int riddlesPerTask, const std::string& setCode) {
+    return "Damit die Rätsel in 11 Punkt stehen, fragt jede Aufgabe höchstens " +
+           std::to_string(riddlesPerTask) +
+           " ihrer Vorgaben als Rätsel; die übrigen stehen als Ziffern im Feld (Satz " + setCode + ").";
 }

@@ -18,7 +18,8 @@ std::string taskFooter(std::uint32_t number, std::uint32_t count, int rating, co
                        const RiddleChoice& riddles = {});
 
 // What a choice of riddles says on a sheet: "Rätsel bis Klasse 7", "Rätsel bis Klasse 3 (Rechnen)",
-// "Rätsel: Natur, Kultur"; empty for every riddle.
+// "Rätsel: Natur, Kultur", "Rätsel für Klassen 5 bis 6 · Englisch und Latein · eigene Rätsel";
+// empty for every riddle.
 std::string riddleChoiceNote(const RiddleChoice& riddles);
 
 // The footer of the answer key's page `number` (from 1) of `pages`.
@@ -48,6 +49,17 @@ inline constexpr const char* kHeaderBandLine =
 // A chosen range's levels as a reader says them: "Stufe 6 (mittel)", "Stufen 6 bis 9 (mittel)",
 // "Stufen 4 bis 15 (leicht bis schwer)".
 std::string levelRangeText(LevelRange range);
+
+// What a plain set (no level chosen) of `count` tasks with only `different` different Sudokus
+// must know: "Die 28 Aufgaben halten nur 25 verschiedene Sudokus; 3 wiederholen eines davon in
+// anderer Verkleidung." For more tasks than the catalogue's kDrawnPuzzles, whose draws were not
+// counted (`different` < 0), the catalogue's number. Empty when every task is another Sudoku.
+std::string plainRepeatsNote(int different, std::uint64_t count);
+
+// What a class's set tells the teacher when its riddles would not stand in 11 points: "Damit die
+// Rätsel in 11 Punkt stehen, fragt jede Aufgabe höchstens 44 ihrer Vorgaben als Rätsel; die übrigen
+// stehen als Ziffern im Feld (Satz 7/28/R44/K3)."
+std::string elevenPointNote(int riddlesPerTask, const std::string& setCode);
 
 // What a set of `count` tasks from a chosen range with only `different` different Sudokus must
 // know: "Stufen 13 bis 15 (schwer) halten nur 120 verschiedene Sudokus; 80 der 200 Aufgaben

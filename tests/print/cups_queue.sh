@@ -34,7 +34,8 @@ cups_scheduler_up() {
     cupsd -f >"$1" 2>&1 &
     cups_started_pid=$!
     local tries
-    for tries in $(seq 200); do
+    # Up to 10 s, longer by the factor the build gives its slower trees' tests.
+    for tries in $(seq $((200 * ${QUADRELO_WAIT_FACTOR:-1}))); do
         cups_scheduler_running && return 0
         kill -0 "$cups_started_pid" 2>/dev/null || break
         sleep 0.05

@@ -37,7 +37,7 @@ constexpr int kPointsPerInch = 72;
 std::optional<QByteArray> runTool(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
+    if (!process.waitForFinished(waitMs(120000)) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0)
         return std::nullopt;
     return process.readAllStandardOutput();
@@ -303,7 +303,7 @@ void PrintJobTest::init() {
     QVERIFY(dir.isValid());
     form = std::make_unique<Tfquadrelo>([] { return kSeed; });
     form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(form.get(), waitMs()));
     click("p1d12");
     QVERIFY(memoLines().size() > 20);
 }
@@ -468,7 +468,8 @@ void PrintJobTest::defaultPrinterGetsTheJob() {
     QVERIFY2(state() == before, "printing changes nothing in the window");
 
     // The queue writes the file some time after the job is handed over.
-    QTRY_VERIFY_WITH_TIMEOUT(pdfInfo(pdf).value(QStringLiteral("Pages")) == QStringLiteral("1"), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(pdfInfo(pdf).value(QStringLiteral("Pages")) == QStringLiteral("1"),
+                             waitMs(60000));
     // The queue's converter takes the title over from the job, in PostScript's parentheses.
     QString title = pdfInfo(pdf).value(QStringLiteral("Title"));
     if (title.startsWith(QLatin1Char('(')) && title.endsWith(QLatin1Char(')')))

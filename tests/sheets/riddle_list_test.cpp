@@ -8,11 +8,14 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "draw/fresh_task_page.h"
 #include "draw/riddle_list.h"
 #include "grid/cell_grid.h"
+#include "pdf/class_print_size.h"
 #include "pdf/sheet_writer.h"
 #include "task/catalogue.h"
 #include "task/task_generator.h"
+#include "worksheet/worksheet_task.h"
 
 namespace {
 
@@ -93,27 +96,62 @@ private slots:
     void everyRiddleFitsInsideThePage();
     void aFewRiddlesStayOneColumnUnderTheBoard();
     void everyTaskOfTheGeneratorFitsInElevenPoints();
+    void aNumberKeepsItsUnit();
 };
 
-// Every task the program makes, every given a riddle: the catalogue's riddles, and those of a
-// class with the calculations made for it, in 11 points.
+// Every task of the plain draw, every given a riddle, in 11 points; a class's set in 11 points
+// too, with at most the riddles per task the set's rule for 11 points leaves.
 void RiddleListTest::everyTaskOfTheGeneratorFitsInElevenPoints() {
     const RiddleList list(kDotsPerInch);
     const WorksheetPageGeometry page = worksheetPageGeometry(worksheetArea(), worksheetPaperWidth(), true,
                                                              true, QStringLiteral("Aufgabe 1 von 1"));
-    for (const RiddleChoice& choice :
-         {RiddleChoice{}, RiddleChoice{7, TopicSet::all()}, RiddleChoice{13, TopicSet::all()}}) {
-        Lcg rng(1);
-        qsizetype fullest = 0;
-        for (int task = 0; task < 3000; ++task) {
-            const Task made = generateTask(rng, choice);
-            QStringList lines;
-            for (const std::string& line : made.riddleLines)
-                lines << QString::fromStdString(line);
-            fullest = std::max(fullest, lines.size());
+    Lcg rng(1);
+    qsizetype fullest = 0;
+    for (int task = 0; task < 3000; ++task) {
+        const Task made = generateTask(rng);
+        QStringList lines;
+        for (const std::string& line : made.riddleLines)
+            lines << QString::fromStdString(line);
+        fullest = std::max(fullest, lines.size());
+        QVERIFY2(list.layout(lines, page.list).fits, qPrintable(lines.join(QLatin1Char('\n'))));
+    }
+    QVERIFY(fullest > kFullestTask - 3);
+
+    for (const int grade : {3, 7, 13}) {
+        SheetOptions options;
+        options.seed = 5;
+        options.count = 300;
+        options.headerBand = true;
+        options.title = "Klasse";
+        options.riddles.highestGrade = grade;
+        const int limit = riddlesInElevenPoints(options);
+        Lcg again(options.seed);
+        for (std::uint32_t number = 1; number <= options.count; ++number) {
+            const Task made = generateTask(again, options.riddles);
+            const FreshTaskPage sheet(worksheetTask(made, options.seed, number, limit));
+            const QStringList lines = sheet.page().riddleLines;
             QVERIFY2(list.layout(lines, page.list).fits, qPrintable(lines.join(QLatin1Char('\n'))));
         }
-        QVERIFY(fullest > kFullestTask - 3);
+    }
+}
+
+// A number and its unit stand on one line however narrow the column: "12 cm" is never split.
+void RiddleListTest::aNumberKeepsItsUnit() {
+    const RiddleList list(kDotsPerInch);
+    const QString riddle = QStringLiteral("A1 : Rechteckbreite bei 12 cm² Fläche und 4 cm Länge und 49 Pi");
+    for (double share = 0.3; share <= 1.0; share += 0.05) {
+        const double width = list.width(riddle) * share;
+        const RiddleListLayout layout =
+            list.layout({riddle}, {QRectF(0, 0, width, 1e6), QRectF(0, 0, 2 * width, 1e6), 0});
+        for (const ListLine& line : layout.lines) {
+            const QStringList words = line.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            QVERIFY2(
+                !words.last().front().isDigit() || words.size() == 1 || line.text == layout.lines.back().text,
+                qPrintable(line.text));
+            QVERIFY2(!QStringList({QStringLiteral("cm²"), QStringLiteral("cm"), QStringLiteral("Pi")})
+                          .contains(words.first()),
+                     qPrintable(line.text));
+        }
     }
 }
 

@@ -224,6 +224,63 @@ cmp -s <(pdftotext "$work/klasse.pdf" -) <(pdftotext "$work/klasse_satz.pdf" -) 
 "$tool" task --seed 5 --count "$count" >"$work/plain.txt"
 cmp -s "$work/tasks.txt" "$work/plain.txt" && fail "--klasse: the riddles are those of every grade"
 
+# A class's own riddles (--eigene): each stands for a given of its digit before the program's, the
+# sheet's riddles are quadrelo-tool's with the same file, and the set code carries the file's
+# fingerprint, so --satz asks for the same file.
+printf '%s\n' '# Woche 12' '7; Anzahl der Zwerge bei Schneewittchen' '3	Anzahl der Musketiere' \
+    '5; Finger an einer Hand' '' '9; 3 · 3' >"$work/eigene.txt"
+printf '%s\n' '7; Anzahl der Zwerge bei Schneewittchen' '3; Anzahl der Musketiere' >"$work/andere.txt"
+count=3
+run --seed 5 --count "$count" --klasse 2 --eigene "$work/eigene.txt" -o "$work/eigene.pdf"
+check_equal "--eigene: exit status" 0 "$status"
+"$tool" task --seed 5 --count "$count" --klasse 2 --eigene "$work/eigene.txt" >"$work/tasks.txt"
+grep -qF ': Anzahl der Zwerge bei Schneewittchen' "$work/tasks.txt" || fail "--eigene: the own riddles are missing"
+for ((k = 1; k <= count; k++)); do
+    pdftotext -enc UTF-8 -f "$k" -l "$k" "$work/eigene.pdf" "$work/page.txt"
+    check_equal "--eigene task $k: riddle list" "$(task_block "$k" | tail -n +10 | sed 's/ *$//')" \
+        "$(riddle_list "$work/page.txt")"
+    grep -qE "^Aufgabe $k von $count · Stufe [0-9]+ \([a-z ]+\) · Rätsel bis Klasse 2 · eigene Rätsel · Satz 5/3/K2/E[0-9a-f]{6}$" \
+        "$work/page.txt" || fail "--eigene task $k: footer"
+done
+code=$(grep -oE 'Satz 5/3/K2/E[0-9a-f]{6}$' "$work/page.txt" | head -n 1 | cut -d' ' -f2)
+run --satz "$code" --eigene "$work/eigene.txt" -o "$work/eigene_satz.pdf"
+check_equal "--eigene by its set code: exit status" 0 "$status"
+cmp -s <(pdftotext "$work/eigene.pdf" -) <(pdftotext "$work/eigene_satz.pdf" -) ||
+    fail "--eigene: the set code does not make the set again"
+run --satz "$code" -o "$work/eigene_satz.pdf"
+check_equal "--satz without its file: exit status" 2 "$status"
+grep -qF -- "--eigene" "$work/err" || fail "--satz without its file: message $(cat "$work/err")"
+run --satz "$code" --eigene "$work/andere.txt" -o "$work/eigene_satz.pdf"
+check_equal "--satz with another file: exit status" 2 "$status"
+grep -qF "Fingerabdruck" "$work/err" || fail "--satz with another file: message $(cat "$work/err")"
+run --satz 5/3/K2 --eigene "$work/eigene.txt" -o "$work/eigene_satz.pdf"
+check_equal "--satz made without a file: exit status" 2 "$status"
+
+# A class's sheet never sets its riddles below 11 points: tasks with more givens than fit ask fewer
+# of them, the set code's R field and a note on standard error say how many; a plain sheet of the
+# same tasks steps down in size instead. Cell labels of the list are 11-point words.
+label_height() { # pdf: the smallest height of a riddle's cell label, in points
+    pdftotext -bbox "$1" - | awk -F'"' '/<word / && />[A-I][1-9]<\/word>/ {
+        h = $8 - $4; if (min == "" || h < min) min = h } END { print min }'
+}
+run --seed 3 --count 6 --klasse 3 --stufe 1-2 -o "$work/elf.pdf"
+check_equal "11 points: exit status" 0 "$status"
+grep -qE '^Hinweis: Damit die Rätsel in 11 Punkt stehen, fragt jede Aufgabe höchstens [0-9]+ ihrer Vorgaben als Rätsel' \
+    "$work/err" || fail "11 points: no note [$(cat "$work/err")]"
+awk -v h="$(label_height "$work/elf.pdf")" 'BEGIN { exit !(h >= 12.5) }' ||
+    fail "11 points: a label only $(label_height "$work/elf.pdf") points high"
+pdftotext -enc UTF-8 "$work/elf.pdf" "$work/elf.txt"
+grep -qE '· Satz 3/6/S1-2/R[0-9]+/K3$' "$work/elf.txt" || fail "11 points: the set code"
+run --seed 3 --count 6 --stufe 1-2 -o "$work/neun.pdf"
+awk -v h="$(label_height "$work/neun.pdf")" 'BEGIN { exit !(h < 12.5) }' ||
+    fail "11 points: the plain sheet was expected to step down"
+
+# A plain set that draws some Sudoku twice says so.
+run --seed 7 --count 28 -o "$work/wiederholt.pdf"
+check_equal "repeated Sudokus: exit status" 0 "$status"
+grep -qE '^Hinweis: Die 28 Aufgaben halten nur [0-9]+ verschiedene Sudokus; [0-9]+ wiederholen' "$work/err" ||
+    fail "repeated Sudokus: no note [$(cat "$work/err")]"
+
 # Cells of a board as "A1=5" lines, read from where pdftotext finds the digits against the row
 # letters and column digits around the board.
 board_digits() { # pdf page
@@ -360,6 +417,10 @@ check_only "symlink" "$modes" "link.pdf link.pdf.key privat.pdf real.pdf "
 # --- Bad input: exit status, a German message, nothing written and an existing file kept ------
 bad=$work/bad
 mkdir "$bad"
+printf '%s\n' '7; Zwerge' '# Kommentar' 'x; ohne Ziffer' >"$work/ohne_ziffer.txt"
+printf '%s\n' '7; Zwerge' '4;' >"$work/ohne_text.txt"
+printf '7; Zwerge\n5; F\xfcnf\n' >"$work/latin1.txt"
+printf '3; %s\n' "$(printf 'x%.0s' {1..57})" >"$work/zu_lang.txt"
 echo "old" >"$bad/keep.pdf"
 mkdir "$bad/readonly"
 chmod 555 "$bad/readonly"
@@ -415,6 +476,14 @@ set code with --stufe|2|--satz 1/1 --stufe 3 -o "\$target"
 no set code|2|--satz 1/x -o "\$target"
 set code with --klasse|2|--satz 1/1 --klasse 3 -o "\$target"
 set code with a bad grade|2|--satz 1/1/K14 -o "\$target"
+reversed group|2|--seed 1 --count 1 -o "\$target" --klasse 6-5
+unknown language|2|--seed 1 --count 1 -o "\$target" --sprache italienisch
+set code with --sprache|2|--satz 1/1 --sprache latein -o "\$target"
+no riddle file|2|--seed 1 --count 1 -o "\$target" --eigene "\$work/fehlt.txt"
+riddle without digit|2|--seed 1 --count 1 -o "\$target" --eigene "\$work/ohne_ziffer.txt"
+riddle without text|2|--seed 1 --count 1 -o "\$target" --eigene "\$work/ohne_text.txt"
+riddle file not UTF-8|2|--seed 1 --count 1 -o "\$target" --eigene "\$work/latin1.txt"
+riddle too long|2|--seed 1 --count 1 -o "\$target" --eigene "\$work/zu_lang.txt"
 target is a folder|1|--seed 1 --count 1 -o "\$bad/readonly"
 EOF_CASES
 
@@ -438,6 +507,13 @@ done
 run --seed 7 --count 2 -o "$same/neu.pdf" --loesungen "$same/../same/neu.pdf"
 check_equal "same new file: exit status" 2 "$status"
 check_only "same new file" "$same" "blatt.pdf hart.pdf link.pdf "
+
+# A bad riddle file names its line and what is wrong with it.
+for c in "ohne_ziffer|Zeile 3: Vor „;“ oder dem Tabulator muss eine Ziffer" "ohne_text|Zeile 2: Nach der Ziffer fehlt der Rätseltext" \
+    "latin1|Zeile 2: Die Zeile ist kein gültiger UTF-8-Text" "zu_lang|Zeile 1: Der Rätseltext ist mit 57 Zeichen zu lang"; do
+    run --seed 1 --count 1 -o "$target" --eigene "$work/${c%%|*}.txt"
+    grep -qF "${c#*|}" "$work/err" || fail "riddle file ${c%%|*}: message $(cat "$work/err")"
+done
 
 # A range no puzzle reaches names the levels there are.
 missing=$(comm -13 <(sort "$work/levels.txt") <(seq 1 "$top" | sort) | sort -n | head -n 1)
@@ -507,8 +583,9 @@ set -m
 for signal in INT TERM QUIT HUP ABRT; do
     "$sheets" --seed 1 --count 100000 --answers -o "$target" --loesungen "$bad/key.pdf" >/dev/null 2>&1 &
     pid=$!
-    # Mid-way: once the temporary file has grown past its first pages.
-    for ((i = 0; i < 300; i++)); do
+    # Mid-way: once the temporary file has grown past its first pages (up to 15 s, longer by the
+    # factor the build gives its slower trees' tests).
+    for ((i = 0; i < 300 * ${QUADRELO_WAIT_FACTOR:-1}; i++)); do
         size=$(find "$bad" -name '.keep.pdf.*' -size +100k | wc -l)
         [[ $size -gt 0 ]] && break
         sleep 0.05

@@ -39,7 +39,7 @@ QImage raster(const QString& pdf, const QString& prefix) {
     process.start(QStringLiteral("pdftoppm"),
                   {QStringLiteral("-r"), QString::number(kRasterDpi), QStringLiteral("-gray"),
                    QStringLiteral("-singlefile"), pdf, prefix});
-    if (!process.waitForFinished(120000) || process.exitCode() != 0) return {};
+    if (!process.waitForFinished(waitMs(120000)) || process.exitCode() != 0) return {};
     return QImage(prefix + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
 }
 
@@ -141,7 +141,7 @@ void SheetPageTest::taskPageIsTheWindowsPrintedPage() {
 
     Tfquadrelo form([seed] { return seed; });
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, waitMs()));
     QTest::mouseClick(findControl<QAbstractButton>(form, "p1d12"), Qt::LeftButton);
     const TaskPage windowPage{
         findControl<BoardWidget>(form, "pb4")->view(),

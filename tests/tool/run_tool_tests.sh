@@ -104,6 +104,22 @@ for seed in 0 4294967295; do
     check_task_block "task --seed $seed" "$work/out"
 done
 
+# --- task --eigene, --klasse A-B, --sprache -------------------------------------------------------
+
+# The class's own riddles take the place of the plain draw's for givens of their digit; every other
+# line stays the plain draw's.
+printf '%s\n' '# Woche 12' '7; Anzahl der Zwerge bei Schneewittchen' '3	Anzahl der Musketiere' >"$work/eigene.txt"
+printf '%s\n' '7; Zwerge' '4;' >"$work/ohne_text.txt"
+run task --seed 1 --eigene "$work/eigene.txt"
+check_clean_run "task --eigene"
+check_equal "task --eigene: own riddles" 2 "$(grep -cE ': (Anzahl der Zwerge bei Schneewittchen|Anzahl der Musketiere)$' "$work/out")"
+check_equal "task --eigene: the other lines" "$(grep -vxFf "$work/out" "$here/task_seed1.txt" | wc -l)" 2
+# A mixed group with its second language: nothing above its grades, no other second language.
+run task --seed 4 --count 10 --klasse 5-6 --sprache latein
+check_clean_run "task --klasse 5-6 --sprache latein"
+grep -qE 'auf (Französisch|Spanisch|Schwedisch)' "$work/out" && fail "task --sprache latein: another second language"
+grep -qF 'auf Latein' "$work/out" || fail "task --sprache latein: no Latin"
+
 # --- task --stufe: every level of the bank is reached, by number or by its band's name -------------
 
 # The givens of each task in the output, one 81-character line a task.
@@ -424,6 +440,10 @@ usage_errors=(
     "task --seed abc" "--seed: 'abc' ist keine ganze Zahl von 0 bis 4294967295."
     "task --seed 1 --count 0" "--count: '0' ist keine ganze Zahl von 1 bis 4294967295."
     "task --seed 1 extra" "Unerwartetes Argument: extra"
+    "task --seed 1 --klasse 6-5" "--klasse: '6-5' ist keine Klasse: erwartet wird eine Stufe K oder A-B mit 1 bis 13, A nicht über B."
+    "task --seed 1 --sprache italienisch" "--sprache: 'italienisch' ist keine Sprache der Wahl: erwartet wird franzoesisch, latein oder spanisch."
+    "task --seed 1 --eigene $work/fehlt.txt" "--eigene: Die Datei „$work/fehlt.txt“ kann nicht gelesen werden."
+    "task --seed 1 --eigene $work/ohne_text.txt" "--eigene: „$work/ohne_text.txt“, Zeile 2: Nach der Ziffer fehlt der Rätseltext."
     "solve --interval 0" "--interval: '0' ist keine ganze Zahl von 1 bis 4294967295."
     "solve --interval ten" "--interval: 'ten' ist keine ganze Zahl von 1 bis 4294967295."
     "solve --abort-at -1" "--abort-at: '-1' ist keine ganze Zahl von 0 bis 4294967295."

@@ -25,7 +25,14 @@ import pyatspi
 from gi.repository import GLib
 
 SKIPPED = 77
-TIMEOUT_S = 20
+# How many times slower than the optimized program the tree's programs run (QUADRELO_WAIT_FACTOR, set
+# by the build for its tests): every deadline grows by it.
+WAIT_FACTOR = float(os.environ.get("QUADRELO_WAIT_FACTOR") or 1)
+# A wait's deadline: enough for the optimized program on a busy machine.
+TIMEOUT_S = 20 * WAIT_FACTOR
+# Writing a set of 300 pages takes the optimized program about 3 s on a busy machine, and over 20 s
+# under the sanitizers beside another heavy test.
+LONG_SET_TIMEOUT_S = 90 * WAIT_FACTOR
 
 # The buttons and check boxes a player can reach, by their accessible names.
 BUTTON_NAMES = {
@@ -60,9 +67,9 @@ def pump_events():
         pass
 
 
-def wait_for(probe, what):
-    """Polls probe() until it returns something true; fails the check after TIMEOUT_S."""
-    deadline = time.monotonic() + TIMEOUT_S
+def wait_for(probe, what, timeout_s=TIMEOUT_S):
+    """Polls probe() until it returns something true; fails the check after timeout_s."""
+    deadline = time.monotonic() + timeout_s
     while True:
         pump_events()
         try:
@@ -305,17 +312,29 @@ def check_what_orca_hears(app, board, memo):
 
     def check_back_on_cell(keys, pattern):
         """Leaving the popup focuses the cell, and nothing between: no table, whose focus makes a
-        screen reader read the table and the row."""
-        start = len(focused)
+        screen reader read the table and the row. Returns what was heard from the keys on, up to a
+        later event that shows that everything the keys caused has arrived."""
+        start = len(heard)
         press_keys(*keys)
         wait_for(lambda: last_focus_is_cell(pattern), "%s to end on the cell %r: %r" % (keys, pattern, focused))
-        time.sleep(0.3)
-        pump_events()
-        after = focused[start:]
-        check(after and after[-1][0] == pyatspi.ROLE_TABLE_CELL and re.match(pattern, after[-1][1]),
+        # F3 reads the cell aloud after its key is handled, and so after every event the earlier keys
+        # caused; one bus carries them all, in order. What came before its reading is all there is.
+        press_keys("F3")
+        reading = r"^B9 .*, (mit|ohne) Rätsel$"
+
+        def up_to_reading():
+            for i in range(start, len(heard)):
+                if heard[i][0] == "announce" and re.match(reading, heard[i][2]):
+                    return heard[start:i + 1]
+            return None
+
+        after = wait_for(up_to_reading, "F3 after %s to read the cell: %r" % (keys, heard[start:])) or []
+        focuses = [(role, name) for kind, role, name in after if kind == "focus"]
+        check(focuses and focuses[-1][0] == pyatspi.ROLE_TABLE_CELL and re.match(pattern, focuses[-1][1]),
               "%s leaves the cell as the last focus: %r" % (keys, after))
-        check(all(name != board.name for _, name in after),
+        check(all(name != board.name for _, name in focuses),
               "%s focuses not the board on the way to the cell: %r" % (keys, after))
+        return after
 
     def hear(keys, pattern):
         del announced[:]
@@ -371,14 +390,11 @@ def check_what_orca_hears(app, board, memo):
     cell = pyatspi.findAncestor(edit, lambda n: n is not None and n.getRole() == pyatspi.ROLE_TABLE_CELL)
     check(cell is not None and cell.name == b9, "the entry field lies inside the cell B9: %r" % cell)
     check_back_on_cell(["Escape"], re.escape(b9) + "$")
-    del heard[:]
     press_keys("5")
     wait_for(lambda: focused and focused[-1] == (pyatspi.ROLE_TEXT, "Eingabe für B9"), "the popup again: %r" % focused)
-    check_back_on_cell(["Return"], r"^B9 5(, Aufgabe)?$")
-    time.sleep(0.3)
-    pump_events()
-    check(not any(kind == "announce" and CONFLICT in text for kind, _, text in heard),
-          "B9 takes no part in row A's clash, which the status line shows already: %r" % heard)
+    committed = check_back_on_cell(["Return"], r"^B9 5(, Aufgabe)?$")
+    check(not any(kind == "announce" and CONFLICT in text for kind, _, text in committed),
+          "B9 takes no part in row A's clash, which the status line shows already: %r" % committed)
     # A9 joins row A's clash: the verdict names its cells, after the cell's focus, which says the
     # cell once.
     del heard[:]
@@ -565,8 +581,9 @@ def check_worksheet_dialog(app):
     press(named(dialog, pyatspi.ROLE_PUSH_BUTTON, "Erstellen"))
     box = wait_for(lambda: find(app, lambda n: n.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
                                 and any("fertig" in c.name for c in walk(n) if c.getRole() == pyatspi.ROLE_LABEL)),
-                   "the message that the sheets are done")
+                   "the message that the sheets are done", LONG_SET_TIMEOUT_S)
     elapsed = time.monotonic() - started
+    print("300 tasks written in %.1f s" % elapsed)
     check(len(progress) <= elapsed + 2, "%d moves of the progress bar in %.1f s" % (len(progress), elapsed))
     if box is not None:
         press(find(box, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON))

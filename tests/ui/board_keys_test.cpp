@@ -123,7 +123,7 @@ void BoardKeysTest::init() {
     form = std::make_unique<Tfquadrelo>([] { return kSeed; });
     form->show();
     form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form.get(), waitMs()));
 }
 
 void BoardKeysTest::boardTakesTheFocusFromAPressAndFromTab() {

@@ -9,6 +9,12 @@
 
 #include "layout/board_geometry.h"
 
+int waitMs(int ms) {
+    bool isNumber = false;
+    const int factor = qEnvironmentVariableIntValue("QUADRELO_WAIT_FACTOR", &isNumber);
+    return isNumber && factor > 1 ? ms * factor : ms;
+}
+
 QString WindowTest::status() const {
     return control<QLabel>("p1p4")->text();
 }

@@ -14,6 +14,11 @@
 
 #include "app/tfquadrelo.h"
 
+// A wait's deadline in milliseconds: `ms`, enough for the optimized window on a busy machine, times
+// the factor by which the build's slower trees (the sanitizers') run their programs slower
+// (QUADRELO_WAIT_FACTOR, set for their tests).
+int waitMs(int ms = 5000);
+
 template <typename T>
 T* findControl(const QWidget& form, const char* name) {
     T* found = form.findChild<T*>(QString::fromLatin1(name));

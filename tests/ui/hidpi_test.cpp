@@ -91,7 +91,7 @@ void HidpiTest::init() {
     form = std::make_unique<Tfquadrelo>([] { return 1u; });
     form->show();
     form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form.get(), waitMs()));
 }
 
 void HidpiTest::windowRunsAtRatioTwo() {

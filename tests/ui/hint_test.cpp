@@ -81,7 +81,7 @@ void HintTest::init() {
     form = std::make_unique<Tfquadrelo>([] { return 1u; });
     form->show();
     form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form.get(), waitMs()));
     // The input control would put its own texts into the status line.
     control<QCheckBox>("p1cb1")->setChecked(false);
 }

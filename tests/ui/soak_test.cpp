@@ -372,7 +372,7 @@ void SoakTest::openWindow() {
     connect(control<QPushButton>("p1d2"), &QPushButton::clicked, this, [this] { ++aborts; });
     form->show();
     form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form.get(), waitMs()));
     ++windows;
 }
 

@@ -81,7 +81,7 @@ void SpokenAnnouncementsTest::init() {
     form = std::make_unique<Tfquadrelo>([] { return kSeed; });
     form->show();
     form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form.get(), waitMs()));
     Announcer* announcer = Announcer::of(*form);
     QVERIFY(announcer);
     connect(announcer, &Announcer::announced, this, [this](const QString& text) { heard << text; });
@@ -138,7 +138,8 @@ void SpokenAnnouncementsTest::everyCommandAnnouncesWordsOnly() {
     control<QPushButton>("p1d4")->click();
     control<QCheckBox>("p1cb1")->setChecked(true);
     control<QPushButton>("p1d3")->click();
-    QTRY_VERIFY(!heard.isEmpty() && heard.last().startsWith(QStringLiteral("Problem lösen, ")));
+    QTRY_VERIFY_WITH_TIMEOUT(!heard.isEmpty() && heard.last().startsWith(QStringLiteral("Problem lösen, ")),
+                             waitMs());
     const QStringList texts = take();
     QVERIFY(texts.size() > 81 * 5);
     for (const QString& text : texts)
@@ -260,13 +261,14 @@ void SpokenAnnouncementsTest::shortcutKeysRunTheCommandsAndAreNamed() {
     heard.clear();
     key(Qt::Key_N, Qt::AltModifier);
     // A button's shortcut clicks it as the mouse would, after its short press.
-    QTRY_VERIFY(heard.contains(QRegularExpression(QStringLiteral("^Neue Aufgabe, \\d+ Rätsel$"))));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        heard.contains(QRegularExpression(QStringLiteral("^Neue Aufgabe, \\d+ Rätsel$"))), waitMs());
     const bool checked = control<QCheckBox>("p1cb1")->isChecked();
     key(Qt::Key_K, Qt::AltModifier);
-    QTRY_COMPARE(control<QCheckBox>("p1cb1")->isChecked(), !checked);
+    QTRY_COMPARE_WITH_TIMEOUT(control<QCheckBox>("p1cb1")->isChecked(), !checked, waitMs());
     key(Qt::Key_G, Qt::AltModifier);
-    QTRY_VERIFY2(heard.contains(QRegularExpression(QStringLiteral("^Hilfe geben, .+$"))),
-                 qPrintable(heard.join(" / ")));
+    QTRY_VERIFY2_WITH_TIMEOUT(heard.contains(QRegularExpression(QStringLiteral("^Hilfe geben, .+$"))),
+                              qPrintable(heard.join(" / ")), waitMs());
 }
 
 void SpokenAnnouncementsTest::contextMenusOpenFromTheKeyboardAndAreHeard_data() {

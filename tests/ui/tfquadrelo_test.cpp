@@ -132,7 +132,7 @@ void TfquadreloTest::init() {
     });
     form->show();
     form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form.get(), waitMs()));
 }
 
 void TfquadreloTest::controlsSitWhereTheLayoutPutsThem_data() {
@@ -543,11 +543,13 @@ void TfquadreloTest::levelsFromTheContextMenuOfNewTask() {
         const int level = logic::rateGrid(logic::readLogicGrid(form->taskGrid()));
         QVERIFY2(6 <= level && level <= 9, qPrintable(QString::number(level)));
     }
-    QTRY_VERIFY(heard.contains(QRegularExpression(QStringLiteral("^Neue Aufgabe, mittel, \\d+ Rätsel$"))));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        heard.contains(QRegularExpression(QStringLiteral("^Neue Aufgabe, mittel, \\d+ Rätsel$"))), waitMs());
     any->trigger();
     heard.clear();
     click("p1d12");
-    QTRY_VERIFY(heard.contains(QRegularExpression(QStringLiteral("^Neue Aufgabe, \\d+ Rätsel$"))));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        heard.contains(QRegularExpression(QStringLiteral("^Neue Aufgabe, \\d+ Rätsel$"))), waitMs());
 }
 
 // "Technik üben" in the context menu of "Neue Aufgabe": every technique under a section named for
@@ -624,7 +626,7 @@ void TfquadreloTest::newTaskComesFromTheSeedOfTheLastActivation() {
     BoxAnswerer answerer;
     enterIntoCell(1, 1, "x");  // an error box, after which the window is active again
     QCOMPARE(answerer.texts, QStringList{"'x' ist kein gültiger Integerwert"});
-    QTRY_COMPARE(seedDraws, 3);
+    QTRY_COMPARE_WITH_TIMEOUT(seedDraws, 3, waitMs());
     click("p1d12");
     QCOMPARE(control<QPlainTextEdit>("Memo1")->toPlainText().split('\n'), first);
 }
@@ -773,7 +775,7 @@ void TfquadreloTest::closingDuringASearchEndsIt() {
     click("p1d3");
     QVERIFY2(stillOpen, "the window waits for the search to return");
     QCOMPARE(status(), QStringLiteral(" Berechnung abgebrochen!"));
-    QTRY_VERIFY(!form->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), waitMs());
 }
 
 void TfquadreloTest::nestedSearchRunsToTheEndFirst() {

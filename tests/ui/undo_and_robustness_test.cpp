@@ -126,7 +126,7 @@ void UndoAndRobustnessTest::openWindow() {
     form = std::make_unique<Tfquadrelo>([] { return kSeed; });
     form->show();
     form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form.get(), waitMs()));
 }
 
 // A whole game's commands, then all of them taken back one by one and put back again: each key

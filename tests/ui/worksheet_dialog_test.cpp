@@ -49,7 +49,7 @@ QString pdfText(const QString& pdf) {
     QProcess process;
     process.start(QStringLiteral("pdftotext"),
                   {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
+    if (!process.waitForFinished(waitMs(60000)) || process.exitCode() != 0) return {};
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -172,7 +172,7 @@ void WorksheetDialogTest::reachedByKeyAndMenuKeepingItsFields() {
     std::uint32_t nextSeed = 4000000000u;
     Tfquadrelo form([&nextSeed] { return nextSeed++; });
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, waitMs()));
     auto* print = findControl<QPushButton>(form, "Button1");
     QVERIFY(print->toolTip().contains(QStringLiteral("Strg+Umschalt+P")));
     QCOMPARE(print->contextMenuPolicy(), Qt::ActionsContextMenu);
@@ -191,7 +191,7 @@ void WorksheetDialogTest::reachedByKeyAndMenuKeepingItsFields() {
         dialog->reject();
     });
     QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
-    QTRY_VERIFY(!shownSeed.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!shownSeed.isEmpty(), waitMs());
     QCOMPARE(shownSeed, QString::number(expected));
 
     // Opened again, by the menu's command this time: everything as it was left, the seed too.
@@ -208,7 +208,7 @@ void WorksheetDialogTest::reachedByKeyAndMenuKeepingItsFields() {
         dialog->reject();
     });
     print->actions().front()->trigger();
-    QTRY_COMPARE(kept.size(), 7);
+    QTRY_COMPARE_WITH_TIMEOUT(kept.size(), 7, waitMs());
     QCOMPARE(kept, (QStringList{QString::number(expected), "12", "9", "Klasse 4b", "2", "/tmp/klasse-4b.pdf",
                                 QString::number(expected + 1)}));
 }
@@ -216,7 +216,7 @@ void WorksheetDialogTest::reachedByKeyAndMenuKeepingItsFields() {
 void WorksheetDialogTest::labelsNameTheirFieldsInTabOrder() {
     WorksheetDialog dialog(seedsFrom(7), nullptr);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, waitMs()));
     QStringList named;
     for (QLabel* label : dialog.findChildren<QLabel*>())
         if (label->buddy()) named << label->buddy()->objectName();
@@ -227,7 +227,7 @@ void WorksheetDialogTest::labelsNameTheirFieldsInTabOrder() {
     }
     // Tab walks the fields top to bottom, then to the file dialog's button and "Erstellen".
     dialog.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, waitMs()));
     QStringList order;
     for (int i = 0; i < 19; ++i) {
         QWidget* focused = QApplication::focusWidget();
@@ -298,7 +298,7 @@ void WorksheetDialogTest::aNewChoiceIsSpokenWithItsLabel() {
     WorksheetDialog dialog(seedsFrom(7), nullptr);
     dialog.show();
     dialog.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, waitMs()));
     auto* announcer = dialog.findChild<Announcer*>(QStringLiteral("announcer"));
     QVERIFY(announcer);
     QStringList said;
@@ -307,7 +307,7 @@ void WorksheetDialogTest::aNewChoiceIsSpokenWithItsLabel() {
     answers->setCurrentIndex(0);
     QVERIFY(said.isEmpty());
     answers->setFocus();
-    QTRY_VERIFY(answers->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(answers->hasFocus(), waitMs());
     QTest::keyClick(answers, Qt::Key_Down);
     QCOMPARE(said, QStringList{QStringLiteral("Lösungen, angehängt")});
     QTest::keyClick(answers, Qt::Key_Down);
@@ -531,7 +531,7 @@ void WorksheetDialogTest::writesThroughTheSheetsProgram() {
                   {"--seed", "2026", "--count", "4", "--stufe",
                    QStringLiteral("%1-%2").arg(levels.front()).arg(highest), "--raetsel", "9", "--titel",
                    "Klasse 4b", "-o", other.filePath("s.pdf"), "--loesungen", other.filePath("l.pdf")});
-    QVERIFY(program.waitForFinished(60000));
+    QVERIFY(program.waitForFinished(waitMs(60000)));
     QCOMPARE(program.exitCode(), 0);
     const QString text = pdfText(sheet);
     QVERIFY(text.contains(QStringLiteral("Klasse 4b")));
