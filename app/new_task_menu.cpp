@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "app/riddle_grade_menu.h"
+#include "app/technique_practice_menu.h"
 #include "logic/level_bands.h"
 
 namespace {
@@ -36,6 +37,8 @@ void installNewTaskMenu(QWidget* button, std::function<void(LevelRange)> levelCh
         QObject::connect(action, &QAction::triggered, button, [levelChosen, range] { levelChosen(range); });
     }
     button->addActions(levels->actions());
+    // After the bands, its techniques in the same group, so one of them all is checked.
+    button->addAction(techniquePracticeAction(levels, levelChosen));
     auto* separator = new QAction(button);
     separator->setSeparator(true);
     button->addAction(separator);

@@ -257,7 +257,8 @@ void Tfquadrelo::p1d12Click() {
     Memo1->setPlainText(riddleListLines(task.riddleLines).join(QLatin1Char('\n')));
     pb4->setRiddleLines(std::move(task.riddleLines));
     pb4Paint();
-    announce(spokenNewTask(session_.taskGrid(), task.level, session_.riddleChoice().highestGrade));
+    announce(spokenNewTask(session_.taskGrid(), task.level, session_.riddleChoice().highestGrade,
+                           practisedTechnique(session_.levelRange())));
 }
 
 void Tfquadrelo::p1d5Click() {

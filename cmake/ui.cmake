@@ -44,6 +44,7 @@ add_library(quadrelo_ui STATIC
   app/worksheet_command.cpp
   app/sheets_program.cpp
   app/riddle_grade_menu.cpp
+  app/technique_practice_menu.cpp
   app/new_task_menu.cpp)
 set_target_properties(quadrelo_ui PROPERTIES AUTOMOC ON)
 # "Arbeitsblätter…" runs quadrelo-sheets as a program of its own (cmake/sheets.cmake), so the window

@@ -69,6 +69,14 @@ std::vector<PracticedTechnique> practicedTechniques() {
     return techniques;
 }
 
+std::string_view practisedTechnique(LevelRange range) {
+    if (range.everyLevel() || range.lowest != range.highest) return {};
+    for (const logic::LevelBand& band : logic::namedBands())
+        if (band.lowest <= range.lowest && range.lowest <= band.highest)
+            return band.lowest == band.highest ? std::string_view() : practisedName(range.lowest);
+    return {};
+}
+
 bool reachable(LevelRange range) {
     for (const int level : reachableLevels())
         if (range.contains(level)) return true;

@@ -52,6 +52,11 @@ inline LevelRange practiceRange(int level) {
     return {level, level};
 }
 
+// The name of the technique `range` practises, as practicedTechniques() gives it, or "" for every
+// level, a band or any other range: a practice is one level of the named bands, and no band is one
+// level alone.
+std::string_view practisedTechnique(LevelRange range);
+
 // How many different catalogue puzzles the plain draws (no level chosen) of `count` tasks from
 // `seed` hold, with their riddles chosen by `riddles` (which draws the riddles take decides which
 // puzzles follow). REQUIRES: count ≤ kDrawnPuzzles; more tasks repeat some puzzle anyway.

@@ -48,11 +48,13 @@ std::string spokenSolve(const std::vector<int>& changed, const CellGrid& after) 
     return withPrefix("Problem lösen", changed, after);
 }
 
-std::string spokenNewTask(const CellGrid& taskGrid, int level, int highestGrade) {
+std::string spokenNewTask(const CellGrid& taskGrid, int level, int highestGrade, std::string_view practised) {
     int riddles = 0;
     for (int i = 0; i < CellGrid::kCells; ++i)
         if (!taskGrid.at(i).empty()) ++riddles;
-    const std::string band = level >= 1 ? std::string(logic::bandOf(level).name) + ", " : std::string();
+    const std::string band = !practised.empty() ? std::string(practised) + " üben, "
+                             : level >= 1       ? std::string(logic::bandOf(level).name) + ", "
+                                                : std::string();
     const std::string grade =
         highestGrade >= 1 ? "Rätsel bis Klasse " + std::to_string(highestGrade) + ", " : std::string();
     return "Neue Aufgabe, " + band + grade + std::to_string(riddles) + " Rätsel";

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "grid/cell_grid.h"
@@ -29,8 +30,10 @@ std::string spokenSolve(const std::vector<int>& changed, const CellGrid& after);
 
 // "Neue Aufgabe, 26 Rätsel": one riddle for each given of the task grid; with the task's level,
 // when one was chosen, its band, and with a chosen grade the class its riddles are for:
-// "Neue Aufgabe, mittel, Rätsel bis Klasse 5, 24 Rätsel".
-std::string spokenNewTask(const CellGrid& taskGrid, int level = 0, int highestGrade = 0);
+// "Neue Aufgabe, mittel, Rätsel bis Klasse 5, 24 Rätsel". A technique being practised is said in
+// place of the band: "Neue Aufgabe, XY-Wing üben, 24 Rätsel".
+std::string spokenNewTask(const CellGrid& taskGrid, int level = 0, int highestGrade = 0,
+                          std::string_view practised = {});
 
 // The rule check as heard: a conflict with its place and cells ("Fehlerhafte Zahl im Arbeitsfeld!
 // 8 doppelt in Zeile A, A3 und A8"), the congratulation, and "" where the status line stays empty.

@@ -6,11 +6,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <set>
+#include <string>
 
+#include "logic/hint_stages.h"
 #include "logic/level_bands.h"
 #include "logic/logic_grid.h"
 #include "logic/rating.h"
+#include "logic/solution.h"
 #include "logic/techniques.h"
 #include "task/catalogue.h"
 
@@ -91,6 +95,48 @@ TEST(LevelDraw, PractisesEachTechniqueOfTheNamedBands) {
             EXPECT_EQ(rate(next.task.givens), level) << "draw " << k;
         }
     }
+}
+
+// The hints of a practice task teach its technique when it comes: a player who places each hint's
+// digit meets a hint that names the technique by its third stage, since the task's level is the
+// hardest step on that same path.
+TEST(LevelDraw, HintsOfAPracticeTaskTeachItsTechnique) {
+    const std::string name(logic::techniqueName(logic::kXYWing));
+    Lcg rng(11);
+    LevelDraw draw(practiceRange(logic::kXYWing));
+    for (int k = 0; k < 3; ++k) {
+        CellGrid work = draw.next(rng).task.givens;
+        const std::optional<logic::LogicGrid> solution = logic::solveGrid(logic::readLogicGrid(work));
+        ASSERT_TRUE(solution);
+        bool taught = false;
+        for (int placed = 0; placed < CellGrid::kCells && !taught; ++placed) {
+            const std::vector<HintStep> steps = hintSteps(CellGrid(), work);
+            ASSERT_FALSE(steps.empty());
+            const logic::HintMarking& target = steps.back().marking;
+            if (target.kind != logic::MarkingKind::target) break;
+            for (std::size_t i = 0; i < std::min<std::size_t>(3, steps.size()); ++i)
+                taught |= steps[i].text.find(name) != std::string::npos;
+            const int cell = target.cells.front();
+            work.setCell(cell % 9, cell / 9,
+                         std::to_string(solution->digits[static_cast<std::size_t>(cell)]));
+        }
+        EXPECT_TRUE(taught) << "draw " << k;
+    }
+}
+
+// A range names the technique it practises only where it is one level of the named bands: the bands,
+// every level and the level of trying alone practise none.
+TEST(LevelDraw, NamesTheTechniqueOfAPracticeRangeOnly) {
+    for (const PracticedTechnique& technique : practicedTechniques())
+        EXPECT_EQ(practisedTechnique(practiceRange(technique.level)), technique.name) << technique.level;
+    EXPECT_EQ(practisedTechnique(LevelRange{}), "");
+    for (const logic::LevelBand& band : logic::levelBands()) {
+        if (band.lowest != band.highest) {
+            EXPECT_EQ(practisedTechnique({band.lowest, band.highest}), "") << band.name;
+        }
+    }
+    EXPECT_EQ(practisedTechnique(practiceRange(logic::kGuessing)), "");
+    EXPECT_EQ(practisedTechnique({logic::kXYWing, logic::kXYWing + 1}), "");
 }
 
 // Without a chosen level a draw is the plain generator's, draw for draw.

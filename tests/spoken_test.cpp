@@ -268,6 +268,10 @@ TEST(SpokenResults, AnnouncesWhatACommandChanged) {
         {"riddles for a class", spokenNewTask(solved, 0, 5), "Neue Aufgabe, Rätsel bis Klasse 5, 81 Rätsel"},
         {"a level and a class", spokenNewTask(solved, 7, 13),
          "Neue Aufgabe, mittel, Rätsel bis Klasse 13, 81 Rätsel"},
+        {"a technique practised, not its band", spokenNewTask(solved, 13, 0, "XY-Wing"),
+         "Neue Aufgabe, XY-Wing üben, 81 Rätsel"},
+        {"a technique and a class", spokenNewTask(solved, 2, 4, "versteckter Einer im Block"),
+         "Neue Aufgabe, versteckter Einer im Block üben, Rätsel bis Klasse 4, 81 Rätsel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

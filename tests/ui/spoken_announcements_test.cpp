@@ -9,11 +9,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
 #include "app/announcer.h"
 #include "app/tfquadrelo.h"
+#include "logic/techniques.h"
 #include "solver/search.h"
 #include "speech/ear_text.h"
 #include "speech/spoken_riddle.h"
@@ -38,6 +40,7 @@ private slots:
     void shortcutKeysRunTheCommandsAndAreNamed();
     void contextMenusOpenFromTheKeyboardAndAreHeard_data();
     void contextMenusOpenFromTheKeyboardAndAreHeard();
+    void techniqueToPractiseIsChosenByKeyboard();
     void checkBoxKeysToggleInPlace();
     void keysOfCommandsThatCannotRunSayWhy();
     void hintPastItsLastStageSaysItIsComplete();
@@ -328,6 +331,52 @@ void SpokenAnnouncementsTest::contextMenusOpenFromTheKeyboardAndAreHeard() {
     QCOMPARE(chosen, first);
     QCOMPARE(heardMeanwhile, QStringList{"Menü " + title});
     QCOMPARE(form->focusWidget(), target);  // the window's focus, once the menu has handed it back
+}
+
+// "Technik üben" by keyboard alone: Shift+F10 on "Neue Aufgabe", T opens the techniques with the
+// first chosen, the arrows move by name over the bands' sections, Return chooses; the next task is
+// announced as that technique's practice.
+void SpokenAnnouncementsTest::techniqueToPractiseIsChosenByKeyboard() {
+    auto* newTask = control<QPushButton>("p1d12");
+    newTask->setFocus();
+    QString firstTechnique;
+    QStringList passed;
+    bool chosen = false;
+    // One key a tick, from inside the menus' event loops, as a player presses them.
+    QTimer player;
+    player.setInterval(5);
+    connect(&player, &QTimer::timeout, this, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->activeAction()) return;
+        if (menu->objectName() != QLatin1String("practiseTechniqueMenu")) {
+            QTest::keyClick(menu, Qt::Key_T);
+            return;
+        }
+        const QString name = QAccessible::queryAccessibleInterface(menu)
+                                 ->child(static_cast<int>(menu->actions().indexOf(menu->activeAction())))
+                                 ->text(QAccessible::Name);
+        if (firstTechnique.isEmpty()) firstTechnique = name;
+        if (name == QLatin1String("XY-Wing") || passed.size() > 40) {
+            player.stop();
+            chosen = true;
+            QTest::keyClick(menu, Qt::Key_Return);
+            return;
+        }
+        passed << name;
+        QTest::keyClick(menu, Qt::Key_Down);
+    });
+    player.start();
+    key(Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(chosen);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(firstTechnique, QStringLiteral("letztes freies Feld"));
+    // Every technique before it heard by its name, none a band's section.
+    QCOMPARE(passed.size(), static_cast<int>(logic::kXYWing) - 1);
+    QVERIFY2(!passed.contains(QStringLiteral("schwer")), qPrintable(passed.join(" / ")));
+    take();
+    newTask->click();
+    QVERIFY2(take().contains(QRegularExpression(QStringLiteral("^Neue Aufgabe, XY-Wing üben, \\d+ Rätsel$"))),
+             "announced as the practice");
 }
 
 // Alt+K and Alt+A toggle their box where it stands, and the new state is heard; the focus stays.

@@ -1,5 +1,6 @@
 // The window on its real widgets: layout, look, shortcuts, cell entry, the commands and a
 // whole game, driven as a player would through the mouse, the keyboard and the message boxes.
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -19,8 +20,11 @@
 #include "app/tfquadrelo.h"
 #include "grid/text.h"
 #include "layout/board_geometry.h"
+#include "levels/level_draw.h"
+#include "logic/level_bands.h"
 #include "logic/logic_grid.h"
 #include "logic/rating.h"
+#include "logic/techniques.h"
 #include "task/catalogue.h"
 #include "task/riddle_grades.h"
 #include "tests/ui/form_controls.h"
@@ -91,6 +95,7 @@ private slots:
     void newTaskComesFromTheSeedOfTheLastActivation();
     void riddlesForAClassFromTheContextMenuOfNewTask();
     void levelsFromTheContextMenuOfNewTask();
+    void practiseATechniqueFromTheContextMenuOfNewTask();
     void wholeGameFromAFixedSeed();
     void solverCommandsReportFailures_data();
     void solverCommandsReportFailures();
@@ -545,6 +550,70 @@ void TfquadreloTest::levelsFromTheContextMenuOfNewTask() {
     click("p1d12");
     QTRY_VERIFY_WITH_TIMEOUT(
         heard.contains(QRegularExpression(QStringLiteral("^Neue Aufgabe, \\d+ Rätsel$"))), waitMs());
+}
+
+// "Technik üben" in the context menu of "Neue Aufgabe": every technique under a section named for
+// its band, heard by its name alone. After "XY-Wing" every next task's hardest step is the XY-Wing,
+// announced as its practice, and the check mark has left "Beliebig"; after a band it moves there.
+void TfquadreloTest::practiseATechniqueFromTheContextMenuOfNewTask() {
+    auto* newTask = control<QPushButton>("p1d12");
+    QAction* entry = nullptr;
+    QAction* any = nullptr;
+    QAction* schwer = nullptr;
+    for (QAction* action : newTask->actions()) {
+        if (action->objectName() == QLatin1String("practiseTechnique")) entry = action;
+        if (action->objectName() == QLatin1String("levelAny")) any = action;
+        if (action->text() == QLatin1String("schwer")) schwer = action;
+    }
+    QVERIFY(entry && entry->menu() && any && schwer);
+    QCOMPARE(entry->text(), QStringLiteral("&Technik üben"));
+
+    // The sections and entries as a screen reader has them: bands in order, then each technique.
+    QMenu* menu = entry->menu();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->childCount(), menu->actions().size());
+    QStringList sections, names;
+    QAction* xyWing = nullptr;
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        const QString name = accessible->child(i)->text(QAccessible::Name);
+        QVERIFY2(!name.contains(QRegularExpression(QStringLiteral("[&:;\"'„“]"))), qPrintable(name));
+        if (menu->actions()[i]->isSeparator()) {
+            sections << name;
+            continue;
+        }
+        names << name;
+        QVERIFY(menu->actions()[i]->isCheckable() && !menu->actions()[i]->isChecked());
+        if (name == QLatin1String("XY-Wing")) xyWing = menu->actions()[i];
+    }
+    QCOMPARE(sections, (QStringList{"sehr leicht", "leicht", "mittel", "schwer", "sehr schwer", "extrem"}));
+    QStringList expected;
+    for (const PracticedTechnique& technique : practicedTechniques())
+        expected << QString::fromUtf8(technique.name.data(), static_cast<qsizetype>(technique.name.size()));
+    QCOMPARE(names, expected);
+    QCOMPARE(names.front(), QStringLiteral("letztes freies Feld"));
+    QVERIFY(xyWing && any->isChecked());
+
+    QStringList heard;
+    connect(Announcer::of(*form), &Announcer::announced, this,
+            [&heard](const QString& text) { heard << text; });
+    xyWing->trigger();
+    QVERIFY(xyWing->isChecked() && !any->isChecked());
+    for (int press = 0; press < 3; ++press) {
+        heard.clear();
+        click("p1d12");
+        QCOMPARE(logic::rateGrid(logic::readLogicGrid(form->taskGrid())), static_cast<int>(logic::kXYWing));
+        QTRY_VERIFY2(
+            heard.contains(QRegularExpression(QStringLiteral("^Neue Aufgabe, XY-Wing üben, \\d+ Rätsel$"))),
+            qPrintable(heard.join(" / ")));
+    }
+    schwer->trigger();
+    QVERIFY(schwer->isChecked() && !xyWing->isChecked());
+    heard.clear();
+    click("p1d12");
+    const int level = logic::rateGrid(logic::readLogicGrid(form->taskGrid()));
+    QVERIFY2(logic::kXWing <= level && level <= logic::kFinnedXWing, qPrintable(QString::number(level)));
+    QTRY_VERIFY(heard.contains(QRegularExpression(QStringLiteral("^Neue Aufgabe, schwer, \\d+ Rätsel$"))));
 }
 
 void TfquadreloTest::newTaskComesFromTheSeedOfTheLastActivation() {
