@@ -12,6 +12,10 @@
 
 namespace {
 
+// How often a puzzle is disguised anew when its disguise rates outside the range: one disguise in
+// thirty or so does, so several in a row all but never.
+constexpr int kDisguiseRetries = 16;
+
 struct CataloguePuzzle {
     GridDigits givens;
     int rating;
@@ -131,7 +135,16 @@ RatedTask LevelDraw::next(Lcg& rng, const RiddleChoice& riddles) {
     unused_[pick] = unused_.back();
     unused_.pop_back();
     const Puzzle& puzzle = puzzles_[static_cast<std::size_t>(index)];
-    RatedTask rated{disguisedTask(puzzle.givens, rng, riddles), puzzle.level, index};
+    // The rating follows the hint path, and where a step frees several cells the hint picks one by
+    // its place on the board, which a disguise moves: now and then a disguised puzzle's path meets
+    // a harder step than the puzzle's own. So each disguise is rated as the player meets it, and a
+    // puzzle disguised out of the range is disguised anew.
+    RatedTask rated{disguisedTask(puzzle.givens, rng, riddles), 0, index};
+    rated.rating = logic::rateGrid(logic::readLogicGrid(rated.task.givens), logic::Uniqueness::one);
+    for (int retry = 0; retry < kDisguiseRetries && !range_.contains(rated.rating); ++retry) {
+        rated.task = disguisedTask(puzzle.givens, rng, riddles);
+        rated.rating = logic::rateGrid(logic::readLogicGrid(rated.task.givens), logic::Uniqueness::one);
+    }
     rated.task.puzzleNumber = puzzle.catalogueNumber;
     return rated;
 }

@@ -1,8 +1,9 @@
 // Tasks drawn by level (the level of their hardest logical step). Without a chosen level every draw
 // is the plain generator's. With one, the puzzles come from the catalogue and the bank together,
 // those of a level in range only, and a draw repeats no puzzle before it has used them all. The
-// disguise only swaps rows, columns, bands and stacks and renames the digits, which leaves the
-// rating as it was: a catalogue puzzle is rated once, a bank puzzle keeps the level its line names.
+// disguise only swaps rows, columns, bands and stacks and renames the digits; the puzzle's level is
+// the rating of its catalogue or bank form, and each drawn task is rated again as the player meets
+// it, since the hint path, and with it the rating, may take another cell first in another disguise.
 #pragma once
 
 #include <cstdint>

@@ -14,6 +14,7 @@
 #include "grid/cell_index.h"
 #include "grid/german_numbers.h"
 #include "grid/grid_line.h"
+#include "logic/techniques.h"
 #include "speech/ear_text.h"
 #include "speech/spoken_results.h"
 #include "speech/spoken_riddle.h"
@@ -263,7 +264,7 @@ TEST(SpokenResults, AnnouncesWhatACommandChanged) {
         {"a new task", spokenNewTask(solved), "Neue Aufgabe, 81 Rätsel"},
         {"a task without givens", spokenNewTask(CellGrid()), "Neue Aufgabe, 0 Rätsel"},
         {"a task of a chosen level", spokenNewTask(solved, 7), "Neue Aufgabe, mittel, 81 Rätsel"},
-        {"a task that needs guessing", spokenNewTask(solved, 28),
+        {"a task that needs guessing", spokenNewTask(solved, logic::kGuessing),
          "Neue Aufgabe, nur mit Probieren, 81 Rätsel"},
         {"riddles for a class", spokenNewTask(solved, 0, 5), "Neue Aufgabe, Rätsel bis Klasse 5, 81 Rätsel"},
         {"a level and a class", spokenNewTask(solved, 7, 13),
