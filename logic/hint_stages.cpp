@@ -366,7 +366,7 @@ std::vector<std::vector<Removal>> chunks(const std::vector<Removal>& removals, s
     for (std::size_t i = 0; i < pairs.size(); i += size) {
         std::vector<Removal> run;
         for (std::size_t k = i; k < std::min(pairs.size(), i + size); ++k) {
-            const auto [digit, cell] = pairs[k];
+            const int digit = pairs[k].first, cell = pairs[k].second;
             const auto at = std::find_if(run.begin(), run.end(),
                                          [cell](const Removal& removal) { return removal.cell == cell; });
             if (at != run.end())
