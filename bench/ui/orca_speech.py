@@ -66,8 +66,8 @@ def drive(keys):
     import pyatspi
     focus_window("Quadrelo")
     time.sleep(2)
-    for spec in (keys or DEFAULT_KEYS).split():
-        *modifiers, name = spec.split("+")
+    for chord in (keys or DEFAULT_KEYS).split():
+        *modifiers, name = chord.split("+")
         for modifier in modifiers:
             pyatspi.Registry.generateKeyboardEvent(MODIFIER_KEYCODES[modifier], None, pyatspi.KEY_PRESS)
         keysym = KEYSYMS.get(name, ord(name[0]) if len(name) == 1 else None)
