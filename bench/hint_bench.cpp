@@ -21,14 +21,6 @@ namespace {
 
 using logic::LogicGrid;
 
-CellGrid workOf(const LogicGrid& grid) {
-    CellGrid work;
-    for (int cell = 0; cell < logic::kCells; ++cell)
-        if (grid.digits[cell] != 0)
-            work.setCell(logic::columnOf(cell), logic::rowOf(cell), std::to_string(grid.digits[cell]));
-    return work;
-}
-
 std::vector<CellGrid> boards() {
     std::ifstream in(QUADRELO_STUCK_GRIDS_FILE);
     if (!in) throw std::runtime_error("stuck_grids.txt not found");
@@ -37,7 +29,7 @@ std::vector<CellGrid> boards() {
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line[0] == '#') continue;
         LogicGrid grid = logic::readLogicGrid(*parseGridLine(line));
-        boards.push_back(workOf(grid));
+        boards.push_back(logic::workFieldOf(grid));
         if (number++ % 20 != 0) continue;
         const LogicGrid solution = *logic::solveGrid(grid);
         for (;;) {
@@ -46,7 +38,7 @@ std::vector<CellGrid> boards() {
             const int cell = hint.level == logic::kGuessing ? hint.guessCell : hint.cell;
             grid.digits[cell] = solution.digits[cell];
             logic::setPlainCandidates(grid);
-            boards.push_back(workOf(grid));
+            boards.push_back(logic::workFieldOf(grid));
         }
     }
     return boards;

@@ -24,14 +24,6 @@ namespace {
 
 using namespace logic;
 
-CellGrid workOf(const LogicGrid& grid) {
-    CellGrid work;
-    for (int cell = 0; cell < kCells; ++cell)
-        if (grid.digits[cell] != 0)
-            work.setCell(columnOf(cell), rowOf(cell), std::to_string(grid.digits[cell]));
-    return work;
-}
-
 int cellOf(const std::string& name) {
     return (name[0] - 'A') * 9 + (name[1] - '1');
 }
@@ -111,7 +103,7 @@ int main(int argc, char** argv) {
             const LogicalHint hint = findHint(grid, Uniqueness::one);
             if (hint.level == 0) break;
             hardest = std::max(hardest, hint.level);
-            const std::vector<HintStep> steps = hintSteps(CellGrid{}, workOf(grid));
+            const std::vector<HintStep> steps = hintSteps(CellGrid{}, workFieldOf(grid));
             stagesByLevel[hint.level].push_back(steps.size());
             overEight += steps.size() > 8;
             for (const HintStep& step : steps) {

@@ -23,6 +23,14 @@ const std::array<std::array<std::uint8_t, 3>, kCells> kCellUnits = [] {
     return units;
 }();
 
+CellGrid workFieldOf(const LogicGrid& grid) {
+    CellGrid work;
+    for (int cell = 0; cell < kCells; ++cell)
+        if (grid.digits[cell] != 0)
+            work.setCell(columnOf(cell), rowOf(cell), std::to_string(grid.digits[cell]));
+    return work;
+}
+
 LogicGrid readLogicGrid(const CellGrid& work) {
     LogicGrid grid;
     for (int cell = 0; cell < kCells; ++cell) {

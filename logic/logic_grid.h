@@ -58,6 +58,10 @@ LogicGrid readLogicGrid(const CellGrid& work);
 // The grid of these digits (0 for an open cell) with the plain candidates.
 LogicGrid logicGridOf(const GridDigits& digits);
 
+// The placed digits as a work field: one digit a placed cell, every other cell empty, as a player
+// who writes no candidates sees the grid.
+CellGrid workFieldOf(const LogicGrid& grid);
+
 // Candidates of every open cell: the digits that no placed digit of its row, column or box holds.
 void setPlainCandidates(LogicGrid& grid);
 

@@ -23,14 +23,6 @@ using namespace logic;
 
 constexpr std::size_t kLongestText = 58;
 
-CellGrid workOf(const LogicGrid& grid) {
-    CellGrid work;
-    for (int cell = 0; cell < kCells; ++cell)
-        if (grid.digits[cell] != 0)
-            work.setCell(columnOf(cell), rowOf(cell), std::to_string(grid.digits[cell]));
-    return work;
-}
-
 // Whether `cell` holds only `digit`, or is the digit's only place in one of its units.
 bool isSingle(const LogicGrid& grid, int cell, int digit) {
     if (grid.candidates[cell] == DigitSet::bit(digit)) return true;
@@ -70,7 +62,7 @@ void followPath(LogicGrid grid, const LogicGrid& solution, std::map<int, Tally>&
     for (int move = 0; move < kCells; ++move) {
         const LogicalHint hint = findHint(grid);
         if (hint.level == 0) return;
-        const std::vector<HintStep> steps = hintSteps(CellGrid{}, workOf(grid));
+        const std::vector<HintStep> steps = hintSteps(CellGrid{}, workFieldOf(grid));
         // The status line holds every brief form; the whole hint takes at most eight presses and
         // names its technique by the third.
         for (const HintStep& step : steps)
